@@ -1,0 +1,28 @@
+#pragma once
+// The command line of `football`. Option names are a contract that scripts rely on: keep them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace football {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::int64_t frames = -1;  // -1: until quit
+    std::uint64_t seed = 1;
+    std::string dataDir;       // empty: the user's data directory
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace football

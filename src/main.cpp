@@ -1,0 +1,48 @@
+// football: the game's entry point.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/CommandLine.h"
+#include "platform/app/Application.h"
+#include "platform/app/Backend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+int main(int argc, char** argv) {
+    // Initialization
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const football::ParseResult parsed = football::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "football: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const football::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(football::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("football %s\n", FOOTBALL_VERSION);
+        return 0;
+    }
+    if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
+    platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
+
+    platform::Engine engine(options.seed);
+    platform::HeadlessBackend headless;
+    platform::Backend& backend = headless;
+    engine.RegisterScene(0, "Empty", [](platform::Scene&) {});
+    engine.LoadScene(0);
+
+    // Main game loop
+    platform::Application app(engine, backend);
+    platform::LoopSettings loop;
+    loop.maxFrames = options.frames;
+    app.Run(loop);
+
+    // De-Initialization
+    platform::logging::CloseFile();
+    return 0;
+}

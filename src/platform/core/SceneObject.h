@@ -1,0 +1,184 @@
+#pragma once
+// Scene objects: a node of the scene tree with a name, an active flag, a render layer, a local
+// transform, ordered children and components. Objects are owned by their parent (or their scene,
+// for roots); destruction is deferred to the end of the frame.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class Scene;
+
+class SceneObject {
+public:
+    explicit SceneObject(std::string name = "Object");
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    Scene* scene() const { return scene_; }
+    bool IsTemplate() const;
+
+    // --- Activity ---
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer);  // 0 to 31; anything else is logged and ignored
+
+    // --- Hierarchy ---
+    SceneObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    SceneObject* child(std::size_t i) const;
+    // Creates a child at the end of the children, at the local origin.
+    SceneObject* CreateChild(std::string name);
+    // Moves this object under newParent (null: a root of its scene). World pose is kept when
+    // keepWorld is true, else the local pose is kept.
+    void SetParent(SceneObject* newParent, bool keepWorld = false);
+    // First descendant (depth first) with this name; null when there is none.
+    SceneObject* FindChild(const std::string& name) const;
+    // True when ancestor is this object or one of its ancestors.
+    bool IsDescendantOf(const SceneObject* ancestor) const;
+
+    // --- Transform ---
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; ++poseVersion_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = q; ++poseVersion_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; ++poseVersion_; }
+
+    Mat4 LocalMatrix() const;
+    Mat4 WorldMatrix() const;
+    Vec3 position() const;
+    Quat rotation() const;
+    void SetPosition(const Vec3& world);
+    void SetRotation(const Quat& world);
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+    void LookAt(const Vec3& worldTarget);
+    // Counts changes of this node's local pose (the physics layer uses it to spot teleports).
+    std::uint64_t poseVersion() const { return poseVersion_; }
+
+    // --- Components ---
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // Components of kind T on this object and its descendants, depth first, parents before
+    // children, siblings in order. Inactive objects are skipped unless includeInactive.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Visit(includeInactive, [&out](const SceneObject& o) {
+            for (const auto& c : o.components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        auto all = GetComponentsInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    void AttachComponent(std::unique_ptr<Component> component);
+    // Destroys one component at the end of the frame.
+    void DestroyComponent(Component* component);
+
+    // Calls fn for this object and each descendant, depth first (parents before children).
+    template <class Fn>
+    void Visit(bool includeInactive, Fn&& fn) const {
+        if (!includeInactive && !EffectivelyActive()) return;
+        VisitImpl(includeInactive, fn);
+    }
+
+    bool pendingDestroy() const { return pendingDestroy_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+
+    template <class Fn>
+    void VisitImpl(bool includeInactive, Fn& fn) const {
+        fn(*this);
+        for (const auto& ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->VisitImpl(includeInactive, fn);
+    }
+    // Live objects: active in the hierarchy; template trees: active themselves and up the tree.
+    bool EffectivelyActive() const;
+    // Recomputes activeInHierarchy for this subtree and runs the lifecycle steps that follow.
+    void RefreshActive(bool parentActive);
+    void SetSceneRecursive(Scene* scene);
+    std::unique_ptr<SceneObject> DetachFromParent();
+
+    std::string name_;
+    Scene* scene_ = nullptr;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // becomes true once it is live in an active scene tree
+    bool pendingDestroy_ = false;
+    bool templateTree_ = false;  // part of a template: never live
+    int layer_ = 0;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    std::uint64_t poseVersion_ = 0;
+};
+
+// Maps objects and components of a cloned tree to their copies.
+class CloneMap {
+public:
+    void Add(const SceneObject* from, SceneObject* to) { objects_[from] = to; }
+    void Add(const Component* from, Component* to) { components_[from] = to; }
+    SceneObject* Find(const SceneObject* from) const;
+    Component* Find(const Component* from) const;
+
+    // Points p at its copy when it refers into the cloned tree; leaves it alone otherwise.
+    void Remap(SceneObject*& p) const {
+        if (auto* to = Find(p)) p = to;
+    }
+    template <class T>
+    void Remap(T*& p) const {
+        if (!p) return;
+        if (auto* to = Find(static_cast<const Component*>(p))) p = static_cast<T*>(to);
+    }
+    template <class T>
+    void Remap(std::vector<T*>& v) const {
+        for (auto& p : v) Remap(p);
+    }
+
+private:
+    std::unordered_map<const SceneObject*, SceneObject*> objects_;
+    std::unordered_map<const Component*, Component*> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+using namespace platform;
+
+namespace {
+
+struct Tagged : ComponentOf<Tagged> {
+    explicit Tagged(int v = 0) : value(v) {}
+    int value;
+};
+
+// Holds references into its own tree and out of it, like a footballer's cached parts.
+struct Rig : ComponentOf<Rig> {
+    SceneObject* hand = nullptr;
+    Tagged* part = nullptr;
+    SceneObject* outside = nullptr;
+    std::vector<Tagged*> parts;
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(hand);
+        map.Remap(part);
+        map.Remap(outside);
+        map.Remap(parts);
+    }
+};
+
+struct Scenes : ::testing::Test {
+    Engine engine;
+    void SetUp() override {
+        engine.RegisterScene(0, "S", [](Scene&) {});
+        engine.LoadScene(0);
+    }
+    Scene& scene() { return *engine.scene(); }
+};
+
+TEST_F(Scenes, ComponentsInChildrenAreDepthFirstParentsFirstWithOrWithoutInactive) {
+    SceneObject* root = scene().CreateObject("root");
+    root->AddComponent<Tagged>(0);
+    SceneObject* a = root->CreateChild("a");
+    a->AddComponent<Tagged>(1);
+    a->CreateChild("a1")->AddComponent<Tagged>(2);
+    SceneObject* b = root->CreateChild("b");
+    b->AddComponent<Tagged>(3);
+    b->CreateChild("b1")->AddComponent<Tagged>(4);
+    root->CreateChild("c")->AddComponent<Tagged>(5);
+    auto values = [](const std::vector<Tagged*>& v) {
+        std::vector<int> out;
+        for (auto* t : v) out.push_back(t->value);
+        return out;
+    };
+    EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    b->SetActive(false);
+    EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>()), (std::vector<int>{0, 1, 2, 5}));
+    EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>(true)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    // Searching from an inactive object finds nothing unless inactive ones are included.
+    EXPECT_TRUE(b->GetComponentsInChildren<Tagged>().empty());
+    EXPECT_EQ(values(b->GetComponentsInChildren<Tagged>(true)), (std::vector<int>{3, 4}));
+}
+
+TEST_F(Scenes, CloningCopiesTheTreeAndRemapsReferencesIntoTheClone) {
+    SceneObject* outside = scene().CreateObject("outside");
+    SceneObject* tmpl = scene().CreateTemplate("Character");
+    tmpl->SetLayer(8);
+    SceneObject* body = tmpl->CreateChild("body");
+    body->SetLayer(20);
+    Tagged* skin = body->AddComponent<Tagged>(7);
+    SceneObject* hand = body->CreateChild("hand");
+    hand->SetLocalPosition({0.5f, 1.0f, 0.0f});
+    Rig* rig = tmpl->AddComponent<Rig>();
+    rig->hand = hand;
+    rig->part = skin;
+    rig->outside = outside;
+    rig->parts = {skin};
+
+    SceneObject* mount = scene().CreateObject("mount");
+    mount->SetLocalPosition({10.0f, 0.0f, 0.0f});
+    SceneObject* copy = scene().Instantiate(*tmpl, mount);
+    ASSERT_NE(copy, tmpl);
+    EXPECT_EQ(copy->parent(), mount);
+    EXPECT_FALSE(copy->IsTemplate());
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(copy->layer(), 8);
+    SceneObject* copyBody = copy->FindChild("body");
+    SceneObject* copyHand = copy->FindChild("hand");
+    ASSERT_TRUE(copyBody && copyHand);
+    EXPECT_EQ(copyBody->layer(), 20);
+    EXPECT_NEAR(copyHand->position().x, 10.5f, 1e-6f);
+
+    Rig* copyRig = copy->GetComponent<Rig>();
+    ASSERT_NE(copyRig, nullptr);
+    EXPECT_NE(copyRig, rig);
+    EXPECT_EQ(copyRig->hand, copyHand);
+    EXPECT_EQ(copyRig->part, copyBody->GetComponent<Tagged>());
+    EXPECT_EQ(copyRig->part->value, 7);
+    EXPECT_EQ(copyRig->parts, std::vector<Tagged*>{copyBody->GetComponent<Tagged>()});
+    EXPECT_EQ(copyRig->outside, outside);  // references out of the tree are kept
+    // The template is untouched and never live.
+    EXPECT_EQ(rig->hand, hand);
+    EXPECT_FALSE(tmpl->activeInHierarchy());
+}
+
+TEST_F(Scenes, CloneOfTemplateRunsCreationAtOnceAndFirstFrameNextFrame) {
+    struct Counter : ComponentOf<Counter> {
+        int awake = 0, start = 0;
+        void Awake() override { ++awake; }
+        void Start() override { ++start; }
+    };
+    SceneObject* tmpl = scene().CreateTemplate("T");
+    tmpl->AddComponent<Counter>();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(tmpl->GetComponent<Counter>()->awake, 0);  // templates are never live
+    SceneObject* a = scene().Instantiate(*tmpl, nullptr);
+    EXPECT_EQ(a->GetComponent<Counter>()->awake, 1);
+    EXPECT_EQ(a->GetComponent<Counter>()->start, 0);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(a->GetComponent<Counter>()->start, 1);
+}
+
+TEST_F(Scenes, TransformsComposeThroughTheHierarchy) {
+    SceneObject* p = scene().CreateObject("p");
+    p->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    p->SetLocalRotation(Euler(0.0f, 90.0f, 0.0f));
+    p->SetLocalScale({2.0f, 2.0f, 2.0f});
+    SceneObject* c = p->CreateChild("c");
+    c->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    // The child's +z under the parent's 90 degree yaw points along +x, twice as far.
+    EXPECT_NEAR(c->position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(c->position().z, 0.0f, 1e-5f);
+    c->SetPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(glm::length(c->localPosition()), 0.0f, 1e-5f);
+    c->SetRotation(Identity());
+    EXPECT_NEAR(Angle(c->rotation(), Identity()), 0.0f, 1e-3f);
+    // Reparenting can keep the world pose.
+    c->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    const Vec3 world = c->position();
+    c->SetParent(nullptr, true);
+    EXPECT_NEAR(Distance(c->position(), world), 0.0f, 1e-5f);
+}
+
+TEST_F(Scenes, BadIdsAreLoggedAndIgnored) {
+    SceneObject* o = scene().CreateObject("o");
+    LogCapture log;
+    o->SetLayer(32);
+    EXPECT_EQ(o->layer(), 0);
+    EXPECT_EQ(o->child(3), nullptr);
+    engine.LoadScene(42);
+    EXPECT_EQ(engine.scene()->Find("o"), o);
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+}  // namespace
