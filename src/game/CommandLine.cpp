@@ -29,10 +29,13 @@ const std::vector<OptionSpec>& Specs() {
         {"--headless", nullptr, "run without a window or GL context, as fast as possible",
          [](Options& o, const std::string&) { return o.headless = true; }},
         {"--frames", "N", "stop after N frames",
-         [](Options& o, const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }},
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.frames) && o.frames >= 0;
+         }},
         {"--seed", "N", "seed of the random generator (default 1)",
          [](Options& o, const std::string& v) { return ParseNumber(v, o.seed); }},
-        {"--data-dir", "DIR", "keep settings, store and log in DIR instead of the user's data directory",
+        {"--data-dir", "DIR",
+         "keep settings, store and log in DIR instead of the user's data directory",
          [](Options& o, const std::string& v) {
              o.dataDir = v;
              return !v.empty();
@@ -73,7 +76,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
     std::string t = "Usage: football [options]\n\nOptions:\n";
     for (const auto& s : Specs()) {
-        std::string left = std::string("  ") + s.name + (s.argName ? std::string(" ") + s.argName : "");
+        std::string left =
+            std::string("  ") + s.name + (s.argName ? std::string(" ") + s.argName : "");
         if (left.size() < 24) left.resize(24, ' ');
         t += left + " " + s.help + "\n";
     }

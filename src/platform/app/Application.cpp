@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void HeadlessBackend::PollEvents(Engine& engine) { engine.input().BeginFrame(); }
+void HeadlessBackend::PollEvents(Engine& engine) {
+    engine.input().BeginFrame();
+}
 
 double Application::NextFrameTime() {
     const int fps = engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;

@@ -14,14 +14,14 @@ struct LoopSettings {
 };
 
 class Application {
-public:
+  public:
     Application(Engine& engine, Backend& backend) : engine_(engine), backend_(backend) {}
     // Runs frames until the engine is asked to quit or maxFrames have run; returns the count.
     std::int64_t Run(const LoopSettings& settings);
     // The real time that the next frame will be given, measured or fixed.
     double NextFrameTime();
 
-private:
+  private:
     Engine& engine_;
     Backend& backend_;
     double lastTime_ = -1.0;

@@ -9,7 +9,7 @@ namespace platform {
 class Engine;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual const char* Name() const = 0;
     // True when frames advance by exactly one frame of the target rate, not by the wall clock.
@@ -26,7 +26,7 @@ public:
 
 // No window, no GL: real time advances by exactly one frame of the target rate per frame.
 class HeadlessBackend : public Backend {
-public:
+  public:
     const char* Name() const override { return "headless"; }
     bool Headless() const override { return true; }
     void PollEvents(Engine& engine) override;

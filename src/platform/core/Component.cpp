@@ -11,7 +11,9 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return Engine::Current(); }
+Engine& Component::engine() const {
+    return Engine::Current();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -62,7 +64,9 @@ void Component::StopRoutine(RoutineId id) {
     if (id != 0) Engine::Current().routines().Stop(id);
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().routines().StopAllOf(this);
+}
 
 bool Component::IsRoutineRunning(const std::string& name) const {
     return Engine::Current().routines().IsRunning(this, name);

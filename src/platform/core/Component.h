@@ -30,7 +30,7 @@ struct Collision;
 using RoutineId = std::uint64_t;
 
 class Component {
-public:
+  public:
     Component() = default;
     // Copying (used by cloning) copies the editor-set fields and the routine names, never the
     // runtime state: the copy is a fresh component that has not been created yet.
@@ -81,7 +81,7 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(const std::string& name) const;
 
-protected:
+  protected:
     // Registers a member routine under a name, normally in the constructor:
     //   RegisterRoutine<GameController>("TimerRun", &GameController::TimerRun);
     template <class T>
@@ -89,7 +89,7 @@ protected:
         routineFactories_[name] = [fn](Component& c) { return (static_cast<T&>(c).*fn)(); };
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
@@ -110,7 +110,7 @@ private:
 //   class BallObject : public ComponentOf<BallObject> { ... };
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -25,7 +25,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::RegisterScene(int index, std::string name, SceneBuilder builder) {
     for (auto& e : sceneRegistry_)
@@ -48,7 +50,9 @@ void Engine::RemoveSubsystem(Subsystem* s) {
     subsystems_.erase(std::remove(subsystems_.begin(), subsystems_.end(), s), subsystems_.end());
 }
 
-void Engine::PostToMainThread(std::function<void()> fn) { mainThreadQueue_.push_back(std::move(fn)); }
+void Engine::PostToMainThread(std::function<void()> fn) {
+    mainThreadQueue_.push_back(std::move(fn));
+}
 
 void Engine::OpenURL(const std::string& url) {
     if (urlOpener_)
@@ -97,7 +101,8 @@ void Engine::ComponentDestroyed(Component& c) {
 
 void Engine::QueueDestroy(SceneObject* o) {
     if (!o || o->pendingDestroy_) return;
-    o->Visit(true, [](const SceneObject& x) { const_cast<SceneObject&>(x).pendingDestroy_ = true; });
+    o->Visit(true,
+             [](const SceneObject& x) { const_cast<SceneObject&>(x).pendingDestroy_ = true; });
     destroyObjects_.push_back(o);
 }
 
@@ -177,14 +182,16 @@ void Engine::FlushDestroys() {
         for (Component* c : components) {
             if (!gone.count(c)) continue;
             auto& list = c->object_->components_;
-            list.erase(std::find_if(list.begin(), list.end(),
-                                    [c](auto& p) { return p.get() == c; }));
+            list.erase(
+                std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
         }
         for (SceneObject* o : tops) o->DetachFromParent();  // frees the subtree
     }
 }
 
-void Engine::ActivateTree(SceneObject& root) { root.RefreshActive(true); }
+void Engine::ActivateTree(SceneObject& root) {
+    root.RefreshActive(true);
+}
 
 void Engine::UnloadScene() {
     if (!scene_) return;

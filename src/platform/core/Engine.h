@@ -31,7 +31,7 @@ namespace platform {
 using SceneBuilder = std::function<void(Scene&)>;
 
 class Engine {
-public:
+  public:
     explicit Engine(std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,12 +69,14 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Opens a web address: the backend hands it to the desktop; headless runs only log it.
     void OpenURL(const std::string& url);
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
 
     // Counts of live components (for tests and benchmarks).
     std::size_t componentCount() const { return live_.size(); }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend class Component;
@@ -108,7 +110,7 @@ private:
     std::optional<int> pendingScene_;
     std::vector<Subsystem*> subsystems_;
 
-    std::vector<Component*> live_;       // created components, in execution order
+    std::vector<Component*> live_;  // created components, in execution order
     bool liveSorted_ = true;
     std::vector<Component*> startQueue_;
     std::vector<SceneObject*> destroyObjects_;
@@ -122,7 +124,11 @@ private:
 };
 
 // Shorthands for game code.
-inline Time& GameTime() { return Engine::Current().time(); }
-inline Random& Rng() { return Engine::Current().random(); }
+inline Time& GameTime() {
+    return Engine::Current().time();
+}
+inline Random& Rng() {
+    return Engine::Current().random();
+}
 
 }  // namespace platform

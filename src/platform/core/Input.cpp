@@ -31,6 +31,8 @@ void Input::PointerReleased(Vec2 screen) {
     pointerUp_ = true;
 }
 
-bool Input::BackKeyDown() const { return KeyDown(SDLK_ESCAPE) || KeyDown(SDLK_AC_BACK); }
+bool Input::BackKeyDown() const {
+    return KeyDown(SDLK_ESCAPE) || KeyDown(SDLK_AC_BACK);
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Input {
-public:
+  public:
     // Backend side.
     void BeginFrame();  // forgets last frame's presses and releases
     void KeyPressed(std::int32_t key);
@@ -33,7 +33,7 @@ public:
     bool PointerUp() const { return pointerUp_; }
     bool FocusLostThisFrame() const { return focusLostThisFrame_; }
 
-private:
+  private:
     std::unordered_set<std::int32_t> held_, down_, up_;
     Vec2 pointer_{0.0f};
     bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;

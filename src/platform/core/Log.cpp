@@ -32,10 +32,14 @@ void CloseFile() {
     if (g_file) std::fclose(g_file);
     g_file = nullptr;
 }
-void SetQuiet(bool quiet) { g_quiet = quiet; }
+void SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 }  // namespace logging
 
-LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }
+LogCapture::LogCapture() : previous_(g_capture) {
+    g_capture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures end in reverse order of creation.

@@ -21,7 +21,7 @@ void SetQuiet(bool quiet);
 
 // Collects every line logged while it lives; captures nest.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -32,7 +32,7 @@ public:
     bool Contains(std::string_view line) const { return Count(line) > 0; }
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend void DebugLog(std::string_view line);
     std::vector<std::string> lines_;
     LogCapture* previous_;

@@ -17,7 +17,9 @@ inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
 inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 
-inline Quat Identity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat Identity() {
+    return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // The rotation that turns +z onto forward, with up as close to the given up as possible.
 // A zero forward gives the identity; a forward parallel to up picks another up.
@@ -37,28 +39,48 @@ Vec3 RotateYaw(const Vec3& v, float yawDegrees);
 
 // Rotation from Euler angles in degrees, applied z, then x, then y.
 Quat Euler(float xDegrees, float yDegrees, float zDegrees);
-inline Quat Euler(const Vec3& d) { return Euler(d.x, d.y, d.z); }
+inline Quat Euler(const Vec3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 // Euler angles in degrees (each 0 to 360) of a rotation, inverse of Euler().
 Vec3 EulerAngles(const Quat& q);
 
 // Unit vector along v; the zero vector (or one shorter than 1e-5) gives the zero vector.
 Vec3 Normalized(const Vec3& v);
 
-inline float Length(const Vec3& v) { return glm::length(v); }
-inline float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
-inline float Dot(const Vec3& a, const Vec3& b) { return glm::dot(a, b); }
-inline Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
+inline float Length(const Vec3& v) {
+    return glm::length(v);
+}
+inline float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
+inline float Dot(const Vec3& a, const Vec3& b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+    return glm::cross(a, b);
+}
 
 // The direction +z points to under rotation q.
-inline Vec3 Forward(const Quat& q) { return q * kForward; }
+inline Vec3 Forward(const Quat& q) {
+    return q * kForward;
+}
 
 // Moves current towards target by at most maxDistance.
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 }  // namespace platform

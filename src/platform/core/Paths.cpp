@@ -25,6 +25,8 @@ std::string UserDataDir() {
     return g_dir;
 }
 
-void SetUserDataDir(const std::string& dir) { g_dir = dir; }
+void SetUserDataDir(const std::string& dir) {
+    g_dir = dir;
+}
 
 }  // namespace platform

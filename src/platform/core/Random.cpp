@@ -8,7 +8,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -47,6 +49,8 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace platform

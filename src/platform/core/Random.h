@@ -8,7 +8,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint64_t Seed() const { return seed_; }
@@ -21,7 +21,7 @@ public:
     // Uniform float in [0, 1].
     float Value();
 
-private:
+  private:
     std::uint64_t seed_ = 1;
     std::uint64_t s_[4] = {};
 };

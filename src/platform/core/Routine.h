@@ -30,7 +30,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         RoutineScheduler* scheduler = nullptr;
@@ -65,7 +65,7 @@ public:
     // Hands the coroutine over (to the scheduler); this handle becomes empty.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

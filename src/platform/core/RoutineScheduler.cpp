@@ -4,7 +4,9 @@
 
 namespace platform {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineId RoutineScheduler::Start(Routine routine, Component* owner, const std::string& name) {
     if (!routine.Valid()) return 0;
@@ -16,8 +18,8 @@ RoutineId RoutineScheduler::Start(Routine routine, Component* owner, const std::
     ++depth_;
     h.resume();
     --depth_;
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     const bool finished = h.done();
     std::exception_ptr error = h.promise().error;
     if (finished && it != entries_.end()) it->dead = true;

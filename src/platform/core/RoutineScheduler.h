@@ -14,7 +14,7 @@ class Component;
 using RoutineId = std::uint64_t;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -35,7 +35,7 @@ public:
     std::size_t Count() const;  // routines waiting (stopped ones not counted)
     const Time& time() const { return time_; }
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         Component* owner;

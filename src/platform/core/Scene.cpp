@@ -38,7 +38,9 @@ SceneObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
-bool Scene::IsTemplateTree(const SceneObject* o) const { return o && o->IsTemplate(); }
+bool Scene::IsTemplateTree(const SceneObject* o) const {
+    return o && o->IsTemplate();
+}
 
 std::unique_ptr<SceneObject> Scene::CloneTree(const SceneObject& src, CloneMap& map) const {
     auto copy = std::make_unique<SceneObject>(src.name_);

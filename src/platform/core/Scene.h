@@ -13,7 +13,7 @@ namespace platform {
 class Engine;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, int index, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -44,7 +44,7 @@ public:
     // True while the scene's builder runs: lifecycle steps wait until it has finished.
     bool building() const { return building_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
 

@@ -13,7 +13,9 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::IsTemplate() const { return templateTree_; }
+bool SceneObject::IsTemplate() const {
+    return templateTree_;
+}
 
 bool SceneObject::EffectivelyActive() const {
     if (!templateTree_) return activeInHierarchy_;
@@ -35,7 +37,8 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        DebugLog("layer " + std::to_string(layer) + " of \"" + name_ + "\" is outside 0-31; ignored");
+        DebugLog("layer " + std::to_string(layer) + " of \"" + name_ +
+                 "\" is outside 0-31; ignored");
         return;
     }
     layer_ = layer;

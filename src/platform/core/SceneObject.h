@@ -16,7 +16,7 @@ namespace platform {
 class Scene;
 
 class SceneObject {
-public:
+  public:
     explicit SceneObject(std::string name = "Object");
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -54,9 +54,18 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; ++poseVersion_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q; ++poseVersion_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; ++poseVersion_; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        ++poseVersion_;
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        ++poseVersion_;
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        ++poseVersion_;
+    }
 
     Mat4 LocalMatrix() const;
     Mat4 WorldMatrix() const;
@@ -121,7 +130,7 @@ public:
 
     bool pendingDestroy() const { return pendingDestroy_; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
 
@@ -156,7 +165,7 @@ private:
 
 // Maps objects and components of a cloned tree to their copies.
 class CloneMap {
-public:
+  public:
     void Add(const SceneObject* from, SceneObject* to) { objects_[from] = to; }
     void Add(const Component* from, Component* to) { components_[from] = to; }
     SceneObject* Find(const SceneObject* from) const;
@@ -176,7 +185,7 @@ public:
         for (auto& p : v) Remap(p);
     }
 
-private:
+  private:
     std::unordered_map<const SceneObject*, SceneObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };

@@ -7,7 +7,7 @@ namespace platform {
 class Scene;
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Once per physics step of Time::kFixedStep game seconds (none while the time scale is 0).
     virtual void FixedStep(double /*dt*/) {}

@@ -21,11 +21,13 @@ bool FeedSdlEvent(const SDL_Event& e, Input& input) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.PointerPressed({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                input.PointerPressed(
+                    {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.PointerReleased({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                input.PointerReleased(
+                    {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||

@@ -20,13 +20,23 @@ struct UIRect {
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlign {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 struct DrawCommand {
     enum class Kind { Rect, Image, Text, PushClip, PopClip };
     Kind kind = Kind::Rect;
     UIRect rect;
-    Vec4 color{1.0f};  // multiplies the image or text colour; alpha included
+    Vec4 color{1.0f};           // multiplies the image or text colour; alpha included
     float cornerRadius = 0.0f;  // rounded rectangles (buttons, panels)
     // Image: the whole texture unless uv is set (u0, v0, u1, v1).
     std::shared_ptr<Texture> texture;

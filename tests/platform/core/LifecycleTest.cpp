@@ -13,7 +13,7 @@ std::vector<std::string>* g_trace = nullptr;
 
 // Records every lifecycle step it receives.
 class Probe : public ComponentOf<Probe> {
-public:
+  public:
     explicit Probe(std::string tag = "p") : tag(std::move(tag)) {}
     std::string tag;
     static inline Probe* instance = nullptr;
@@ -33,7 +33,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* step) {
         if (g_trace) g_trace->push_back(tag + "." + step);
     }
@@ -65,12 +65,13 @@ TEST_F(Lifecycle, SceneCreationRunsForEveryObjectBeforeAnyFirstFrameStep) {
         off->AddComponent<Probe>("off");
     });
     engine.LoadScene(1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
-                                                "c.Awake", "c.OnEnable", "singleton.Awake",
-                                                "singleton.OnEnable"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                        "c.OnEnable", "singleton.Awake", "singleton.OnEnable"}));
     trace.clear();
     Frames(2);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "singleton.Start"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "singleton.Start"}));
     for (Probe* p : engine.scene()->roots()[0]->GetComponentsInChildren<Probe>())
         EXPECT_TRUE(p->sawInstanceInStart);
     EXPECT_EQ(Probe::instance->updates, 2);
@@ -96,7 +97,7 @@ TEST_F(Lifecycle, ActivationRunsOnEveryReactivationAndFirstFrameOnce) {
     root->SetActive(true);
     Frames(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"kid.OnDisable", "kid.OnEnable", "kid.OnDisable",
-                                                "kid.OnEnable"}));
+                                               "kid.OnEnable"}));
     EXPECT_EQ(kid->updates, 2);
 }
 
@@ -117,7 +118,7 @@ TEST_F(Lifecycle, ObjectCreatedInactiveIsCreatedWhenFirstActivated) {
 
 // Creates and destroys objects from its frame step, which must be safe.
 class Spawner : public ComponentOf<Spawner> {
-public:
+  public:
     int spawned = 0;
     void Update() override {
         SceneObject* o = object()->scene()->CreateObject("spawn" + std::to_string(spawned++));
@@ -129,7 +130,8 @@ public:
 };
 
 TEST_F(Lifecycle, AddingAndDestroyingDuringFrameStepIsDeferredAndSafe) {
-    engine.RegisterScene(0, "S", [](Scene& s) { s.CreateObject("spawner")->AddComponent<Spawner>(); });
+    engine.RegisterScene(0, "S",
+                         [](Scene& s) { s.CreateObject("spawner")->AddComponent<Spawner>(); });
     engine.LoadScene(0);
     Frames(3);
     // The spawned objects never reached their first frame and are gone at the end of each frame.
@@ -160,18 +162,18 @@ TEST_F(Lifecycle, DestroyingParentAndChildInOneFrameFreesEachOnce) {
     trace.clear();
     Frames(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "c.OnDisable",
-                                                "c.OnDestroy"}));
+                                               "c.OnDestroy"}));
     EXPECT_EQ(engine.scene()->Find("p"), nullptr);
     EXPECT_EQ(engine.componentCount(), 0u);
 }
 
 class Ordered : public ComponentOf<Ordered> {
-public:
+  public:
     Ordered(int order, std::string tag) : order_(order), tag_(std::move(tag)) {}
     int ExecutionOrder() const override { return order_; }
     void Update() override { g_trace->push_back(tag_); }
 
-private:
+  private:
     int order_;
     std::string tag_;
 };

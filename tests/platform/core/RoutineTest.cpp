@@ -8,7 +8,7 @@ using namespace platform;
 namespace {
 
 class Clock : public ComponentOf<Clock> {
-public:
+  public:
     Clock() {
         RegisterRoutine<Clock>("Tick", &Clock::Tick);
         RegisterRoutine<Clock>("Wait022", &Clock::Wait022);
@@ -43,7 +43,8 @@ struct Routines : ::testing::Test {
     Clock* clock = nullptr;
     SceneObject* object = nullptr;
     void SetUp() override {
-        engine.RegisterScene(0, "S", [](Scene& s) { s.CreateObject("clock")->AddComponent<Clock>(); });
+        engine.RegisterScene(0, "S",
+                             [](Scene& s) { s.CreateObject("clock")->AddComponent<Clock>(); });
         engine.LoadScene(0);
         object = engine.scene()->Find("clock");
         clock = object->GetComponent<Clock>();
@@ -70,7 +71,7 @@ TEST_F(Routines, WaitInScaledTimeResumesOnTheRightFrame) {
 TEST_F(Routines, WaitOfExactFrameMultipleIsNotLateByRoundOff) {
     // Fifteen frames of 2/60 s sum to a hair under 0.5 in floating point.
     class Half : public ComponentOf<Half> {
-    public:
+      public:
         std::uint64_t resumed = 0;
         Routine Run() {
             co_await WaitSeconds(0.5);
@@ -216,7 +217,7 @@ TEST_F(Routines, SceneReloadDiscardsPendingRoutines) {
 
 // A routine that asks for a scene load: the load waits for the end of the frame.
 class Loader : public ComponentOf<Loader> {
-public:
+  public:
     Routine Run() {
         co_await NextFrame();
         engine().LoadScene(0);

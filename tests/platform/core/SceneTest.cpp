@@ -50,7 +50,8 @@ TEST_F(Scenes, ComponentsInChildrenAreDepthFirstParentsFirstWithOrWithoutInactiv
         for (auto* t : v) out.push_back(t->value);
         return out;
     };
-    EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>()),
+              (std::vector<int>{0, 1, 2, 3, 4, 5}));
     b->SetActive(false);
     EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>()), (std::vector<int>{0, 1, 2, 5}));
     EXPECT_EQ(values(root->GetComponentsInChildren<Tagged>(true)),
