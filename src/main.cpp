@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
     // Initialization
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     app.Run(loop);
 
     // De-Initialization
+    platform::PreferenceStore::SaveIfChanged();
     platform::logging::CloseFile();
     return 0;
 }
