@@ -1,0 +1,40 @@
+#pragma once
+// Draws a mesh at its object's world pose with an ordered list of materials, slot i for submesh
+// i. The game reads the list, changes slots and assigns it back; slots are shared materials.
+// A submesh without a material (or with a null one) is drawn in magenta so the gap is visible.
+// Clones share the source's mesh and materials.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::vector<MaterialPtr> materials = {})
+        : mesh(std::move(mesh)), materials_(std::move(materials)) {}
+
+    std::shared_ptr<Mesh> mesh;
+
+    // A copy of the list: changing it changes nothing until it is assigned back.
+    std::vector<MaterialPtr> materials() const { return materials_; }
+    void SetMaterials(std::vector<MaterialPtr> materials) { materials_ = std::move(materials); }
+    const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
+    // Slot 0, the renderer's material in the game's words.
+    MaterialPtr material() const { return materials_.empty() ? nullptr : materials_.front(); }
+    void SetMaterial(MaterialPtr m);
+    // The material drawn for submesh i: null when the list is shorter.
+    MaterialPtr MaterialFor(std::size_t submesh) const;
+
+    bool castShadow = true;  // reserved for a shadow map; blob shadows come from BlobShadow
+
+  private:
+    std::vector<MaterialPtr> materials_;
+};
+
+}  // namespace platform

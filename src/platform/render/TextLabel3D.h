@@ -1,0 +1,28 @@
+#pragma once
+// Text floating in the scene (the footballers' name labels), drawn as a billboard that faces the
+// camera, centred on its object's position. A character size of 0 hides it.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class TextLabel3D : public ComponentOf<TextLabel3D> {
+  public:
+    TextLabel3D() = default;
+    explicit TextLabel3D(std::string text) : text(std::move(text)) {}
+
+    std::string text;            // UTF-8; '\n' starts a new line
+    float characterSize = 1.0f;  // scales the text; 0 (or less) hides it
+    float lineHeight = 0.45f;    // scene units of one line at character size 1
+    Vec4 color{1.0f};
+    bool bold = true;
+    bool billboard = true;  // false: lies in the node's x-y plane, facing its -z
+    Vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};  // a soft shadow keeps it readable on grass
+
+    bool Visible() const { return characterSize > 0.0f && !text.empty(); }
+};
+
+}  // namespace platform

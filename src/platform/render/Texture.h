@@ -1,0 +1,64 @@
+#pragma once
+// An RGBA8 image made in memory (procedural art, fonts, screenshots). Shared through
+// std::shared_ptr; the GPU copy is made lazily by the renderer on first use and again after the
+// pixels change.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/GpuResource.h"
+
+namespace platform {
+
+class Texture {
+  public:
+    enum class Filter { Linear, Nearest };
+    enum class Wrap { Repeat, Clamp };
+
+    // A width x height image; pixels holds width*height*4 bytes, rows top to bottom. Bad sizes
+    // are logged and give a 1x1 magenta texture, so a broken asset shows instead of crashing.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = "texture");
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> Create(int width, int height, std::vector<std::uint8_t> rgba,
+                                           std::string name = "texture");
+    // One colour, width x height (1x1 unless given).
+    static std::shared_ptr<Texture> Solid(const Vec4& color, int width = 1, int height = 1);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // RGBA of one pixel, 0..1; coordinates outside the image are clamped.
+    Vec4 Pixel(int x, int y) const;
+
+    // Replaces the pixels (same rules as the constructor); the GPU copy follows on next draw.
+    void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    void SetPixel(int x, int y, const Vec4& color);
+
+    Filter filter = Filter::Linear;
+    Wrap wrap = Wrap::Repeat;
+    bool mipmaps = true;
+
+    // Renderer side: bumped on every change of pixels.
+    std::uint64_t version() const { return version_; }
+    GpuResource* gpu() const { return gpu_.get(); }
+    void SetGpu(std::unique_ptr<GpuResource> gpu, std::uint64_t version) const;
+    std::uint64_t gpuVersion() const { return gpuVersion_; }
+
+  private:
+    void Assign(int width, int height, std::vector<std::uint8_t> rgba);
+
+    std::string name_;
+    int width_ = 1, height_ = 1;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+    mutable std::unique_ptr<GpuResource> gpu_;
+    mutable std::uint64_t gpuVersion_ = 0;
+};
+
+}  // namespace platform
