@@ -1,11 +1,15 @@
 // football: the game's entry point.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -34,6 +38,12 @@ int main(int argc, char** argv) {
     platform::Engine engine(options.seed);
     platform::HeadlessBackend headless;
     platform::Backend& backend = headless;
+    std::unique_ptr<platform::AudioBackend> sound;
+    if (options.headless)
+        sound = std::make_unique<platform::SilentAudioBackend>();
+    else
+        sound = std::make_unique<platform::SdlAudioBackend>();
+    platform::AudioSystem audio(engine, std::move(sound));
     engine.RegisterScene(0, "Empty", [](platform::Scene&) {});
     engine.LoadScene(0);
 

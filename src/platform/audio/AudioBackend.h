@@ -1,0 +1,21 @@
+#pragma once
+// Where the mixed sound goes. The SDL backend plays it; the silent backend (headless runs and
+// tests) only advances the sources and records every change of playback.
+
+namespace platform {
+
+class AudioSystem;
+struct AudioEvent;
+
+class AudioBackend {
+  public:
+    virtual ~AudioBackend() = default;
+    virtual const char* Name() const = 0;
+    // Once a frame on the main thread: mix what the output needs next (system.Mix), or let the
+    // sources move on by realDeltaTime without a sound (system.Advance).
+    virtual void Pump(AudioSystem& system, double realDeltaTime) = 0;
+    // Every play, pause, resume, stop, end and volume change.
+    virtual void Record(const AudioEvent& /*event*/) {}
+};
+
+}  // namespace platform

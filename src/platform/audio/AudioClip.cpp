@@ -1,0 +1,49 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+bool CheckShape(const std::string& name, std::size_t count, int channels) {
+    std::string fault;
+    if (channels != 1 && channels != 2)
+        fault = std::to_string(channels) + " channels (1 or 2 expected)";
+    else if (count == 0)
+        fault = "no samples";
+    else if (count % static_cast<std::size_t>(channels) != 0)
+        fault = std::to_string(count) + " samples do not make whole stereo frames";
+    if (fault.empty()) return true;
+    DebugLog("audio: clip \"" + name + "\" refused: " + fault);
+    return false;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
+    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples,
+                                                int channels) {
+    if (!CheckShape(name, samples.size(), channels)) return nullptr;
+    std::vector<float> data(samples.size());
+    std::transform(samples.begin(), samples.end(), data.begin(),
+                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
+    return std::make_shared<AudioClip>(std::move(name), std::move(data), channels);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name,
+                                                std::span<const std::int16_t> samples,
+                                                int channels) {
+    if (!CheckShape(name, samples.size(), channels)) return nullptr;
+    std::vector<float> data(samples.size());
+    // -32768 maps to exactly -1 and 32767 to just under 1.
+    std::transform(samples.begin(), samples.end(), data.begin(),
+                   [](std::int16_t s) { return static_cast<float>(s) / 32768.0f; });
+    return std::make_shared<AudioClip>(std::move(name), std::move(data), channels);
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// A sound in memory: interleaved PCM, mono or stereo, at 44100 Hz. The procedural art makes
+// the game's sounds into buffers and wraps them here; clips are shared and never change.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AudioClip {
+  public:
+    static constexpr int kSampleRate = 44100;
+
+    // Interleaved samples in [-1, 1] (louder ones are clipped, non-finite ones silenced).
+    // Null, with a log line naming the clip, for no samples, a channel count other than 1 or
+    // 2, or a sample count that is not a whole number of frames.
+    static std::shared_ptr<AudioClip> FromFloat(std::string name, std::span<const float> samples,
+                                                int channels);
+    static std::shared_ptr<AudioClip> FromInt16(std::string name,
+                                                std::span<const std::int16_t> samples,
+                                                int channels);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    double length() const { return static_cast<double>(frames()) / kSampleRate; }
+    // Interleaved float samples, frames() * channels() of them.
+    std::span<const float> samples() const { return samples_; }
+
+    AudioClip(std::string name, std::vector<float> samples, int channels);
+
+  private:
+    std::string name_;
+    std::vector<float> samples_;
+    int channels_;
+};
+
+}  // namespace platform

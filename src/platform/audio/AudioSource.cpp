@@ -1,0 +1,93 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : ComponentOf<AudioSource>(other),
+      clip(other.clip),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      group(other.group),
+      volume_(other.volume_) {}
+
+AudioSource::~AudioSource() {
+    if (AudioSystem* system = AudioSystem::Current()) system->Detach(*this);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (volume == volume_) return;
+    volume_ = volume;
+    Notify(AudioEvent::Kind::Volume);
+}
+
+void AudioSource::Play() {
+    if (state_ == State::Paused) {
+        UnPause();
+        return;
+    }
+    if (!clip) {
+        DebugLog("audio: " + Describe() + " has no clip to play");
+        return;
+    }
+    if (!IsActiveAndEnabled()) {
+        DebugLog("audio: " + Describe() + " is inactive and cannot play");
+        return;
+    }
+    position_ = 0;
+    state_ = State::Playing;
+    if (AudioSystem* system = AudioSystem::Current()) system->Attach(*this);
+    Notify(AudioEvent::Kind::Play);
+}
+
+void AudioSource::Pause() {
+    if (state_ != State::Playing) return;
+    state_ = State::Paused;
+    Notify(AudioEvent::Kind::Pause);
+}
+
+void AudioSource::UnPause() {
+    if (state_ != State::Paused) return;
+    state_ = State::Playing;
+    Notify(AudioEvent::Kind::Resume);
+}
+
+void AudioSource::Stop() {
+    if (state_ == State::Stopped) return;
+    state_ = State::Stopped;
+    position_ = 0;
+    if (AudioSystem* system = AudioSystem::Current()) system->Detach(*this);
+    Notify(AudioEvent::Kind::Stop);
+}
+
+double AudioSource::time() const {
+    return static_cast<double>(position_) / AudioClip::kSampleRate;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+std::string AudioSource::Describe() const {
+    return "sound source \"" + (object() ? object()->name() : std::string("?")) + "\"";
+}
+
+void AudioSource::Notify(AudioEvent::Kind kind) const {
+    if (AudioSystem* system = AudioSystem::Current()) system->Notify(kind, *this);
+}
+
+}  // namespace platform

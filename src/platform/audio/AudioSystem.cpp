@@ -1,0 +1,142 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+namespace {
+AudioSystem* g_current = nullptr;
+}
+
+const char* ToString(AudioEvent::Kind kind) {
+    switch (kind) {
+        case AudioEvent::Kind::Play:
+            return "Play";
+        case AudioEvent::Kind::Pause:
+            return "Pause";
+        case AudioEvent::Kind::Resume:
+            return "Resume";
+        case AudioEvent::Kind::Stop:
+            return "Stop";
+        case AudioEvent::Kind::End:
+            return "End";
+        case AudioEvent::Kind::Volume:
+            return "Volume";
+        case AudioEvent::Kind::MasterVolume:
+            return "MasterVolume";
+    }
+    return "?";
+}
+
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
+    : engine_(engine), backend_(std::move(backend)), previous_(g_current) {
+    g_current = this;
+    engine_.AddSubsystem(this);
+}
+
+AudioSystem::~AudioSystem() {
+    engine_.RemoveSubsystem(this);
+    g_current = previous_;
+}
+
+AudioSystem* AudioSystem::Current() {
+    return g_current;
+}
+
+void AudioSystem::SetMasterVolume(AudioGroup group, float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    float& master = master_[static_cast<std::size_t>(group)];
+    if (master == volume) return;
+    master = volume;
+    AudioEvent e;
+    e.kind = AudioEvent::Kind::MasterVolume;
+    e.group = group;
+    e.volume = e.effective = volume;
+    e.frame = engine_.time().frameCount;
+    backend_->Record(e);
+}
+
+float AudioSystem::MasterVolume(AudioGroup group) const {
+    return master_[static_cast<std::size_t>(group)];
+}
+
+void AudioSystem::Mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames * kOutputChannels, 0.0f);
+    Render(out, frames);
+    for (std::size_t i = 0; i < frames * kOutputChannels; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioSystem::Advance(std::size_t frames) {
+    Render(nullptr, frames);
+}
+
+void AudioSystem::Render(float* out, std::size_t frames) {
+    std::vector<AudioSource*> ended;
+    for (AudioSource* source : sources_) {
+        if (source->state_ != AudioSource::State::Playing || !source->clip) continue;
+        const AudioClip& clip = *source->clip;
+        const std::size_t length = clip.frames();
+        const std::size_t channels = static_cast<std::size_t>(clip.channels());
+        const float* data = clip.samples().data();
+        const float gain = source->volume_ * MasterVolume(source->group);
+        std::size_t pos = source->position_;
+        std::size_t done = 0;
+        while (done < frames) {
+            if (pos >= length) {
+                if (!source->loop) break;
+                pos = 0;
+            }
+            const std::size_t run = std::min(frames - done, length - pos);
+            if (out) {
+                float* o = out + done * kOutputChannels;
+                const float* in = data + pos * channels;
+                for (std::size_t i = 0; i < run; ++i, o += 2, in += channels) {
+                    o[0] += in[0] * gain;
+                    o[1] += in[channels - 1] * gain;  // mono feeds both sides
+                }
+            }
+            pos += run;
+            done += run;
+        }
+        source->position_ = pos;
+        if (pos >= length && !source->loop) ended.push_back(source);
+    }
+    for (AudioSource* source : ended) {
+        source->state_ = AudioSource::State::Stopped;
+        source->position_ = 0;
+        Detach(*source);
+        Notify(AudioEvent::Kind::End, *source);
+    }
+}
+
+void AudioSystem::PostUpdate() {
+    backend_->Pump(*this, engine_.time().unscaledDeltaTime);
+}
+
+void AudioSystem::Attach(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+        sources_.push_back(&source);
+}
+
+void AudioSystem::Detach(AudioSource& source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
+}
+
+void AudioSystem::Notify(AudioEvent::Kind kind, const AudioSource& source) {
+    AudioEvent e;
+    e.kind = kind;
+    e.source = source.object() ? source.object()->name() : std::string();
+    e.clip = source.clip ? source.clip->name() : std::string();
+    e.group = source.group;
+    e.volume = source.volume_;
+    e.effective = source.volume_ * MasterVolume(source.group);
+    e.loop = source.loop;
+    e.frame = engine_.time().frameCount;
+    backend_->Record(e);
+}
+
+}  // namespace platform

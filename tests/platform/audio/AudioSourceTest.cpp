@@ -1,0 +1,225 @@
+#include "platform/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+using namespace platform;
+using Kind = AudioEvent::Kind;
+
+namespace {
+
+std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds, float level = 0.5f) {
+    std::vector<float> s(static_cast<std::size_t>(seconds * AudioClip::kSampleRate), level);
+    return AudioClip::FromFloat(name, s, 1);
+}
+
+struct Sound : ::testing::Test {
+    Engine engine;
+    SilentAudioBackend* silent = nullptr;
+    std::unique_ptr<AudioSystem> audio;
+    AudioSource* ambience = nullptr;
+    AudioSource* whistle = nullptr;
+
+    void SetUp() override {
+        auto backend = std::make_unique<SilentAudioBackend>();
+        silent = backend.get();
+        audio = std::make_unique<AudioSystem>(engine, std::move(backend));
+        engine.RegisterScene(0, "S", [](Scene& s) {
+            s.CreateObject("Ambience")->AddComponent<AudioSource>();
+            s.CreateObject("Whistle")->AddComponent<AudioSource>();
+        });
+        engine.LoadScene(0);
+        ambience = engine.scene()->Find("Ambience")->GetComponent<AudioSource>();
+        whistle = engine.scene()->Find("Whistle")->GetComponent<AudioSource>();
+        ambience->clip = Tone("crowd", 1.0);
+        ambience->loop = true;
+        whistle->clip = Tone("whistle", 0.1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
+    }
+    std::vector<Kind> Kinds(const std::string& source) const {
+        std::vector<Kind> k;
+        for (const AudioEvent& e : silent->events())
+            if (e.source == source) k.push_back(e.kind);
+        return k;
+    }
+};
+
+TEST_F(Sound, SilentBackendRecordsPlayPauseResumeStopAndVolume) {
+    audio->SetMasterVolume(AudioGroup::Effects, 0.5f);
+    ambience->SetVolume(0.2f);
+    ambience->Play();
+    EXPECT_TRUE(ambience->isPlaying());
+    Frames(3);
+    ambience->Pause();
+    EXPECT_FALSE(ambience->isPlaying());
+    EXPECT_TRUE(ambience->isPaused());
+    ambience->Play();  // the game resumes its paused ambience with Play
+    EXPECT_TRUE(ambience->isPlaying());
+    ambience->Pause();
+    ambience->UnPause();
+    ambience->Stop();
+    ambience->Stop();   // already stopped: nothing more to record
+    ambience->Pause();  // not playing: nothing either
+    EXPECT_FALSE(ambience->isPlaying());
+
+    EXPECT_EQ(Kinds("Ambience"),
+              (std::vector<Kind>{Kind::Volume, Kind::Play, Kind::Pause, Kind::Resume, Kind::Pause,
+                                 Kind::Resume, Kind::Stop}));
+    const AudioEvent& play = silent->events()[2];
+    ASSERT_EQ(play.kind, Kind::Play);
+    EXPECT_EQ(play.clip, "crowd");
+    EXPECT_FLOAT_EQ(play.volume, 0.2f);
+    EXPECT_FLOAT_EQ(play.effective, 0.1f);
+    EXPECT_TRUE(play.loop);
+    EXPECT_EQ(silent->events()[0].kind, Kind::MasterVolume);
+    EXPECT_EQ(silent->Count(Kind::Play), 1);
+}
+
+TEST_F(Sound, PauseHoldsThePositionAndStopRewinds) {
+    engine.time().scale = 0.0f;  // sound runs on real time: a paused game still hears music
+    ambience->Play();
+    Frames(30);
+    EXPECT_NEAR(ambience->time(), 0.5, 1e-4);
+    ambience->Pause();
+    Frames(30);
+    EXPECT_NEAR(ambience->time(), 0.5, 1e-4);
+    ambience->UnPause();
+    Frames(48);  // 1.3 s into a looping 1 s clip
+    EXPECT_NEAR(ambience->time(), 0.3, 1e-4);
+    EXPECT_TRUE(ambience->isPlaying());
+    ambience->Stop();
+    EXPECT_EQ(ambience->time(), 0.0);
+    EXPECT_EQ(audio->activeSourceCount(), 0u);
+}
+
+TEST_F(Sound, AClipThatDoesNotLoopEndsAfterItsLength) {
+    whistle->Play();
+    Frames(5);  // 5 * 735 frames of a 4410-frame clip
+    EXPECT_TRUE(whistle->isPlaying());
+    Frames(1);
+    EXPECT_FALSE(whistle->isPlaying());
+    EXPECT_EQ(silent->Last("Whistle")->kind, Kind::End);
+    whistle->Play();  // and plays again from the start
+    EXPECT_TRUE(whistle->isPlaying());
+    EXPECT_EQ(whistle->time(), 0.0);
+}
+
+TEST_F(Sound, PlayWithoutAClipOrOnAnInactiveObjectIsRefusedWithALogLine) {
+    LogCapture log;
+    whistle->clip = nullptr;
+    whistle->Play();
+    EXPECT_FALSE(whistle->isPlaying());
+    EXPECT_TRUE(log.Contains("audio: sound source \"Whistle\" has no clip to play"));
+
+    ambience->object()->SetActive(false);
+    ambience->Play();
+    EXPECT_FALSE(ambience->isPlaying());
+    EXPECT_TRUE(log.Contains("audio: sound source \"Ambience\" is inactive and cannot play"));
+    EXPECT_EQ(silent->Count(Kind::Play), 0);
+}
+
+TEST_F(Sound, ActivationPlaysOnAwakeAndDeactivationOrDestructionStops) {
+    ambience->playOnAwake = true;
+    ambience->object()->SetActive(false);
+    ambience->object()->SetActive(true);
+    EXPECT_TRUE(ambience->isPlaying());
+    ambience->object()->SetActive(false);
+    EXPECT_FALSE(ambience->isPlaying());
+    EXPECT_EQ(Kinds("Ambience"), (std::vector<Kind>{Kind::Play, Kind::Stop}));
+
+    whistle->Play();
+    engine.scene()->Destroy(whistle->object());
+    Frames(1);
+    EXPECT_EQ(audio->activeSourceCount(), 0u);  // no dangling source left in the mixer
+    Frames(10);
+}
+
+TEST_F(Sound, AClonedSourceKeepsItsSettingsButStartsStopped) {
+    ambience->SetVolume(0.3f);
+    ambience->Play();
+    SceneObject* copy = engine.scene()->Instantiate(*ambience->object(), nullptr);
+    AudioSource* clone = copy->GetComponent<AudioSource>();
+    EXPECT_FALSE(clone->isPlaying());
+    EXPECT_EQ(clone->clip, ambience->clip);
+    EXPECT_TRUE(clone->loop);
+    EXPECT_FLOAT_EQ(clone->volume(), 0.3f);
+}
+
+TEST_F(Sound, MixAppliesVolumesPerGroupAndClipsTheSum) {
+    std::vector<float> out(4 * 2);
+    whistle->SetVolume(0.5f);
+    audio->SetMasterVolume(AudioGroup::Effects, 0.5f);
+    whistle->Play();
+    audio->Mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[0], 0.125f);  // mono 0.5 into both sides, times 0.5, times 0.5
+    EXPECT_FLOAT_EQ(out[1], 0.125f);
+
+    const float lr[] = {0.25f, -0.75f, 0.25f, -0.75f};
+    ambience->clip = AudioClip::FromFloat("stereo", lr, 2);
+    ambience->group = AudioGroup::Music;
+    ambience->Play();
+    audio->SetMasterVolume(AudioGroup::Music, 0.0f);
+    audio->Mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[0], 0.125f);  // music muted, effects unchanged
+    audio->SetMasterVolume(AudioGroup::Music, 1.0f);
+    audio->Mix(out.data(), 4);  // the 2-frame loop wraps inside one mix
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(out[2 * i], 0.375f);
+        EXPECT_FLOAT_EQ(out[2 * i + 1], 0.125f - 0.75f);
+    }
+
+    whistle->clip = Tone("loud", 0.1, 1.0f);
+    whistle->SetVolume(1.0f);
+    audio->SetMasterVolume(AudioGroup::Effects, 1.0f);
+    whistle->Play();
+    ambience->clip = Tone("loud too", 0.1, 1.0f);
+    ambience->Play();
+    audio->Mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[0], 1.0f);
+}
+
+TEST(AudioClipMaking, ConvertsSamplesAndRefusesBadShapes) {
+    const std::int16_t pcm[] = {-32768, 16384, 0, 32767};
+    auto clip = AudioClip::FromInt16("pcm", pcm, 2);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), 2u);
+    EXPECT_FLOAT_EQ(clip->samples()[0], -1.0f);
+    EXPECT_FLOAT_EQ(clip->samples()[1], 0.5f);
+    EXPECT_LT(clip->samples()[3], 1.0f);
+
+    const float wild[] = {2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity()};
+    auto tamed = AudioClip::FromFloat("wild", wild, 1);
+    ASSERT_TRUE(tamed);
+    EXPECT_EQ(std::vector<float>(tamed->samples().begin(), tamed->samples().end()),
+              (std::vector<float>{1.0f, -1.0f, 0.0f, 0.0f}));
+
+    struct Bad {
+        std::size_t count;
+        int channels;
+        const char* why;
+    };
+    const Bad bad[] = {{0, 1, "no samples"},
+                       {3, 2, "3 samples do not make whole stereo frames"},
+                       {4, 3, "3 channels"},
+                       {4, 0, "0 channels"}};
+    for (const Bad& b : bad) {
+        LogCapture log;
+        const std::vector<float> s(b.count, 0.1f);
+        EXPECT_FALSE(AudioClip::FromFloat("bad", s, b.channels)) << b.why;
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(b.why), std::string::npos) << log.Lines()[0];
+    }
+}
+
+}  // namespace
