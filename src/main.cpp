@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/TeamDatabaseFile.h"
 #include "game/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -32,6 +33,17 @@ int main(int argc, char** argv) {
         std::printf("football %s\n", FOOTBALL_VERSION);
         return 0;
     }
+    // A broken team database stops the game before anything is shown.
+    const std::string teamsPath =
+        options.teamsFile.empty() ? football::TeamDatabaseFile::DefaultPath() : options.teamsFile;
+    football::TeamDatabaseLoad teams = football::TeamDatabaseFile::Load(teamsPath);
+    std::string teamsError =
+        teams.ok() ? football::TeamDatabaseFile::CheckTournamentSize(*teams.database) : teams.error;
+    if (!teamsError.empty()) {
+        std::fprintf(stderr, "football: %s\n", teamsError.c_str());
+        return 1;
+    }
+
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
 

@@ -40,6 +40,11 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return !v.empty();
          }},
+        {"--teams", "FILE", "play with the team database in FILE instead of the cup database",
+         [](Options& o, const std::string& v) {
+             o.teamsFile = v;
+             return !v.empty();
+         }},
     };
     return specs;
 }

@@ -14,7 +14,8 @@ struct Options {
     bool headless = false;
     std::int64_t frames = -1;  // -1: until quit
     std::uint64_t seed = 1;
-    std::string dataDir;  // empty: the user's data directory
+    std::string dataDir;    // empty: the user's data directory
+    std::string teamsFile;  // empty: the cup database
 };
 
 struct ParseResult {
