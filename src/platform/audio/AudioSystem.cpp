@@ -39,7 +39,7 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
 
 AudioSystem::~AudioSystem() {
     engine_.RemoveSubsystem(this);
-    g_current = previous_;
+    if (g_current == this) g_current = previous_;
 }
 
 AudioSystem* AudioSystem::Current() {
