@@ -14,6 +14,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/services/DesktopAdService.h"
+#include "platform/services/DesktopReviewService.h"
 #include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
@@ -56,6 +58,13 @@ int main(int argc, char** argv) {
     else
         sound = std::make_unique<platform::SdlAudioBackend>();
     platform::AudioSystem audio(engine, std::move(sound));
+    // Stand-ins for the store's services; in a headless run nobody presses close, so their
+    // overlays close by themselves.
+    platform::DesktopAdSettings adSettings;
+    platform::DesktopReviewSettings reviewSettings;
+    if (options.headless) adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
+    platform::DesktopAdService ads(engine, adSettings);
+    platform::DesktopReviewService review(engine, reviewSettings);
     engine.RegisterScene(0, "Empty", [](platform::Scene&) {});
     engine.LoadScene(0);
 

@@ -1,8 +1,10 @@
 #pragma once
 // The handle of a service request that completes later, on the main thread. Copies share one
-// state. The game either polls it frame by frame,
-//   co_await WaitUntil([op] { return op.IsDone(); });
+// state. The game either waits for it frame by frame,
+//   co_await WaitUntil(op.Done());
 // or asks to be called when it completes. The service completes it exactly once.
+// Use Done() rather than a lambda written inside the co_await: g++ 12 destroys the captures of
+// a lambda temporary in a co_await expression twice (a use-after-free with any shared_ptr).
 
 #include <functional>
 #include <memory>
@@ -17,6 +19,10 @@ class AsyncOperation {
     AsyncOperation() : state_(std::make_shared<State>()) {}
 
     bool IsDone() const { return state_->done; }
+    // A predicate for WaitUntil that holds once the operation is done.
+    std::function<bool()> Done() const {
+        return [state = state_] { return state->done; };
+    }
     // ErrorCode{} (no error) until done, and when it succeeded.
     ErrorCode Error() const { return state_->error; }
     // The result once done without an error; a default Result otherwise.
