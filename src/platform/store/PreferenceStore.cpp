@@ -160,7 +160,7 @@ void PreferenceStore::Load() {
         SetAside("does not hold a JSON object");
         return;
     }
-    std::map<std::string, int> loaded;
+    std::unordered_map<std::string, int> loaded;
     for (const auto& [key, value] : doc.items()) {
         if (!FitsInt(value)) {
             SetAside("has a value that is not a 32-bit integer under key \"" + key + "\"");
@@ -211,7 +211,7 @@ bool PreferenceStore::Save() {
         changed_ = false;
         return true;
     }
-    nlohmann::json doc = nlohmann::json::object();
+    nlohmann::json doc = nlohmann::json::object();  // its object keeps keys sorted
     for (const auto& [key, value] : values_) doc[key] = value;
     const std::string temp = path_ + kTempSuffix;
 

@@ -10,7 +10,7 @@
 // The game reaches the one store of the run through Get(). Tests point it at a temporary
 // directory with UseDirectory, or keep it in memory only with UseMemory.
 
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -62,7 +62,7 @@ class PreferenceStore {
     bool WriteFileSynced(const std::string& file, const std::string& text);
 
     std::string path_;
-    std::map<std::string, int> values_;  // ordered, so the file is written in a stable order
+    std::unordered_map<std::string, int> values_;  // the file is written sorted by key
     bool changed_ = false;
     SaveFault fault_ = SaveFault::None;
 };

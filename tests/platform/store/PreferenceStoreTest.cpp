@@ -134,6 +134,18 @@ TEST_F(PreferenceStoreFile, ASecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_EQ(ReadText(file + ".damaged-2"), "second");
 }
 
+TEST_F(PreferenceStoreFile, ASaveThatCannotWriteSaysSoAndKeepsTheValues) {
+    WriteText(dir.File("blocker"), "a file where the store's directory should be");
+    const std::string unreachable = dir.File("blocker") + "/" + PreferenceStore::kFileName;
+    PreferenceStore store(unreachable);
+    store.SetInt("tournament", 1);
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(AnyLineHas(log, "cannot create", unreachable + ".tmp"));
+    EXPECT_TRUE(store.changed());  // still unsaved, so a later save is still attempted
+    EXPECT_EQ(store.GetInt("tournament"), 1);
+}
+
 TEST_F(PreferenceStoreFile, ExtremeValuesAndOddKeysRoundTrip) {
     {
         PreferenceStore store(file);
