@@ -14,9 +14,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/input/ActionInput.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DesktopReviewService.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UISystem.h"
 
 int main(int argc, char** argv) {
     // Initialization
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
 
     platform::Engine engine(options.seed);
+    // Frame order of the modules: tweens move things before the UI lays out and draws them.
+    platform::TweenSystem tweens(engine);
+    platform::ActionInput actions(engine);
+    platform::UISystem ui(engine);
     platform::HeadlessBackend headless;
     platform::Backend& backend = headless;
     std::unique_ptr<platform::AudioBackend> sound;

@@ -1,0 +1,247 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIOverlay.h"
+
+namespace platform {
+
+namespace {
+UISystem* g_current = nullptr;
+constexpr float kInvisibleAlpha = 1.0f / 512.0f;
+
+UIRect Intersect(const UIRect& a, const UIRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return UIRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+// How a parent hands its space to its children: its rectangle in its own canvas units (origin
+// bottom left, y up) and the map from those units to the window, px = o + (s.x * x, -s.y * y).
+struct UISystem::Frame {
+    Vec2 origin{0.0f};
+    Vec2 size{0.0f};
+    Vec2 o{0.0f};
+    Vec2 s{1.0f};
+    Vec2 canvasSize{0.0f};
+    Vec4 tint{1.0f};
+    bool takesPresses = true;
+    PointerHandler* handler = nullptr;
+    UIRect clip;
+    bool clipped = false;
+
+    Vec2 Map(Vec2 p) const { return {o.x + s.x * p.x, o.y - s.y * p.y}; }
+};
+
+UISystem::UISystem(Engine& engine) : engine_(engine), previous_(g_current) {
+    g_current = this;
+    engine_.AddSubsystem(this);
+}
+
+UISystem::~UISystem() {
+    engine_.RemoveSubsystem(this);
+    g_current = previous_;
+}
+
+UISystem* UISystem::Current() {
+    return g_current;
+}
+
+void UISystem::Rebuild() {
+    screen_ = engine_.input().screenSize();
+    drawList_.Clear();
+    Layout(&drawList_);
+    for (UIOverlay* o : overlays_)
+        if (o->OverlayActive()) o->AppendDraw(drawList_, screen_);
+}
+
+void UISystem::PostUpdate() {
+    Rebuild();
+}
+
+void UISystem::Layout(DrawList* draw) {
+    targets_.clear();
+    placements_.clear();
+    for (Canvas* c : Canvas::ActiveInOrder()) {
+        const SceneObject* o = c->object();
+        if (!o || !c->IsActiveAndEnabled()) continue;
+        // A canvas inside another canvas is laid out as part of it.
+        if (o->parent() && o->parent()->GetComponentInParent<Canvas>()) continue;
+        LayoutCanvas(*c, draw);
+    }
+}
+
+void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
+    const float scale = canvas.ScaleFor(screen_);
+    Frame root;
+    root.size = screen_ / scale;
+    root.canvasSize = root.size;
+    root.o = {0.0f, screen_.y};
+    root.s = {scale, scale};
+    const SceneObject& object = *canvas.object();
+    placements_[&object] = Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, root.s};
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) Visit(*child, root, draw);
+}
+
+void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* draw) {
+    const RectTransform* rt = nullptr;
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    const Button* button = nullptr;
+    const PanelAnimator* panel = nullptr;
+    bool mask = false;
+    PointerHandler* handler = nullptr;
+    for (const auto& c : object.components()) {
+        Component* comp = c.get();
+        if (!rt) rt = dynamic_cast<const RectTransform*>(comp);
+        if (!comp->enabled()) continue;
+        if (!image) image = dynamic_cast<const Image*>(comp);
+        if (!text) text = dynamic_cast<const Text*>(comp);
+        if (!panel) panel = dynamic_cast<const PanelAnimator*>(comp);
+        if (!mask) mask = dynamic_cast<const RectMask*>(comp) != nullptr;
+        if (!handler) {
+            handler = dynamic_cast<PointerHandler*>(comp);
+            if (handler) button = dynamic_cast<const Button*>(handler);
+        }
+    }
+
+    // Without a rectangle an object fills its parent, offset by its node position.
+    const Vec2 anchorMin = rt ? rt->anchorMin : Vec2(0.0f);
+    const Vec2 anchorMax = rt ? rt->anchorMax : Vec2(1.0f);
+    const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
+    const Vec2 sizeDelta = rt ? rt->sizeDelta : Vec2(0.0f);
+    const Vec3& local = object.localPosition();
+
+    const Vec2 anchorLo = parent.origin + parent.size * anchorMin;
+    const Vec2 anchorHi = parent.origin + parent.size * anchorMax;
+    const Vec2 size = (anchorHi - anchorLo) + sizeDelta;
+    Vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * pivot + Vec2(local.x, local.y);
+    if (panel) pivotAt += panel->Offset(parent.canvasSize);
+
+    Frame f = parent;
+    f.origin = pivotAt - size * pivot;
+    f.size = size;
+    const Vec3& ls = object.localScale();
+    float k = 1.0f;
+    if (panel) k *= panel->Scale();
+    if (button) k *= button->VisualScale();
+    const Vec2 scale{ls.x * k, ls.y * k};
+    // Scaling about the pivot: map'(p) = map(pivot + scale * (p - pivot)).
+    const Vec2 pivotPx = parent.Map(pivotAt);
+    f.s = parent.s * scale;
+    f.o = {pivotPx.x - f.s.x * pivotAt.x, pivotPx.y + f.s.y * pivotAt.y};
+
+    const Vec2 a = f.Map(f.origin), b = f.Map(f.origin + f.size);
+    const UIRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                      std::fabs(b.y - a.y)};
+    const Vec2 absScale{std::fabs(f.s.x), std::fabs(f.s.y)};
+    placements_[&object] = Placement{rect, absScale};
+
+    if (button) f.tint *= button->Tint();
+    if (panel) {
+        f.tint.a *= panel->Alpha();
+        f.takesPresses = f.takesPresses && panel->TakesPresses();
+    }
+    if (handler) f.handler = handler;
+
+    if (draw && f.tint.a > kInvisibleAlpha) {
+        if (image) {
+            DrawCommand cmd;
+            cmd.kind = image->sprite.texture ? DrawCommand::Kind::Image : DrawCommand::Kind::Rect;
+            cmd.rect = rect;
+            cmd.color = image->color * f.tint;
+            cmd.cornerRadius = image->cornerRadius * std::min(absScale.x, absScale.y);
+            cmd.texture = image->sprite.texture;
+            cmd.uv = image->sprite.uv;
+            if (cmd.color.a > kInvisibleAlpha) draw->commands.push_back(std::move(cmd));
+        }
+        if (text && !text->text.empty()) {
+            DrawCommand cmd;
+            cmd.kind = DrawCommand::Kind::Text;
+            cmd.rect = rect;
+            cmd.color = text->color * f.tint;
+            cmd.text = text->text;
+            cmd.fontSize = text->fontSize * absScale.y;
+            cmd.bold = text->bold;
+            cmd.wrap = text->wrap;
+            cmd.align = text->alignment;
+            if (cmd.color.a > kInvisibleAlpha) draw->commands.push_back(std::move(cmd));
+        }
+    }
+
+    const bool target =
+        (image && image->raycastTarget) || (text && text->raycastTarget) || (handler != nullptr);
+    if (target && f.takesPresses)
+        targets_.push_back(Target{&object, f.handler, rect, parent.clip, parent.clipped});
+
+    if (mask) {
+        f.clip = parent.clipped ? Intersect(parent.clip, rect) : rect;
+        f.clipped = true;
+        if (draw) {
+            DrawCommand push;
+            push.kind = DrawCommand::Kind::PushClip;
+            push.rect = f.clip;
+            draw->commands.push_back(std::move(push));
+        }
+    }
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) Visit(*child, f, draw);
+    if (mask && draw) {
+        DrawCommand pop;
+        pop.kind = DrawCommand::Kind::PopClip;
+        draw->commands.push_back(std::move(pop));
+    }
+}
+
+std::optional<UIRect> UISystem::ScreenRectOf(const SceneObject& object) {
+    screen_ = engine_.input().screenSize();
+    Layout(nullptr);
+    auto it = placements_.find(&object);
+    if (it == placements_.end()) return std::nullopt;
+    return it->second.rect;
+}
+
+const UISystem::Target* UISystem::TargetAt(Vec2 p) const {
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        if (!it->rect.Contains(p)) continue;
+        if (it->clipped && !it->clip.Contains(p)) continue;
+        return &*it;
+    }
+    return nullptr;
+}
+
+SceneObject* UISystem::HitTest(Vec2 position) {
+    screen_ = engine_.input().screenSize();
+    Layout(nullptr);
+    const Target* t = TargetAt(position);
+    return t && t->handler ? t->handler->object() : nullptr;
+}
+
+void UISystem::AddOverlay(UIOverlay* overlay) {
+    if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+}
+
+void UISystem::RemoveOverlay(UIOverlay* overlay) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
+}
+
+UIOverlay* UISystem::ActiveOverlay() const {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->OverlayActive()) return *it;
+    return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// The UI toolkit's engine module. Every frame it
+//   PreUpdate:  lays out the active canvases, gives presses of the mouse and of each finger to
+//               the top-most widget under them (later-drawn is on top; one press, one widget)
+//               and passes this frame's typing to the focused text field;
+//   PostUpdate: lays out again (after the game, the tweens and the panel animations moved
+//               things) and rebuilds the draw list in window coordinates.
+// It never draws: the renderer executes drawList(). Layout needs no renderer, so hit tests and
+// ScreenRectOf work in headless runs (tests, the autoplay pilot).
+// The window size is the one the input reports (Input::screenSize), in the same coordinates as
+// pointer and finger positions; a high-DPI renderer scales the draw list to its pixels.
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+class PointerHandler;
+class UIOverlay;
+class Canvas;
+
+class UISystem : public Subsystem {
+  public:
+    // Adds itself to the engine; removes itself when destroyed.
+    explicit UISystem(Engine& engine);
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    // The UI system of the current run, or null.
+    static UISystem* Current();
+
+    void PreUpdate() override;
+    void PostUpdate() override;
+    void SceneUnloading(Scene& scene) override;
+
+    // What to draw this frame, in order.
+    const DrawList& drawList() const { return drawList_; }
+    // Lays out now and rebuilds the draw list (PostUpdate does this every frame).
+    void Rebuild();
+
+    // The window rectangle of a UI object as laid out now; none when the object is not visible
+    // on an active canvas. For pilots that click buttons where they are on screen.
+    std::optional<UIRect> ScreenRectOf(const SceneObject& object);
+    // The object whose handler a press at this window position would reach, or null.
+    SceneObject* HitTest(Vec2 position);
+
+    void AddOverlay(UIOverlay* overlay);
+    void RemoveOverlay(UIOverlay* overlay);
+
+    // Presses a handler holds now (a handler that goes away forgets its presses).
+    bool IsHeld(const PointerHandler* handler) const;
+    void Forget(const PointerHandler* handler);
+
+  private:
+    // One laid-out object.
+    struct Placement {
+        UIRect rect;       // window coordinates
+        Vec2 scale{1.0f};  // window units per canvas unit
+    };
+    // A place that takes presses, in drawing order.
+    struct Target {
+        const SceneObject* object = nullptr;
+        PointerHandler* handler = nullptr;  // nearest handler on it or above it; may be null
+        UIRect rect;
+        UIRect clip;
+        bool clipped = false;
+    };
+    struct Capture {
+        PointerHandler* handler = nullptr;
+        Placement placement;
+    };
+    struct Frame;
+
+    void Layout(DrawList* draw);
+    void LayoutCanvas(Canvas& canvas, DrawList* draw);
+    void Visit(const SceneObject& object, const Frame& parent, DrawList* draw);
+    const Target* TargetAt(Vec2 position) const;
+    UIOverlay* ActiveOverlay() const;
+
+    void Press(std::int64_t pointer, Vec2 position);
+    void Drag(std::int64_t pointer, Vec2 position);
+    void Release(std::int64_t pointer, Vec2 position);
+    PointerEvent EventFor(const Capture& c, std::int64_t pointer, Vec2 position) const;
+    void CancelAll();
+    void DropDeadCaptures();
+
+    Engine& engine_;
+    UISystem* previous_ = nullptr;
+    Vec2 screen_{0.0f};
+    DrawList drawList_;
+    std::vector<Target> targets_;
+    std::unordered_map<const SceneObject*, Placement> placements_;
+    std::unordered_map<std::int64_t, Capture> captures_;
+    std::vector<UIOverlay*> overlays_;
+    std::int64_t overlayPointer_ = 0;
+    bool overlayHeld_ = false;
+    Vec2 lastMouse_{0.0f};
+};
+
+}  // namespace platform
