@@ -89,6 +89,10 @@ struct NextFrame {
 };
 
 // Checked once per frame (from the next frame on) until it returns true.
+// g++ 12 destroys the captures of a lambda written inside a co_await expression twice, so a
+// predicate capturing a shared_ptr, string or function by value must be named first:
+//   auto done = [op] { return op.IsDone(); };   co_await WaitUntil(done);
+// Captures of pointers, references and plain numbers are safe inline.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
