@@ -1,0 +1,50 @@
+#pragma once
+// An RGBA8 picture made by a generator: rows top to bottom, four bytes per pixel.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Colour.h"
+
+namespace platform {
+class Texture;
+}
+
+namespace art {
+
+class Image {
+  public:
+    Image() = default;
+    // A picture of width x height filled with one colour; sizes below 1 give an empty image.
+    Image(int width, int height, const Colour& fill = {0, 0, 0, 0});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixels() { return pixels_; }
+
+    // Pixels outside the picture read as transparent black and ignore writes.
+    Colour At(int x, int y) const;
+    void Set(int x, int y, const Colour& c);
+    // Source-over blend of c at coverage (0..1) times c.a.
+    void Blend(int x, int y, const Colour& c, float coverage = 1.0f);
+
+    // Copies src with its top-left corner at (x, y), clipped to this picture.
+    void Paste(const Image& src, int x, int y);
+
+    // A texture of the renderer holding a copy of the pixels.
+    std::shared_ptr<platform::Texture> ToTexture(std::string name) const;
+
+    // Writes a PNG; false (and a log line naming the file) when it cannot be written.
+    bool WritePng(const std::string& path) const;
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace art

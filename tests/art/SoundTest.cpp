@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "art/GameSounds.h"
+
+using art::Pcm;
+
+TEST(GameSounds, SevenSoundsInSourceOrderWithSensibleLengths) {
+    const auto sounds = art::GenerateGameSounds();
+    struct Expect {
+        const char* what;
+        float minSeconds, maxSeconds;
+        bool loops;
+    };
+    const std::array<Expect, art::kSoundSourceCount> expect{{
+        {"menu music", 20.0f, 30.0f, true},
+        {"match ambience", 6.0f, 30.0f, true},
+        {"restart whistle", 0.15f, 0.6f, false},
+        {"end-of-half whistle", 1.5f, 4.0f, false},
+        {"ball kick", 0.05f, 0.5f, false},
+        {"goal cheer", 2.0f, 6.0f, false},
+        {"frame hit", 0.3f, 2.0f, false},
+    }};
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        const Pcm& s = sounds[i];
+        SCOPED_TRACE(expect[i].what);
+        EXPECT_EQ(s.sampleRate, 44100);
+        EXPECT_GE(s.Seconds(), expect[i].minSeconds);
+        EXPECT_LE(s.Seconds(), expect[i].maxSeconds);
+        EXPECT_EQ(s.loops, expect[i].loops);
+        float peak = 0.0f;
+        bool finite = true;
+        for (float v : s.samples) {
+            finite = finite && std::isfinite(v);
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_TRUE(finite);
+        EXPECT_LE(peak, 1.0f);
+        EXPECT_GT(peak, 0.3f);  // audible, not silence
+        if (s.loops) {
+            // No click where the loop wraps round.
+            EXPECT_LT(std::fabs(s.samples.back() - s.samples.front()), 0.15f);
+        }
+    }
+}
+
+TEST(GameSounds, SameSoundsEveryRun) {
+    const auto a = art::GenerateGameSounds();
+    const auto b = art::GenerateGameSounds();
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].samples, b[i].samples) << i;
+}
