@@ -1,0 +1,126 @@
+#pragma once
+// Inside the physics world: the Bullet objects of each collider and the pair bookkeeping.
+// Only the physics sources include this (it brings in Bullet).
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+// The Bullet side of one registered collider. Never copied; the world owns it.
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    std::uint32_t serial = 0;
+    ColliderShape shape;
+    Vec3 offset{0.0f};  // scaled centre in the node's rotated frame
+    std::unique_ptr<btCollisionShape> primitive;
+    std::unique_ptr<btCompoundShape> compound;  // when the centre is off the node
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody when it carries a body
+    Rigidbody* body = nullptr;                  // the body it carries
+    bool built = false;
+    bool dirty = true;
+    // What was last pushed to or pulled from Bullet.
+    Vec3 position{0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 scale{1.0f};
+    int layer = 0;
+    bool trigger = false;
+    bool kinematic = false;
+    bool gravity = true;
+    float mass = 0.0f;
+    btTransform before;        // pose before the step, for sweeping fast bodies
+    btVector3 velocityBefore;  // velocity before the step, for bounces of fast bodies
+
+    bool dynamic() const { return body && !kinematic; }
+    btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+};
+
+// A pair of colliders, lower registration serial first.
+struct ColliderPair {
+    std::uint32_t a = 0, b = 0;
+    std::uint64_t key() const { return (std::uint64_t(a) << 32) | b; }
+    bool operator<(const ColliderPair& o) const { return key() < o.key(); }
+    bool operator==(const ColliderPair& o) const { return key() == o.key(); }
+};
+
+struct ContactInfo {
+    ColliderPair pair;
+    Vec3 point{0.0f};
+    Vec3 normalOnB{0.0f};  // points from b towards a
+};
+
+// Lets the events see the contacts Bullet makes for fast bodies ahead of time.
+class FootballDynamicsWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
+        return m_predictiveManifolds;
+    }
+};
+
+// Bullet stops a fast body at the first collider in its path but drops the bounce: put it back.
+void RestoreFastBounces(const FootballDynamicsWorld& world);
+
+class LayerFilter : public btOverlapFilterCallback {
+  public:
+    explicit LayerFilter(const LayerMatrix& layers) : layers_(layers) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    // Whether two colliders interact at all (push, events).
+    bool Wanted(const ColliderProxy& a, const ColliderProxy& b) const;
+
+  private:
+    const LayerMatrix& layers_;
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(const LayerMatrix& layers);
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    FootballDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    LayerFilter filter;
+
+    std::vector<std::unique_ptr<ColliderProxy>> proxies;  // registration order
+    std::unordered_map<std::uint32_t, ColliderProxy*> bySerial;
+    std::vector<ColliderPair> overlaps;  // trigger pairs overlapping after the last step
+    std::vector<ColliderPair> contacts;  // solid pairs in contact after the last step
+    bool refilter = false;               // the layer matrix changed
+
+    ColliderProxy* Find(std::uint32_t serial) const {
+        auto it = bySerial.find(serial);
+        return it == bySerial.end() ? nullptr : it->second;
+    }
+    void Build(ColliderProxy& p, const Vec3& gravity);
+    void Remove(ColliderProxy& p);
+    void Sync(const Vec3& gravity);
+    void DropPairs(std::uint32_t serial);
+};
+
+// World pose of a node: position, rotation and scale.
+void NodePose(const SceneObject& node, Vec3& position, Quat& rotation, Vec3& scale);
+
+inline btVector3 ToBt(const Vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline btQuaternion ToBt(const Quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return Vec3(v.x(), v.y(), v.z());
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+
+}  // namespace platform
