@@ -1,0 +1,8 @@
+# Settings of the build that the game reads as constants. Override any of them at configure time:
+#   cmake -DFOOTBALL_STORE_PAGE_URL=https://... -S . -B build/release
+set(FOOTBALL_DEVELOPER_PAGE_URL "https://apps.example.com/developer/bootroom-games"
+    CACHE STRING "The studio's developer page on the app store (the More button)")
+set(FOOTBALL_PRIVACY_POLICY_URL "https://bootroom-games.example.com/privacy"
+    CACHE STRING "The studio's privacy policy (the Privacy button)")
+set(FOOTBALL_STORE_PAGE_URL "https://apps.example.com/app/bootroom-football"
+    CACHE STRING "This game's page on the app store, where players rate it (the Rate button)")

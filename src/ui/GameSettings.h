@@ -1,0 +1,51 @@
+#pragma once
+// What the player sets on the title screen's settings panel: music and effects volume,
+// fullscreen, the frame-rate overlay. Kept in a file of its own (settings.json in the user's data
+// directory), never in the preference store, which the game scene empties on every load.
+// Changes apply at once and are saved at once (atomically, like the store).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace football {
+
+class GameSettings {
+  public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // The settings of the run, loaded on first use from the user's data directory.
+    static GameSettings& Get();
+    // Reopens from a directory (tests); an empty dir keeps them in memory only.
+    static void UseDirectory(const std::string& dir);
+
+    explicit GameSettings(const std::string& path);
+    ~GameSettings();
+
+    float musicVolume() const;    // 0..1
+    float effectsVolume() const;  // 0..1
+    bool fullscreen() const;
+    bool showFrameRate() const;
+
+    void SetMusicVolume(float v);
+    void SetEffectsVolume(float v);
+    void SetFullscreen(bool on);
+    void SetShowFrameRate(bool on);
+
+    // Pushes every value to the running game: sound mixer, window, overlay.
+    void Apply() const;
+
+    // Hooks the desktop backend fills (no window in headless runs).
+    static inline std::function<void(bool)> applyFullscreen;
+    static inline std::function<void(bool)> applyShowFrameRate;
+
+  private:
+    void Store(const char* key, int value);
+    std::unique_ptr<platform::PreferenceStore> file_;
+};
+
+}  // namespace football

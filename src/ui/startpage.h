@@ -1,0 +1,30 @@
+#pragma once
+// The title screen: play, the settings panel, the quit dialog, and the back key.
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace football {
+
+class startpage : public platform::ComponentOf<startpage> {
+  public:
+    platform::SceneObject* start = nullptr;  // set by the scene; nothing reads it
+    platform::SceneObject* settingspanel = nullptr;
+    platform::SceneObject* quitpagepanel = nullptr;
+
+    static constexpr int kGameScene = 1;
+
+    // The back key quits at once; only the Quit button opens the dialog.
+    void Update() override;
+
+    void Play();
+    void Settingspage();
+    void settingspageback();
+    void Quit();
+    void backtomain();
+    void Quitbutton();
+
+    void RemapReferences(const platform::CloneMap& map) override;
+};
+
+}  // namespace football
