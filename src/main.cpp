@@ -17,6 +17,7 @@
 #include "platform/input/ActionInput.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DesktopReviewService.h"
+#include "platform/services/ServiceOverlayLayer.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     if (options.headless) adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
     platform::DesktopAdService ads(engine, adSettings);
     platform::DesktopReviewService review(engine, reviewSettings);
+    platform::ServiceOverlayLayer serviceOverlays(engine, ui);
     engine.RegisterScene(0, "Empty", [](platform::Scene&) {});
     engine.LoadScene(0);
 
