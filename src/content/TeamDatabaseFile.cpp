@@ -200,8 +200,9 @@ TeamRecord ReadTeam(const json& t, const std::string& source, std::size_t index)
                          "\": entry 0 plays in goal, so it should be \"GK\"");
         team.TeamPlayers.push_back(std::move(p));
     }
+    // The captain lifts the trophy as a footballer of the starting eleven.
     team.PlayerCaptainID =
-        IntField(t, "PlayerCaptainID", where, 0, static_cast<int>(players.size()) - 1);
+        IntField(t, "PlayerCaptainID", where, 0, static_cast<int>(kMinPlayersPerTeam) - 1);
     return team;
 }
 

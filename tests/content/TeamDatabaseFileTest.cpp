@@ -197,7 +197,11 @@ TEST(TeamDatabaseFile, BrokenFilesNameFileTeamPlayerAndField) {
          rovers + "player 0: PlayerPosition \"DF\": entry 0 plays in goal, so it should be \"GK\""},
         {"too few players", [](json& db) { db["Teams"][1]["TeamPlayers"].erase(10); },
          rovers + "TeamPlayers has 10 players, a match needs at least 11"},
-        {"captain past the squad", [](json& db) { db["Teams"][1]["PlayerCaptainID"] = 11; },
+        {"captain outside the starting eleven",
+         [](json& db) {
+             db["Teams"][1]["TeamPlayers"].push_back(Player(12, "FW"));
+             db["Teams"][1]["PlayerCaptainID"] = 11;
+         },
          rovers + "PlayerCaptainID 11 is outside 0-10"},
         {"missing captain", [](json& db) { db["Teams"][1].erase("PlayerCaptainID"); },
          rovers + "PlayerCaptainID is missing"},

@@ -1,0 +1,34 @@
+#include "content/MatchSceneBuilder.h"
+
+#include "content/SceneNames.h"
+#include "platform/core/Scene.h"
+
+namespace football {
+
+using platform::SceneObject;
+
+MatchSceneNodes MatchSceneBuilder::Build(platform::Scene& scene, SceneObject* parent) {
+    MatchSceneNodes nodes;
+    nodes.root = parent ? parent->CreateChild(std::string(names::kMatchRoot))
+                        : scene.CreateObject(std::string(names::kMatchRoot));
+    BuildPitch(*nodes.root, nodes);
+    BuildMarkers(*nodes.root, nodes);
+    BuildSquads(*nodes.root, nodes);
+    BuildPoses(*nodes.root, nodes);
+    BuildCameraRig(*nodes.root, nodes);
+    return nodes;
+}
+
+SceneObject* MatchSceneBuilder::Node(SceneObject& parent, std::string_view name,
+                                     const platform::Vec3& position, int layer) {
+    SceneObject* o = parent.CreateChild(std::string(name));
+    o->SetPosition(position);
+    o->SetLayer(layer);
+    return o;
+}
+
+PlacedVolume MatchSceneBuilder::Volume(SceneObject& parent, const VolumeSpec& spec) {
+    return {Node(parent, spec.name, spec.centre, spec.layer), spec};
+}
+
+}  // namespace football

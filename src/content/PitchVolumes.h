@@ -1,0 +1,32 @@
+#pragma once
+// Every collider of the pitch as data: the out-of-play volumes (layers 10 to 14), the goal frames
+// and nets, the ground, the goalkeepers' side volumes, the ball and the footballers' volumes.
+
+#include <vector>
+
+#include "content/SideJumpVolumeSpec.h"
+#include "content/VolumeSpec.h"
+
+namespace football {
+
+class PitchVolumes {
+  public:
+    // Touch lines (10), inside each goal (11 home, 12 away), goal lines beside and above each
+    // goal (13 home end, 14 away end).
+    static std::vector<VolumeSpec> OutOfPlay();
+    // Posts and crossbars: solids on the goal-frame layer.
+    static std::vector<VolumeSpec> GoalFrames();
+    // Back, sides and roof of each net: soft solids on the default layer.
+    static std::vector<VolumeSpec> GoalNets();
+    static VolumeSpec Ground();
+    // Two corner dives low and two deflections high in each goal mouth.
+    static std::vector<SideJumpVolumeSpec> GoalkeeperSideJumps();
+    // The ball's sphere (a solid; its rigid body is the physics layer's).
+    static VolumeSpec Ball();
+    // A footballer's own volume: touches of the ball and body contact (layer 8 home, 9 away).
+    static VolumeSpec FootballerVolume(bool home);
+    // The collider the pass-lane ray finds (layer 15 on the home squad, 16 on the away squad).
+    static VolumeSpec PassLaneBlocker(bool home);
+};
+
+}  // namespace football
