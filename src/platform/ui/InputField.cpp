@@ -51,12 +51,14 @@ void InputField::Focus() {
     if (g_focused) g_focused->EndEdit();
     g_focused = this;
     focused_ = true;
+    engine().input().SetTextFocus(true);
 }
 
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
     if (g_focused == this) g_focused = nullptr;
+    if (Engine::HasCurrent()) Engine::Current().input().SetTextFocus(g_focused != nullptr);
     const auto copy = onEndEdit;
     for (const auto& f : copy)
         if (f) f(text);

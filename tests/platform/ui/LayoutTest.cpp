@@ -6,6 +6,7 @@
 #include "platform/ui/PanelAnimator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIOverlay.h"
 
 using namespace platform;
 using platform::testing::UiFixture;
@@ -175,6 +176,41 @@ TEST_F(HitTest, TwoFingersHoldAndClickDifferentButtons) {
     Step();
     EXPECT_EQ(releasesA, 1);
     EXPECT_EQ(clicksA, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in for the desktop ad: draws one rectangle and, while up, takes every press.
+struct FakeAd : UIOverlay {
+    bool up = true;
+    int presses = 0, releases = 0;
+    bool OverlayActive() const override { return up; }
+    void AppendDraw(DrawList& out, Vec2 window) const override {
+        DrawCommand c;
+        c.rect = UIRect{0, 0, window.x, window.y};
+        c.text = "ad";
+        out.commands.push_back(c);
+    }
+    void OverlayPointerDown(Vec2) override { ++presses; }
+    void OverlayPointerUp(Vec2) override { ++releases; }
+};
+
+TEST_F(HitTest, AnActiveOverlayDrawsOnTopAndTakesEveryPress) {
+    FakeAd ad;
+    ui.AddOverlay(&ad);
+    Click({960, 540});
+    EXPECT_EQ(clicksB, 0);
+    EXPECT_EQ(ad.presses, 1);
+    EXPECT_EQ(ad.releases, 1);
+    ASSERT_FALSE(ui.drawList().commands.empty());
+    EXPECT_EQ(ui.drawList().commands.back().text, "ad");
+    ad.up = false;
+    Click({960, 540});
+    EXPECT_EQ(clicksB, 1);
+    EXPECT_EQ(ad.presses, 1);
+    ui.RemoveOverlay(&ad);
 }
 
 }  // namespace
