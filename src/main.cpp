@@ -8,6 +8,7 @@
 #include "game/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
+#include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -53,13 +54,41 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
 
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
+        return 2;
+    }
+
     platform::Engine engine(options.seed);
     // Frame order of the modules: tweens move things before the UI lays out and draws them.
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
-    platform::HeadlessBackend headless;
-    platform::Backend& backend = headless;
+    // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
+    std::unique_ptr<platform::Backend> backendOwner;
+    platform::SdlBackend* window = nullptr;
+    if (options.headless) {
+        backendOwner = std::make_unique<platform::HeadlessBackend>();
+    } else {
+        platform::WindowSettings ws;
+        ws.fullscreen = options.fullscreen;
+        ws.width = options.width;
+        ws.height = options.height;
+        ws.gles = options.gles;
+        ws.vsync = options.vsync;
+        ws.msaa = options.msaa;
+        ws.screenshotPath = options.screenshot;
+        ws.screenshotAfter = options.screenshotAfter;
+        auto sdl = std::make_unique<platform::SdlBackend>(ws);
+        if (!sdl->ok()) {
+            std::fprintf(stderr, "football: %s (try --headless)\n", sdl->error().c_str());
+            return 1;
+        }
+        sdl->SetUiProvider([&ui] { return &ui.drawList(); });
+        window = sdl.get();
+        backendOwner = std::move(sdl);
+    }
+    platform::Backend& backend = *backendOwner;
     std::unique_ptr<platform::AudioBackend> sound;
     if (options.headless)
         sound = std::make_unique<platform::SilentAudioBackend>();
@@ -85,6 +114,8 @@ int main(int argc, char** argv) {
 
     // De-Initialization
     platform::PreferenceStore::SaveIfChanged();
+    const bool screenshotFailed = window && window->screenshotFailed();
+    backendOwner.reset();
     platform::logging::CloseFile();
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }

@@ -20,6 +20,27 @@ bool ParseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == end;
 }
 
+// "1280x720": both sides 1 to 16384.
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    int a = 0, b = 0;
+    if (!ParseNumber(s.substr(0, x), a) || !ParseNumber(s.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    double v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end || !(v >= 0.0) || v > 1e6) return false;
+    out = v;
+    return true;
+}
+
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", nullptr, "show this help and exit",
@@ -45,6 +66,27 @@ const std::vector<OptionSpec>& Specs() {
              o.teamsFile = v;
              return !v.empty();
          }},
+        {"--windowed", nullptr, "start in a window (the default)",
+         [](Options& o, const std::string&) { return !(o.fullscreen = false); }},
+        {"--fullscreen", nullptr, "start fullscreen at the desktop's resolution (F11 toggles)",
+         [](Options& o, const std::string&) { return o.fullscreen = true; }},
+        {"--size", "WxH", "window size in points (default 1280x720)",
+         [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"--gles", nullptr, "draw with an OpenGL ES 3.0 context instead of GL 3.3 core",
+         [](Options& o, const std::string&) { return o.gles = true; }},
+        {"--no-vsync", nullptr, "do not wait for the display's refresh",
+         [](Options& o, const std::string&) { return !(o.vsync = false); }},
+        {"--msaa", "N", "multisampling samples, 0 to 16 (default 4)",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.msaa) && o.msaa >= 0 && o.msaa <= 16;
+         }},
+        {"--screenshot", "FILE", "write a PNG of the window to FILE, then quit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--screenshot-after", "SECONDS", "game time before the screenshot (default 1)",
+         [](Options& o, const std::string& v) { return ParseSeconds(v, o.screenshotAfter); }},
     };
     return specs;
 }

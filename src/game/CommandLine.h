@@ -16,6 +16,14 @@ struct Options {
     std::uint64_t seed = 1;
     std::string dataDir;    // empty: the user's data directory
     std::string teamsFile;  // empty: the cup database
+    // The window (ignored when headless).
+    bool fullscreen = false;  // --fullscreen; --windowed clears it
+    int width = 1280, height = 720;
+    bool gles = false;
+    bool vsync = true;
+    int msaa = 4;
+    std::string screenshot;        // write a PNG of the window and quit; empty: never
+    double screenshotAfter = 1.0;  // game seconds
 };
 
 struct ParseResult {

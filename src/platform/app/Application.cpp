@@ -9,6 +9,10 @@ void HeadlessBackend::PollEvents(Engine& engine) {
     engine.input().BeginFrame();
 }
 
+void HeadlessBackend::Present(Engine& engine) {
+    renderer_.Render(engine.scene(), {}, {windowSize_, windowSize_});
+}
+
 double Application::NextFrameTime() {
     const int fps = engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
     if (backend_.Headless()) return 1.0 / fps;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
+
 namespace platform {
 
 class Engine;
@@ -22,6 +25,10 @@ class Backend {
     virtual double Now() const = 0;
     // Waits out the rest of a frame when the display does not pace the loop.
     virtual void Sleep(double /*seconds*/) {}
+    // Size of the window in the UI's units (window points; the picture may have more pixels).
+    virtual Vec2 WindowSize() const { return {1280.0f, 720.0f}; }
+    // The renderer drawing the frames (the null renderer when headless); null for none.
+    virtual Renderer* renderer() { return nullptr; }
 };
 
 // No window, no GL: real time advances by exactly one frame of the target rate per frame.
@@ -30,8 +37,16 @@ class HeadlessBackend : public Backend {
     const char* Name() const override { return "headless"; }
     bool Headless() const override { return true; }
     void PollEvents(Engine& engine) override;
-    void Present(Engine&) override {}
+    void Present(Engine& engine) override;
     double Now() const override { return 0.0; }
+    // The size UI layout and hit tests assume; nothing is shown.
+    Vec2 WindowSize() const override { return windowSize_; }
+    void SetWindowSize(Vec2 size) { windowSize_ = size; }
+    Renderer* renderer() override { return &renderer_; }
+
+  private:
+    Vec2 windowSize_{1280.0f, 720.0f};
+    NullRenderer renderer_;
 };
 
 }  // namespace platform

@@ -12,6 +12,9 @@ class BlobShadow : public ComponentOf<BlobShadow> {
     float strength = 0.55f;   // darkness at the centre, 0..1
     float groundY = 0.0f;     // height of the ground the shadow lies on
     float fadeHeight = 6.0f;  // height above the ground at which the shadow is gone
+    // Added to the node's height to find the object's lowest point: -1 on a footballer whose node
+    // is held at y = 1, minus the radius on the ball.
+    float heightOffset = 0.0f;
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ class Camera : public ComponentOf<Camera> {
     std::uint32_t cullingMask = ~0u;  // render layers drawn: bit n for layer n
     Vec4 skyTopColor{0.26f, 0.46f, 0.78f, 1.0f};
     Vec4 skyHorizonColor{0.72f, 0.82f, 0.92f, 1.0f};
+    // Distance haze towards the horizon colour, per scene unit (0: none); far stands soften.
+    float hazeDensity = 0.0025f;
 
     Mat4 ViewMatrix() const;
     // aspect = width / height of the picture.

@@ -59,6 +59,7 @@ class Mesh {
     GpuResource* gpu() const { return gpu_.get(); }
     void SetGpu(std::unique_ptr<GpuResource> gpu, std::uint64_t version) const;
     std::uint64_t gpuVersion() const { return gpuVersion_; }
+    void SetGpuVersion(std::uint64_t version) const { gpuVersion_ = version; }
 
   private:
     void Changed() { ++version_; }

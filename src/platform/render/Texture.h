@@ -49,6 +49,7 @@ class Texture {
     GpuResource* gpu() const { return gpu_.get(); }
     void SetGpu(std::unique_ptr<GpuResource> gpu, std::uint64_t version) const;
     std::uint64_t gpuVersion() const { return gpuVersion_; }
+    void SetGpuVersion(std::uint64_t version) const { gpuVersion_ = version; }
 
   private:
     void Assign(int width, int height, std::vector<std::uint8_t> rgba);

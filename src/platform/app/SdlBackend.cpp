@@ -1,0 +1,192 @@
+#include "platform/app/SdlBackend.h"
+
+#include <SDL.h>
+#include <time.h>
+
+#include <vector>
+
+#include "platform/app/KeepGlDriverLoaded.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Png.h"
+
+namespace platform {
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+void RequestContext(bool gles, int msaa) {
+    SDL_GL_ResetAttributes();
+    if (gles) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 0 ? msaa : 0);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Multisampling is a nicety: a driver that refuses it gets a plain window.
+    for (int msaa : {settings.msaa, 0}) {
+        RequestContext(settings.gles, msaa);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+        if (window_) {
+            context_ = SDL_GL_CreateContext(window_);
+            if (context_) break;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        if (msaa == 0) break;
+    }
+    if (!window_ || !context_) {
+        error_ = std::string("cannot make a ") + (settings.gles ? "GL ES 3.0" : "GL 3.3 core") +
+                 " window: " + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    KeepGlDriverLoaded();
+    if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0)
+        DebugLog(std::string("SdlBackend: swap interval not set: ") + SDL_GetError());
+    auto gl = std::make_unique<GlRenderer>(settings.gles);
+    if (!gl->ok()) {
+        error_ = "the renderer's shaders do not build (see the log)";
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    renderer_ = std::move(gl);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    DebugLog(std::string("SdlBackend: ") + (version ? version : "?") + ", " +
+             std::to_string(static_cast<int>(DrawableSize().x)) + "x" +
+             std::to_string(static_cast<int>(DrawableSize().y)));
+}
+
+SdlBackend::~SdlBackend() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+Renderer* SdlBackend::renderer() {
+    return renderer_.get();
+}
+
+double SdlBackend::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::Sleep(double seconds) {
+    // With vsync the swap already paces the loop; sleeping would only add latency.
+    if (settings_.vsync && SDL_GL_GetSwapInterval() != 0) return;
+    if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+Vec2 SdlBackend::WindowSize() const {
+    int w = settings_.width, h = settings_.height;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlBackend::DrawableSize() const {
+    int w = settings_.width, h = settings_.height;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlBackend::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        DebugLog(std::string("SdlBackend: fullscreen toggle refused: ") + SDL_GetError());
+}
+
+void SdlBackend::PollEvents(Engine& engine) {
+    frameStart_ = ThreadCpuSeconds();
+    engine.input().BeginFrame();
+    engine.input().SetScreenSize(WindowSize());  // also right after fullscreen toggles
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            const SDL_Keycode k = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+                ToggleFullscreen();
+                continue;  // not a game key
+            }
+            if (k == SDLK_F3) {
+                overlay_.Toggle();
+                continue;
+            }
+        }
+        if (!FeedSdlEvent(e, engine.input())) engine.Quit();
+    }
+}
+
+void SdlBackend::Present(Engine& engine) {
+    if (!renderer_) return;
+    const RenderTarget target{WindowSize(), DrawableSize()};
+    std::vector<const DrawList*> lists;
+    if (uiProvider_)
+        if (const DrawList* ui = uiProvider_()) lists.push_back(ui);
+    if (overlay_.visible) lists.push_back(&overlay_.Build(target.windowSize));
+    renderer_->Render(engine.scene(), lists, target);
+    TakeScreenshot(engine);
+    const double cpu = ThreadCpuSeconds() - frameStart_;
+    SDL_GL_SwapWindow(window_);
+    const double now = Now();
+    if (lastPresent_ >= 0.0) overlay_.AddFrame(now - lastPresent_, cpu);
+    lastPresent_ = now;
+}
+
+void SdlBackend::TakeScreenshot(Engine& engine) {
+    if (settings_.screenshotPath.empty() || screenshotDone_) return;
+    if (engine.time().time + Time::kEpsilon < settings_.screenshotAfter) return;
+    screenshotDone_ = true;
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!renderer_->ReadPixels(rgba, w, h) || !WritePng(settings_.screenshotPath, w, h, rgba)) {
+        screenshotFailed_ = true;
+        DebugLog("SdlBackend: screenshot '" + settings_.screenshotPath + "' not written");
+    } else {
+        DebugLog("SdlBackend: screenshot '" + settings_.screenshotPath + "' written");
+    }
+    engine.Quit();
+}
+
+}  // namespace platform

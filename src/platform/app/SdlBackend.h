@@ -1,0 +1,69 @@
+#pragma once
+// The desktop backend: an SDL window with an OpenGL 3.3 core (or ES 3.0) context and the GL
+// renderer. Resizable and high-DPI aware; F11 or Alt+Enter toggles fullscreen at the desktop's
+// resolution; F3 toggles the frame-time overlay. Every event also goes to the engine's input
+// through FeedSdlEvent. The UI hands its draw list through an optional provider.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/Backend.h"
+#include "platform/app/WindowSettings.h"
+#include "platform/render/FrameStatsOverlay.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class GlRenderer;
+struct DrawList;
+
+class SdlBackend : public Backend {
+  public:
+    explicit SdlBackend(const WindowSettings& settings);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False when no window or context could be made; error() says why.
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    const char* Name() const override { return "sdl"; }
+    bool Headless() const override { return false; }
+    void PollEvents(Engine& engine) override;
+    void Present(Engine& engine) override;
+    double Now() const override;
+    void Sleep(double seconds) override;
+    Vec2 WindowSize() const override;
+    Vec2 DrawableSize() const;
+    Renderer* renderer() override;
+
+    // The UI's draw list of the frame; null (or no provider) draws no UI.
+    void SetUiProvider(std::function<const DrawList*()> provider) {
+        uiProvider_ = std::move(provider);
+    }
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    FrameStatsOverlay& overlay() { return overlay_; }
+    // True when a requested screenshot could not be written.
+    bool screenshotFailed() const { return screenshotFailed_; }
+
+  private:
+    void TakeScreenshot(Engine& engine);
+
+    WindowSettings settings_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::function<const DrawList*()> uiProvider_;
+    FrameStatsOverlay overlay_;
+    std::string error_;
+    double lastPresent_ = -1.0;
+    double frameStart_ = 0.0;
+    bool screenshotDone_ = false;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/render/Font.h"
+
+#include <stb/stb_truetype.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kRegularFile = "DejaVuSans.ttf";
+constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+
+std::string FontDir() {
+    const char* env = std::getenv("FOOTBALL_FONT_DIR");
+    return env && *env ? env : kSystemFontDir;
+}
+
+}  // namespace
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        DebugLog("Font: cannot open '" + path + "' (install fonts-dejavu-core)");
+        return nullptr;
+    }
+    std::shared_ptr<Font> f(new Font());
+    f->path_ = path;
+    f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    f->info_ = std::make_unique<stbtt_fontinfo>();
+    const int offset = f->data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(f->data_.data(), 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(f->info_.get(), f->data_.data(), offset)) {
+        DebugLog("Font: '" + path + "' is not a TrueType font");
+        return nullptr;
+    }
+    stbtt_GetFontVMetrics(f->info_.get(), &f->ascent_, &f->descent_, &f->lineGap_);
+    if (f->ascent_ - f->descent_ <= 0) {
+        DebugLog("Font: '" + path + "' has no vertical metrics");
+        return nullptr;
+    }
+    return f;
+}
+
+Font* Font::Regular() {
+    static std::shared_ptr<Font> font = Load(FontDir() + "/" + kRegularFile);
+    return font.get();
+}
+
+Font* Font::Bold() {
+    static std::shared_ptr<Font> font = Load(FontDir() + "/" + kBoldFile);
+    return font.get();
+}
+
+float Font::Scale(float px) const {
+    return px / static_cast<float>(ascent_ - descent_);
+}
+float Font::Ascent(float px) const {
+    return ascent_ * Scale(px);
+}
+float Font::Descent(float px) const {
+    return -descent_ * Scale(px);
+}
+float Font::LineHeight(float px) const {
+    return (ascent_ - descent_ + lineGap_) * Scale(px);
+}
+
+int Font::GlyphIndex(std::uint32_t codepoint) const {
+    auto it = glyphIndex_.find(codepoint);
+    if (it != glyphIndex_.end()) return it->second;
+    const int g = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    glyphIndex_.emplace(codepoint, g);
+    return g;
+}
+
+bool Font::HasGlyph(std::uint32_t codepoint) const {
+    return GlyphIndex(codepoint) != 0;
+}
+
+float Font::Advance(std::uint32_t codepoint, float px) const {
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(info_.get(), GlyphIndex(codepoint), &advance, &bearing);
+    return advance * Scale(px);
+}
+
+float Font::Kerning(std::uint32_t left, std::uint32_t right, float px) const {
+    return stbtt_GetGlyphKernAdvance(info_.get(), GlyphIndex(left), GlyphIndex(right)) * Scale(px);
+}
+
+GlyphBitmap Font::Rasterize(std::uint32_t codepoint, float px) const {
+    GlyphBitmap b;
+    const int g = GlyphIndex(codepoint);
+    const float s = Scale(px);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(info_.get(), g, s, s, &x0, &y0, &x1, &y1);
+    b.width = x1 - x0;
+    b.height = y1 - y0;
+    b.left = x0;
+    b.top = y0;
+    if (b.width <= 0 || b.height <= 0) {
+        b.width = b.height = 0;
+        return b;
+    }
+    b.coverage.assign(static_cast<std::size_t>(b.width) * b.height, 0);
+    stbtt_MakeGlyphBitmap(info_.get(), b.coverage.data(), b.width, b.height, b.width, s, s, g);
+    return b;
+}
+
+}  // namespace platform

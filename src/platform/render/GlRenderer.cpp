@@ -1,0 +1,393 @@
+#include "platform/render/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlMesh.h"
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteBatch.h"
+#include "platform/render/TextLabel3D.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/UiPass.h"
+
+#if __has_include("platform/animation/Animator.h")
+#include "platform/animation/Animator.h"
+#define FOOTBALL_RENDER_POSES_ANIMATORS 1
+#endif
+
+namespace platform {
+namespace {
+
+constexpr float kShadowLift = 0.03f;  // above the ground, so the pitch never hides it
+constexpr int kMinLabelPx = 6;
+constexpr int kMaxLabelPx = 128;
+
+struct Plane {
+    Vec3 n;
+    float d;
+};
+
+std::array<Plane, 6> FrustumPlanes(const Mat4& m) {
+    auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    const Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const Vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::array<Plane, 6> out;
+    for (int i = 0; i < 6; ++i) {
+        const float len = glm::length(Vec3(p[i]));
+        out[i] = {Vec3(p[i]) / len, p[i].w / len};
+    }
+    return out;
+}
+
+}  // namespace
+
+struct GlRenderer::FrameView {
+    Mat4 view, proj, viewProj;
+    Vec3 cameraPosition, cameraRight, cameraUp, cameraForward;
+    std::array<Plane, 6> frustum;
+    float pixelsPerUnitAtOne = 1.0f;  // picture pixels of one scene unit at distance 1
+    Vec3 sunDirection, sunColor, ambient, haze;
+};
+
+struct GlRenderer::MeshDraw {
+    const GlMesh* mesh;
+    std::size_t submesh;
+    const Material* material;
+    Mat4 model;
+    float distance;
+};
+
+GlRenderer::GlRenderer(bool es)
+    : es_(es),
+      meshShader_("mesh", shaders::kMeshVertex, shaders::kMeshFragment, es),
+      skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment, es),
+      spriteShader_("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, es),
+      white_(Texture::Solid(Vec4(1.0f))) {
+    glGenVertexArrays(1, &emptyVao_);
+    sprites_ = std::make_unique<SpriteBatch>();
+    ui_ = std::make_unique<UiPass>(es, context_);
+}
+
+GlRenderer::~GlRenderer() {
+    ui_.reset();
+    sprites_.reset();
+    glDeleteVertexArrays(1, &emptyVao_);
+    white_.reset();
+    context_.reset();  // GPU copies still held by assets now know not to touch GL
+}
+
+bool GlRenderer::ok() const {
+    return meshShader_.valid() && skyShader_.valid() && spriteShader_.valid();
+}
+
+const MaterialPtr& GlRenderer::MissingMaterial() {
+    static const MaterialPtr m = [] {
+        auto mat = Material::Create("missing", Vec4(1.0f, 0.0f, 1.0f, 1.0f));
+        mat->unlit = true;
+        return mat;
+    }();
+    return m;
+}
+
+void GlRenderer::Render(const Scene* scene, const std::vector<const DrawList*>& ui,
+                        const RenderTarget& target) {
+    stats_ = {};
+    width_ = std::max(1, static_cast<int>(target.drawableSize.x));
+    height_ = std::max(1, static_cast<int>(target.drawableSize.y));
+    atlas_.BeginFrame();
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scene) {
+        if (const Camera* camera = Camera::Main(*scene)) DrawScene(*scene, *camera, target);
+    }
+    ui_->Draw(ui, target, atlas_, atlasTexture_, stats_);
+}
+
+void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const RenderTarget& target) {
+#ifdef FOOTBALL_RENDER_POSES_ANIMATORS
+    for (const auto& root : scene.roots())
+        for (Animator* a : root->GetComponentsInChildren<Animator>())
+            if (a->enabled()) a->ApplyPose();
+#endif
+    FrameView v;
+    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    v.view = camera.ViewMatrix();
+    v.proj = camera.ProjectionMatrix(aspect);
+    v.viewProj = v.proj * v.view;
+    const Quat q = camera.object()->rotation();
+    v.cameraPosition = camera.object()->position();
+    v.cameraRight = q * kRight;
+    v.cameraUp = q * kUp;
+    v.cameraForward = q * kForward;
+    v.frustum = FrustumPlanes(v.viewProj);
+    v.pixelsPerUnitAtOne =
+        static_cast<float>(height_) /
+        (2.0f * std::tan(glm::radians(Clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    if (const Light* light = Light::Find(scene)) {
+        v.sunDirection = light->Direction();
+        v.sunColor = light->color * light->intensity;
+        v.ambient = light->ambientColor;
+    } else {
+        v.sunDirection = Light::DefaultDirection();
+        v.sunColor = Vec3(1.0f, 0.97f, 0.9f);
+        v.ambient = Vec3(0.42f, 0.45f, 0.52f);
+    }
+    v.haze = Vec3(camera.skyHorizonColor);
+
+    DrawSky(v, camera);
+
+    // Gather what this camera sees.
+    std::vector<MeshDraw> opaque, transparent;
+    for (const auto& root : scene.roots()) {
+        root->Visit(false, [&](const SceneObject& o) {
+            if (!camera.DrawsLayer(o.layer())) return;
+            for (const auto& c : o.components()) {
+                const auto* r = dynamic_cast<const MeshRenderer*>(c.get());
+                if (!r || !r->enabled() || !r->mesh || r->mesh->vertexCount() == 0) continue;
+                const Mat4 model = o.WorldMatrix();
+                const Vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+                const Vec3 centre = Vec3(model * Vec4((lo + hi) * 0.5f, 1.0f));
+                const float scale =
+                    std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                              glm::length(Vec3(model[2]))});
+                const float radius = glm::length(hi - lo) * 0.5f * scale;
+                bool visible = true;
+                for (const Plane& p : v.frustum)
+                    if (glm::dot(p.n, centre) + p.d < -radius) visible = false;
+                if (!visible) continue;
+                ++stats_.meshRenderers;
+                const GlMesh& gm = GlMesh::Ensure(*r->mesh, context_);
+                const float dist = glm::length(centre - v.cameraPosition);
+                for (std::size_t s = 0; s < gm.submeshes().size(); ++s) {
+                    if (gm.submeshes()[s].count == 0) continue;
+                    MaterialPtr m = r->MaterialFor(s);
+                    const Material* mat = m ? m.get() : MissingMaterial().get();
+                    (mat->transparent ? transparent : opaque).push_back({&gm, s, mat, model, dist});
+                }
+            }
+        });
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // The camera is left-handed, a mirror of GL's convention: front faces wind clockwise.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    meshShader_.Use();
+    meshShader_.Set("uViewProj", v.viewProj);
+    meshShader_.Set("uSunDirection", v.sunDirection);
+    meshShader_.Set("uSunColor", v.sunColor);
+    meshShader_.Set("uAmbient", v.ambient);
+    meshShader_.Set("uCameraPosition", v.cameraPosition);
+    meshShader_.Set("uHazeColor", v.haze);
+    meshShader_.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
+    meshShader_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    // Fewer state changes: group by material, then mesh.
+    std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+    });
+    for (const MeshDraw& d : opaque) DrawMesh(d, v);
+
+    BuildSprites(scene, v, target);
+    spriteShader_.Use();
+    spriteShader_.Set("uViewProj", v.viewProj);
+    spriteShader_.Set("uTexture", 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    DrawSprites(SpriteBatch::kShadow);
+
+    std::sort(transparent.begin(), transparent.end(),
+              [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+    if (!transparent.empty()) {
+        meshShader_.Use();
+        for (const MeshDraw& d : transparent) DrawMesh(d, v);
+        glDisable(GL_CULL_FACE);
+        spriteShader_.Use();
+    }
+    DrawSprites(SpriteBatch::kConfetti);
+    DrawSprites(SpriteBatch::kSpark);
+    DrawSprites(SpriteBatch::kText);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSky(const FrameView& v, const Camera& camera) {
+    if (!skyShader_.valid()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    skyShader_.Use();
+    skyShader_.Set("uInverseViewProj", glm::inverse(v.viewProj));
+    skyShader_.Set("uTop", camera.skyTopColor);
+    skyShader_.Set("uHorizon", camera.skyHorizonColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& d, const FrameView&) {
+    if (!meshShader_.valid()) return;
+    const Material& m = *d.material;
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    if (m.transparent) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    }
+    meshShader_.Set("uModel", d.model);
+    meshShader_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
+    meshShader_.Set("uColor", m.color);
+    meshShader_.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+    meshShader_.Set("uUvScale", m.textureScale);
+    glBindTexture(GL_TEXTURE_2D,
+                  GlTexture::Ensure(m.mainTexture ? *m.mainTexture : *white_, context_));
+    glBindVertexArray(d.mesh->vao());
+    const GlMesh::Range& r = d.mesh->submeshes()[d.submesh];
+    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(r.offset));
+    ++stats_.drawCalls;
+    stats_.triangles += r.count / 3;
+}
+
+void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const RenderTarget&) {
+    SpriteBatch& b = *sprites_;
+    b.Clear();
+    std::vector<const BlobShadow*> shadows;
+    std::vector<const ParticleEffect*> effects;
+    std::vector<const TextLabel3D*> labels;
+    for (const auto& root : scene.roots()) {
+        root->Visit(false, [&](const SceneObject& o) {
+            for (const auto& c : o.components()) {
+                if (!c->enabled()) continue;
+                if (auto* s = dynamic_cast<const BlobShadow*>(c.get())) shadows.push_back(s);
+                if (auto* p = dynamic_cast<const ParticleEffect*>(c.get())) effects.push_back(p);
+                if (auto* l = dynamic_cast<const TextLabel3D*>(c.get())) labels.push_back(l);
+            }
+        });
+    }
+
+    b.Begin(SpriteBatch::kShadow);
+    for (const BlobShadow* s : shadows) {
+        const Vec3 p = s->object()->position();
+        const float height = std::max(0.0f, p.y + s->heightOffset - s->groundY);
+        const float fade = s->fadeHeight > 0 ? Clamp01(1.0f - height / s->fadeHeight) : 1.0f;
+        if (fade <= 0.0f || s->radius <= 0.0f) continue;
+        const float r = s->radius * (1.0f + 0.5f * (1.0f - fade));
+        b.Quad({p.x, s->groundY + kShadowLift, p.z}, {r, 0, 0}, {0, 0, r},
+               Vec4(0.0f, 0.0f, 0.0f, Clamp01(s->strength) * fade));
+    }
+
+    std::vector<ParticleSample> samples;
+    for (const ParticleEffect* e : effects) {
+        e->Sample(samples);
+        const bool confetti = e->kind == ParticleEffect::Kind::Confetti;
+        b.Begin(confetti ? SpriteBatch::kConfetti : SpriteBatch::kSpark);
+        for (const ParticleSample& p : samples) {
+            const float c = std::cos(p.angle), s = std::sin(p.angle);
+            const Vec3 r = (c * v.cameraRight + s * v.cameraUp) * (p.size * 0.5f);
+            const Vec3 u =
+                (-s * v.cameraRight + c * v.cameraUp) * (p.size * (confetti ? 0.3f : 0.5f));
+            b.Quad(p.position, r, u, p.color);
+        }
+        stats_.particles += static_cast<int>(samples.size());
+    }
+
+    b.Begin(SpriteBatch::kText);
+    const float inv = 1.0f / static_cast<float>(atlas_.size());
+    for (const TextLabel3D* l : labels) {
+        if (!l->Visible()) continue;
+        const Font* font = l->bold ? Font::Bold() : Font::Regular();
+        if (!font) continue;
+        const Vec3 anchor = l->object()->position();
+        const float dist = glm::dot(anchor - v.cameraPosition, v.cameraForward);
+        if (dist <= 0.01f) continue;
+        const float worldLine = l->lineHeight * l->characterSize;
+        // Rasterise at the size the label appears on screen, so it is sharp near and far.
+        const float screenLine = worldLine * v.pixelsPerUnitAtOne / dist;
+        const float perPx = font->LineHeight(1.0f);
+        const int px =
+            std::clamp(static_cast<int>(std::lround(screenLine / perPx)), kMinLabelPx, kMaxLabelPx);
+        const float unitsPerPixel = worldLine / font->LineHeight(static_cast<float>(px));
+        const Vec3 right = (l->billboard ? v.cameraRight : l->object()->right()) * unitsPerPixel;
+        const Vec3 up = (l->billboard ? v.cameraUp : l->object()->up()) * unitsPerPixel;
+        const TextLayoutResult layout = TextLayout::Layout(*font, l->text, static_cast<float>(px),
+                                                           UIRect{}, TextAlign::Center, false);
+        ++stats_.labels;
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vec4 color = pass == 0 ? l->outlineColor : l->color;
+            if (color.a <= 0.0f) continue;
+            const float shift = pass == 0 ? std::max(1.0f, px / 16.0f) : 0.0f;
+            for (const PlacedGlyph& g : layout.glyphs) {
+                const AtlasGlyph* a = atlas_.Get(*font, g.codepoint, px);
+                if (!a || a->width == 0) continue;
+                const float x0 = g.x + a->left + shift, y0 = g.baseline + a->top + shift;
+                const float x1 = x0 + a->width, y1 = y0 + a->height;
+                auto at = [&](float x, float y) { return anchor + right * x - up * y; };
+                b.Quad4(at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1), color,
+                        Vec4(a->x * inv, a->y * inv, (a->x + a->width) * inv,
+                             (a->y + a->height) * inv));
+            }
+        }
+    }
+    b.Upload();
+}
+
+void GlRenderer::DrawSprites(int mode) {
+    if (!spriteShader_.valid()) return;
+    const auto ranges = sprites_->RangesOf(static_cast<SpriteBatch::Mode>(mode));
+    if (ranges.empty()) return;
+    if (mode == SpriteBatch::kText) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture_.Sync(atlas_));
+    }
+    if (mode == SpriteBatch::kShadow)
+        glPolygonOffset(-1.0f, -1.0f), glEnable(GL_POLYGON_OFFSET_FILL);
+    spriteShader_.Set("uMode", mode);
+    sprites_->Bind();
+    for (const auto& r : ranges) {
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (width_ <= 0 || height_ <= 0) return false;
+    width = width_;
+    height = height_;
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> flipped(row * height_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    rgba.resize(flipped.size());
+    // GL rows are bottom up; pictures are top down.
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(flipped.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row), row,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// The OpenGL renderer (3.3 core or ES 3.0, one shader source for both). Needs a current GL
+// context when made and for every call; the desktop backend owns both.
+//
+// A frame: clear; sky gradient; opaque meshes (front faces, depth); blob shadows; transparent
+// meshes back to front; particles; 3D text labels; the UI draw lists. Characters are posed by
+// their animators just before drawing, so headless runs never sample poses.
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/GlAtlasTexture.h"
+#include "platform/render/GlShader.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class Camera;
+class MeshRenderer;
+class SpriteBatch;
+class UiPass;
+
+class GlRenderer : public Renderer {
+  public:
+    // es: the context is OpenGL ES 3.0 (else desktop 3.3 core).
+    explicit GlRenderer(bool es);
+    ~GlRenderer() override;
+
+    const char* Name() const override { return es_ ? "gles3" : "gl33"; }
+    // False when a shader failed to build (the log says which and why).
+    bool ok() const;
+    void Render(const Scene* scene, const std::vector<const DrawList*>& ui,
+                const RenderTarget& target) override;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    // Drawn for submeshes without a material: loud on purpose.
+    static const MaterialPtr& MissingMaterial();
+
+  private:
+    struct FrameView;
+    struct MeshDraw;
+    void DrawScene(const Scene& scene, const Camera& camera, const RenderTarget& target);
+    void DrawSky(const FrameView& view, const Camera& camera);
+    void DrawMesh(const MeshDraw& d, const FrameView& view);
+    void BuildSprites(const Scene& scene, const FrameView& view, const RenderTarget& target);
+    void DrawSprites(int mode);
+
+    bool es_;
+    std::shared_ptr<int> context_ = std::make_shared<int>(0);  // GPU copies check it is alive
+    GlShader meshShader_;
+    GlShader skyShader_;
+    GlShader spriteShader_;
+    GLuint emptyVao_ = 0;
+    std::shared_ptr<Texture> white_;
+    GlyphAtlas atlas_;
+    GlAtlasTexture atlasTexture_;
+    std::unique_ptr<SpriteBatch> sprites_;
+    std::unique_ptr<UiPass> ui_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#pragma once
+// The renderer's shader bodies, in the GLSL subset of "330 core" and "300 es" (GlShader adds the
+// version line). Lighting is a sun (Lambert, wrapped a little so shaded sides keep their colour)
+// plus a hemispheric ambient; distance haze blends far things towards the sky's horizon colour.
+
+namespace platform::shaders {
+
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvScale;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScale;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+uniform vec3 uCameraPosition;
+uniform vec3 uHazeColor;
+uniform float uHazeDensity;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float sun = max((dot(n, -uSunDirection) + 0.15) / 1.15, 0.0);
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 lit = base.rgb * (ambient + uSunColor * sun);
+    vec3 color = mix(lit, base.rgb, uUnlit);
+    float d = length(vWorld - uCameraPosition);
+    float haze = 1.0 - exp(-uHazeDensity * d);
+    fragColor = vec4(mix(color, uHazeColor, clamp(haze, 0.0, 0.6)), base.a);
+}
+)";
+
+// A full-screen triangle from gl_VertexID; the view ray's height picks the gradient colour.
+inline constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+out vec4 fragColor;
+void main() {
+    vec4 nearP = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 farP = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    float up = dir.y;
+    vec3 sky = mix(uHorizon.rgb, uTop.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
+    vec3 below = uHorizon.rgb * 0.85;
+    fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
+}
+)";
+
+// World-space quads: blob shadows (mode 0), confetti (1), sparks (2), label text (3).
+inline constexpr const char* kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform int uMode;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    if (uMode == 0) {
+        float r = length(vUv * 2.0 - 1.0);
+        float a = 1.0 - smoothstep(0.15, 1.0, r);
+        fragColor = vec4(vColor.rgb, vColor.a * a * a);
+    } else if (uMode == 1) {
+        fragColor = vColor;
+    } else if (uMode == 2) {
+        float r = length(vUv * 2.0 - 1.0);
+        float a = clamp(1.0 - r, 0.0, 1.0);
+        fragColor = vec4(mix(vColor.rgb, vec3(1.0), a * a), vColor.a * a);
+    } else {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    }
+    if (fragColor.a < 0.004) discard;
+}
+)";
+
+// UI in drawable pixels. Rounded corners from a distance field, so edges are crisp at any size:
+// mode 0 a plain (rounded) rectangle, 1 an image, 2 text coverage from the glyph atlas.
+// aShape: the fragment's offset from the rectangle's centre (xy) and the half size (zw).
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in float aRadius;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out float vRadius;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vRadius = aRadius;
+    vec2 ndc = aPosition / uViewport * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in float vRadius;
+uniform int uMode;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uMode == 1) c *= texture(uTexture, vUv);
+    else if (uMode == 2) c.a *= texture(uTexture, vUv).r;
+    if (vRadius > 0.0) {
+        vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    fragColor = c;
+}
+)";
+
+}  // namespace platform::shaders

@@ -1,0 +1,64 @@
+#pragma once
+// Rasterised glyphs packed into one single-channel image (shelf packing), keyed by font, pixel
+// size and code point. Glyphs are made at the size they are shown, so text stays crisp at any
+// window size. When the image is full, glyphs that do not fit are skipped for the rest of the
+// frame and the atlas starts afresh at the next BeginFrame. CPU only: the renderer uploads the
+// rows that changed.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Font;
+
+struct AtlasGlyph {
+    int x = 0, y = 0, width = 0, height = 0;  // in the atlas, pixels
+    int left = 0, top = 0;                    // bitmap offset from the pen on the baseline
+};
+
+class GlyphAtlas {
+  public:
+    static constexpr int kPadding = 1;
+    static constexpr int kMaxPixelSize = 256;
+
+    explicit GlyphAtlas(int size = 1024);
+
+    int size() const { return size_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Rows changed since the last MarkUploaded, [dirtyTop, dirtyBottom); empty when equal.
+    int dirtyTop() const { return dirtyTop_; }
+    int dirtyBottom() const { return dirtyBottom_; }
+    void MarkUploaded() { dirtyTop_ = size_, dirtyBottom_ = 0; }
+    // Incremented whenever the atlas is cleared.
+    std::uint32_t generation() const { return generation_; }
+
+    // Starts afresh when the last frame ran out of room.
+    void BeginFrame();
+    // The glyph of codepoint in font at px (clamped to 1..kMaxPixelSize), rasterised on first
+    // use; null when there is no room left this frame.
+    const AtlasGlyph* Get(const Font& font, std::uint32_t codepoint, int px);
+
+  private:
+    struct Key {
+        const Font* font;
+        std::uint32_t codepoint;
+        int px;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    void Clear();
+
+    int size_;
+    std::vector<std::uint8_t> pixels_;
+    std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    bool full_ = false;
+    int dirtyTop_ = 0, dirtyBottom_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,205 @@
+#include "platform/render/UiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlAtlasTexture.h"
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+constexpr int kModeRect = 0;
+constexpr int kModeImage = 1;
+constexpr int kModeText = 2;
+
+}  // namespace
+
+UiPass::UiPass(bool es, std::shared_ptr<void> context)
+    : shader_("ui", shaders::kUiVertex, shaders::kUiFragment, es), context_(std::move(context)) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, shape)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, radius)));
+    glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPass::Quad(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
+                  const Vec4& uv, const Vec4& color, float radius) {
+    Batch* b = batches_.empty() ? nullptr : &batches_.back();
+    const bool clipped = !clips_.empty();
+    int clip[4] = {0, 0, 0, 0};
+    if (clipped) {
+        const Clip& c = clips_.back();
+        clip[0] = static_cast<int>(std::floor(c.x0));
+        clip[1] = static_cast<int>(std::floor(c.y0));
+        clip[2] = std::max(0, static_cast<int>(std::ceil(c.x1)) - clip[0]);
+        clip[3] = std::max(0, static_cast<int>(std::ceil(c.y1)) - clip[1]);
+    }
+    if (!b || b->mode != mode || b->texture != texture || b->clipped != clipped ||
+        !std::equal(clip, clip + 4, b->clip)) {
+        Batch nb;
+        nb.mode = mode;
+        nb.texture = texture;
+        nb.first = vertices_.size();
+        nb.clipped = clipped;
+        std::copy(clip, clip + 4, nb.clip);
+        batches_.push_back(nb);
+        b = &batches_.back();
+    }
+    const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
+    radius = std::min({radius, hx, hy});
+    auto v = [&](float x, float y, float u, float w, float sx, float sy) {
+        vertices_.push_back(
+            {{x, y}, {u, w}, {color.r, color.g, color.b, color.a}, {sx, sy, hx, hy}, radius});
+    };
+    // Two triangles; the shape offset is interpolated from the corners.
+    v(x0, y0, uv.x, uv.y, -hx, -hy);
+    v(x1, y0, uv.z, uv.y, hx, -hy);
+    v(x1, y1, uv.z, uv.w, hx, hy);
+    v(x0, y0, uv.x, uv.y, -hx, -hy);
+    v(x1, y1, uv.z, uv.w, hx, hy);
+    v(x0, y1, uv.x, uv.w, -hx, hy);
+    b->count += 6;
+}
+
+void UiPass::Rect(const DrawCommand& c, Vec2 s) {
+    Quad(kModeRect, nullptr, c.rect.x * s.x, c.rect.y * s.y, (c.rect.x + c.rect.w) * s.x,
+         (c.rect.y + c.rect.h) * s.y, Vec4(0, 0, 1, 1), c.color, c.cornerRadius * s.y);
+}
+
+void UiPass::Image(const DrawCommand& c, Vec2 s) {
+    if (!c.texture) {
+        Rect(c, s);
+        return;
+    }
+    Quad(kModeImage, c.texture.get(), c.rect.x * s.x, c.rect.y * s.y, (c.rect.x + c.rect.w) * s.x,
+         (c.rect.y + c.rect.h) * s.y, c.uv, c.color, c.cornerRadius * s.y);
+}
+
+void UiPass::Text(const DrawCommand& c, Vec2 s, GlyphAtlas& atlas) {
+    const Font* font = c.bold ? Font::Bold() : Font::Regular();
+    if (!font || c.text.empty()) return;
+    const int px = static_cast<int>(std::lround(c.fontSize * s.y));
+    if (px <= 0) return;
+    const UIRect rect{c.rect.x * s.x, c.rect.y * s.y, c.rect.w * s.x, c.rect.h * s.y};
+    const TextLayoutResult layout =
+        TextLayout::Layout(*font, c.text, static_cast<float>(px), rect, c.align, c.wrap);
+    const float inv = 1.0f / static_cast<float>(atlas.size());
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const AtlasGlyph* a = atlas.Get(*font, g.codepoint, px);
+        if (!a || a->width == 0) continue;
+        const float x0 = g.x + static_cast<float>(a->left);
+        const float y0 = g.baseline + static_cast<float>(a->top);
+        Quad(kModeText, nullptr, x0, y0, x0 + a->width, y0 + a->height,
+             Vec4(a->x * inv, a->y * inv, (a->x + a->width) * inv, (a->y + a->height) * inv),
+             c.color, 0.0f);
+    }
+}
+
+void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+                  GlyphAtlas& atlas, GlAtlasTexture& atlasTexture, RenderStats& stats) {
+    vertices_.clear();
+    batches_.clear();
+    clips_.clear();
+    const Vec2 scale(target.windowSize.x > 0 ? target.drawableSize.x / target.windowSize.x : 1.0f,
+                     target.windowSize.y > 0 ? target.drawableSize.y / target.windowSize.y : 1.0f);
+    for (const DrawList* list : lists) {
+        if (!list) continue;
+        for (const DrawCommand& c : list->commands) {
+            ++stats.uiCommands;
+            switch (c.kind) {
+                case DrawCommand::Kind::Rect:
+                    Rect(c, scale);
+                    break;
+                case DrawCommand::Kind::Image:
+                    Image(c, scale);
+                    break;
+                case DrawCommand::Kind::Text:
+                    Text(c, scale, atlas);
+                    break;
+                case DrawCommand::Kind::PushClip: {
+                    Clip n{c.rect.x * scale.x, c.rect.y * scale.y, (c.rect.x + c.rect.w) * scale.x,
+                           (c.rect.y + c.rect.h) * scale.y};
+                    if (!clips_.empty()) {
+                        const Clip& p = clips_.back();
+                        n = {std::max(n.x0, p.x0), std::max(n.y0, p.y0), std::min(n.x1, p.x1),
+                             std::min(n.y1, p.y1)};
+                    }
+                    n.x1 = std::max(n.x1, n.x0);
+                    n.y1 = std::max(n.y1, n.y0);
+                    clips_.push_back(n);
+                    break;
+                }
+                case DrawCommand::Kind::PopClip:
+                    if (!clips_.empty()) clips_.pop_back();  // an extra pop is harmless
+                    break;
+            }
+        }
+        clips_.clear();  // clips never leak from one list into the next
+    }
+    if (vertices_.empty() || !shader_.valid()) return;
+
+    const GLuint atlasName = atlasTexture.Sync(atlas);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    shader_.Set("uViewport", target.drawableSize);
+    shader_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    const int drawableH = static_cast<int>(target.drawableSize.y);
+    for (const Batch& b : batches_) {
+        if (b.clipped) {
+            if (b.clip[2] == 0 || b.clip[3] == 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.clip[0], drawableH - (b.clip[1] + b.clip[3]), b.clip[2], b.clip[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        shader_.Set("uMode", b.mode);
+        if (b.mode == kModeText)
+            glBindTexture(GL_TEXTURE_2D, atlasName);
+        else if (b.mode == kModeImage)
+            glBindTexture(GL_TEXTURE_2D, GlTexture::Ensure(*b.texture, context_));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++stats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// The UI pass of the GL renderer: executes draw lists (rounded rectangles, images, text, clip
+// push/pop) in drawable pixels. Everything is first turned into vertices and batches (consecutive
+// commands with the same texture and clip share one draw call), then the glyph atlas is uploaded
+// once and the batches are drawn.
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/GlShader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/DrawList.h"
+
+namespace platform {
+
+class GlyphAtlas;
+class GlAtlasTexture;
+
+class UiPass {
+  public:
+    UiPass(bool es, std::shared_ptr<void> context);
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    void Draw(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+              GlyphAtlas& atlas, GlAtlasTexture& atlasTexture, RenderStats& stats);
+
+  private:
+    struct Vertex {
+        float position[2];
+        float uv[2];
+        float color[4];
+        float shape[4];
+        float radius;
+    };
+    struct Batch {
+        int mode = 0;
+        const Texture* texture = nullptr;
+        std::size_t first = 0, count = 0;
+        bool clipped = false;
+        int clip[4] = {0, 0, 0, 0};  // x, y (top down), w, h in drawable pixels
+    };
+    struct Clip {
+        float x0, y0, x1, y1;
+    };
+
+    void Rect(const DrawCommand& c, Vec2 scale);
+    void Image(const DrawCommand& c, Vec2 scale);
+    void Text(const DrawCommand& c, Vec2 scale, GlyphAtlas& atlas);
+    void Quad(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
+              const Vec4& uv, const Vec4& color, float radius);
+
+    GlShader shader_;
+    std::shared_ptr<void> context_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<Clip> clips_;
+};
+
+}  // namespace platform

@@ -1,0 +1,306 @@
+// Draws a known scene through the real GL renderer and checks pixels. Runs in the ordinary test
+// run (SDL's offscreen driver) and again under Xvfb pinned to GL 3.3 core and to GL ES 3.0 (see
+// tests/CMakeLists.txt), so the shaders provably stay inside the subset a phone has.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <epoxy/gl.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/app/SdlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Png.h"
+#include "platform/render/TextLabel3D.h"
+#include "platform/ui/DrawList.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kW = 320, kH = 180;
+const Vec4 kSkyTop{0.0f, 0.0f, 1.0f, 1.0f};
+const Vec4 kSkyHorizon{0.0f, 1.0f, 0.0f, 1.0f};
+
+bool WantGles() {
+    const char* e = std::getenv("FOOTBALL_TEST_GLES");
+    return e && std::strcmp(e, "1") == 0;
+}
+
+// A square of side 2 in the node's x-y plane facing -z (towards a camera looking along +z).
+std::shared_ptr<Mesh> Square() {
+    auto m = Mesh::Create("square");
+    m->SetPositions({{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}});
+    m->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    // Normal (0, 0, -1): cross(b - a, c - a) points at the camera.
+    m->SetSubmesh(0, {0, 1, 2, 0, 2, 3});
+    m->RecalculateNormals();
+    return m;
+}
+
+std::shared_ptr<Mesh> Ground() {
+    auto m = Mesh::Create("ground");
+    m->SetPositions({{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}});
+    m->SetSubmesh(0, {0, 2, 1, 0, 3, 2});  // normal +y
+    m->RecalculateNormals();
+    return m;
+}
+
+MaterialPtr Unlit(const Vec4& c) {
+    auto m = Material::Create("unlit", c);
+    m->unlit = true;
+    return m;
+}
+
+struct RenderPixels : ::testing::Test {
+    Engine engine;
+    std::unique_ptr<SdlBackend> backend;
+    std::vector<std::uint8_t> px;
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        WindowSettings s;
+        s.width = kW;
+        s.height = kH;
+        s.vsync = false;
+        s.msaa = 0;  // exact pixels
+        s.gles = WantGles();
+        backend = std::make_unique<SdlBackend>(s);
+        ASSERT_TRUE(backend->ok()) << backend->error();
+        engine.RegisterScene(0, "render test", [](Scene&) {});
+        engine.LoadScene(0);
+        SceneObject* cam = scene().CreateObject("camera");
+        camera = cam->AddComponent<Camera>();
+        camera->skyTopColor = kSkyTop;
+        camera->skyHorizonColor = kSkyHorizon;
+        camera->hazeDensity = 0.0f;
+        cam->SetPosition({0, 0, -10});
+        cam->LookAt({0, 0, 0});
+    }
+    Scene& scene() { return *engine.scene(); }
+
+    SceneObject* Add(const std::string& name, std::shared_ptr<Mesh> mesh, MaterialPtr mat,
+                     Vec3 at) {
+        SceneObject* o = scene().CreateObject(name);
+        o->AddComponent<MeshRenderer>(std::move(mesh), std::vector{std::move(mat)});
+        o->SetPosition(at);
+        return o;
+    }
+
+    void Draw(const DrawList* ui = nullptr) {
+        std::vector<const DrawList*> lists;
+        if (ui) lists.push_back(ui);
+        const Vec2 size(static_cast<float>(kW), static_cast<float>(kH));
+        backend->renderer()->Render(engine.scene(), lists, {size, backend->DrawableSize()});
+        int w = 0, h = 0;
+        ASSERT_TRUE(backend->renderer()->ReadPixels(px, w, h));
+        ASSERT_EQ(w, kW);
+        ASSERT_EQ(h, kH);
+    }
+    // Pixel in 0..255, (x, y) from the top left.
+    glm::ivec4 At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * kW + x) * 4;
+        return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+    }
+};
+
+MATCHER_P2(Near, expected, tolerance, "") {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(arg[i] - expected[i]) > tolerance) return false;
+    return true;
+}
+
+TEST_F(RenderPixels, TheContextIsTheOneAskedFor) {
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (WantGles()) {
+        EXPECT_EQ(version.rfind("OpenGL ES 3.", 0), 0u) << version;
+        if (const char* pin = std::getenv("MESA_GLES_VERSION_OVERRIDE")) {
+            EXPECT_EQ(version.rfind(std::string("OpenGL ES ") + pin, 0), 0u) << version;
+        }
+    } else {
+        EXPECT_EQ(version.find("OpenGL ES"), std::string::npos) << version;
+        if (const char* pin = std::getenv("MESA_GL_VERSION_OVERRIDE")) {
+            EXPECT_EQ(version.rfind(pin, 0), 0u) << version;
+        }
+    }
+}
+
+TEST_F(RenderPixels, SkyMeshesFacingAndHandedness) {
+    // Red square ahead; a blue one on +x; a white one turned away from the camera (culled).
+    Add("ahead", Square(), Unlit({1, 0, 0, 1}), {0, 0, 0});
+    Add("right", Square(), Unlit({0, 0, 1, 1}), {5, 0, 0});
+    SceneObject* away = Add("away", Square(), Unlit({1, 1, 1, 1}), {-5, 0, 0});
+    away->SetRotation(Euler(0, 180, 0));
+    Draw();
+    EXPECT_THAT(At(kW / 2, kH / 2), Near(glm::ivec4(255, 0, 0, 255), 2));
+    // +x is on the right of the picture.
+    const int right =
+        kW / 2 + static_cast<int>(5.0f / 10.0f * (kH / 2) / std::tan(glm::radians(30.0f)));
+    EXPECT_THAT(At(right, kH / 2), Near(glm::ivec4(0, 0, 255, 255), 2));
+    // The back of the turned square is not drawn: the sky shows through.
+    const int left = kW - right;
+    EXPECT_LT(At(left, kH / 2).r, 20);
+    EXPECT_GT(At(left, kH / 2).g, 200);
+    // Sky: the horizon colour at eye height, bluer towards the top of the picture.
+    const glm::ivec4 top = At(5, 0);
+    EXPECT_GT(top.b, 60);
+    EXPECT_LT(top.g, 250);
+}
+
+TEST_F(RenderPixels, SunLightsFacesTurnedToItAndBlobShadowsDarkenTheGround) {
+    SceneObject* sun = scene().CreateObject("sun");
+    sun->AddComponent<Light>()->ambientColor = Vec3(0.2f);
+    sun->SetRotation(LookRotation({0, 0, 1}));  // shines along +z, onto faces looking at -z
+    auto lit = Material::Create("lit", Vec4(1.0f));
+    Add("lit", Square(), lit, {-3, 0, 0});
+    SceneObject* turned = Add("turned", Square(), lit, {3, 0, 0});
+    turned->SetRotation(Euler(0, 80, 0));  // almost edge-on to the sun
+    SceneObject* camObj = camera->object();
+    camObj->SetPosition({0, 6, -12});
+    camObj->LookAt({0, 0, 0});
+    Draw();
+    const Vec3 litAt = camera->WorldToScreenPoint({-3, 0, 0}, {kW, kH});
+    const Vec3 turnedAt = camera->WorldToScreenPoint({3, 0, 0}, {kW, kH});
+    const glm::ivec4 litPx = At(int(litAt.x), int(litAt.y));
+    const glm::ivec4 turnedPx = At(int(turnedAt.x), int(turnedAt.y));
+    EXPECT_GT(litPx.r, 230);
+    EXPECT_LT(turnedPx.r, litPx.r - 100);  // lit mostly by the ambient
+    EXPECT_GT(turnedPx.r, 30);
+
+    // Ground with a blob shadow on one side only.
+    for (auto& r : scene().roots()) r->SetActive(r->name() == "camera" || r->name() == "sun");
+    Add("ground", Ground(), Unlit({0.8f, 0.8f, 0.8f, 1}), {0, 0, 0});
+    SceneObject* ball = scene().CreateObject("ball");
+    ball->SetPosition({-3, 0.1f, 0});
+    ball->AddComponent<BlobShadow>()->radius = 1.5f;
+    Draw();
+    const Vec3 shadowScreen = camera->WorldToScreenPoint({-3, 0, 0}, {kW, kH});
+    const Vec3 plainScreen = camera->WorldToScreenPoint({3, 0, 0}, {kW, kH});
+    const glm::ivec4 shadow =
+        At(static_cast<int>(shadowScreen.x), static_cast<int>(shadowScreen.y));
+    const glm::ivec4 plain = At(static_cast<int>(plainScreen.x), static_cast<int>(plainScreen.y));
+    EXPECT_THAT(plain, Near(glm::ivec4(204, 204, 204, 255), 3));
+    EXPECT_LT(shadow.r, plain.r - 60);
+}
+
+TEST_F(RenderPixels, RetexturingASharedMaterialChangesEveryRendererUsingIt) {
+    // Kit selection swaps the main texture of a material several footballers share.
+    auto kit = Material::Create("kit", Vec4(1.0f));
+    kit->unlit = true;
+    kit->mainTexture = Texture::Solid({1, 0, 0, 1});
+    Add("a", Square(), kit, {-2.5f, 0, 0});
+    Add("b", Square(), kit, {2.5f, 0, 0});
+    const Vec3 a = camera->WorldToScreenPoint({-2.5f, 0, 0}, {kW, kH});
+    const Vec3 b = camera->WorldToScreenPoint({2.5f, 0, 0}, {kW, kH});
+    Draw();
+    EXPECT_THAT(At(int(a.x), int(a.y)), Near(glm::ivec4(255, 0, 0, 255), 2));
+    EXPECT_THAT(At(int(b.x), int(b.y)), Near(glm::ivec4(255, 0, 0, 255), 2));
+    kit->mainTexture = Texture::Solid({0, 0, 1, 1});
+    Draw();
+    EXPECT_THAT(At(int(a.x), int(a.y)), Near(glm::ivec4(0, 0, 255, 255), 2));
+    EXPECT_THAT(At(int(b.x), int(b.y)), Near(glm::ivec4(0, 0, 255, 255), 2));
+    // Changing a texture's pixels in place shows too.
+    kit->mainTexture->SetPixel(0, 0, {1, 1, 0, 1});
+    Draw();
+    EXPECT_THAT(At(int(a.x), int(a.y)), Near(glm::ivec4(255, 255, 0, 255), 2));
+}
+
+TEST_F(RenderPixels, NameLabelsShowAndCharacterSizeZeroHidesThem) {
+    SceneObject* o = scene().CreateObject("label");
+    auto* label = o->AddComponent<TextLabel3D>("MMMM");
+    label->color = {1, 0, 0, 1};
+    label->outlineColor = {0, 0, 0, 0};
+    label->lineHeight = 2.0f;
+    auto redPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) n += At(x, y).r > 128 && At(x, y).g < 100;
+        return n;
+    };
+    Draw();
+    EXPECT_GT(redPixels(), 200);
+    label->characterSize = 0.0f;
+    Draw();
+    EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(RenderPixels, UiRectsImagesTextAndClipsLandWhereTheDrawListSays) {
+    camera->SetEnabled(false);  // plain background
+    DrawList ui;
+    auto cmd = [](DrawCommand::Kind kind, UIRect r, Vec4 color) {
+        DrawCommand c;
+        c.kind = kind;
+        c.rect = r;
+        c.color = color;
+        return c;
+    };
+    ui.commands.push_back(cmd(DrawCommand::Kind::Rect, {10, 10, 60, 40}, {1, 1, 0, 1}));
+    ui.commands.back().cornerRadius = 12;
+    // An image whose top half is red and bottom half blue: rows are top to bottom.
+    std::vector<std::uint8_t> img;
+    for (int y = 0; y < 2; ++y) {
+        const std::uint8_t r = y == 0 ? 255 : 0, b = y == 0 ? 0 : 255;
+        img.insert(img.end(), {r, 0, b, 255, r, 0, b, 255});
+    }
+    auto tex = Texture::Create(2, 2, img);
+    tex->filter = Texture::Filter::Nearest;
+    ui.commands.push_back(cmd(DrawCommand::Kind::Image, {100, 10, 40, 40}, {1, 1, 1, 1}));
+    ui.commands.back().texture = tex;
+    // A clipped rectangle: only its left half is inside the clip.
+    ui.commands.push_back(cmd(DrawCommand::Kind::PushClip, {200, 0, 20, 100}, {}));
+    ui.commands.push_back(cmd(DrawCommand::Kind::Rect, {200, 10, 40, 40}, {0, 1, 1, 1}));
+    ui.commands.push_back(cmd(DrawCommand::Kind::PopClip, {}, {}));
+    ui.commands.push_back(cmd(DrawCommand::Kind::PopClip, {}, {}));  // unbalanced: ignored
+    ui.commands.push_back(cmd(DrawCommand::Kind::Text, {10, 100, 300, 60}, {1, 1, 1, 1}));
+    ui.commands.back().text = "GOAL!";
+    ui.commands.back().fontSize = 40;
+    ui.commands.back().bold = true;
+    Draw(&ui);
+    const glm::ivec4 background = At(kW - 1, kH - 1);
+    EXPECT_THAT(At(40, 30), Near(glm::ivec4(255, 255, 0, 255), 1));
+    EXPECT_THAT(At(11, 11), Near(background, 1));  // the rounded corner is cut away
+    EXPECT_THAT(At(120, 15), Near(glm::ivec4(255, 0, 0, 255), 1));
+    EXPECT_THAT(At(120, 45), Near(glm::ivec4(0, 0, 255, 255), 1));
+    EXPECT_THAT(At(210, 30), Near(glm::ivec4(0, 255, 255, 255), 1));
+    EXPECT_THAT(At(230, 30), Near(background, 1));
+    // Centred text: white pixels near the middle of its rectangle, none at its far ends.
+    int white = 0, farWhite = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 10; x < 310; ++x) {
+            const bool w = At(x, y).r > 200 && At(x, y).b > 200;
+            white += w;
+            farWhite += w && (x < 60 || x > 260);
+        }
+    EXPECT_GT(white, 150);
+    EXPECT_EQ(farWhite, 0);
+}
+
+TEST_F(RenderPixels, AScreenshotFileHoldsThePictureTopRowFirst) {
+    camera->SetEnabled(false);
+    DrawList ui;
+    DrawCommand top;
+    top.rect = {0, 0, kW, 10};
+    top.color = {1, 0, 0, 1};
+    ui.commands.push_back(top);
+    Draw(&ui);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("render-test-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(WritePng(path.string(), kW, kH, px));
+    std::vector<std::uint8_t> back;
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadPng(path.string(), w, h, back));
+    std::filesystem::remove(path);
+    EXPECT_EQ(w, kW);
+    EXPECT_EQ(h, kH);
+    EXPECT_EQ(back, px);
+    EXPECT_EQ(back[0], 255);  // the red band is the first row of the file
+    EXPECT_EQ(back[2], 0);
+}
+
+}  // namespace
