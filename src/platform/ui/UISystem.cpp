@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -90,7 +91,7 @@ void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
     root.o = {0.0f, screen_.y};
     root.s = {scale, scale};
     const SceneObject& object = *canvas.object();
-    placements_[&object] = Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, root.s};
+    placements_.emplace_back(&object, Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, root.s});
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) Visit(*child, root, draw);
 }
@@ -105,13 +106,22 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
     PointerHandler* handler = nullptr;
     for (const auto& c : object.components()) {
         Component* comp = c.get();
-        if (!rt) rt = dynamic_cast<const RectTransform*>(comp);
+        // Exact type checks first: they are much cheaper than casts across the hierarchy.
+        const std::type_info& type = typeid(*comp);
+        if (type == typeid(RectTransform)) {
+            if (!rt) rt = static_cast<const RectTransform*>(comp);
+            continue;
+        }
         if (!comp->enabled()) continue;
-        if (!image) image = dynamic_cast<const Image*>(comp);
-        if (!text) text = dynamic_cast<const Text*>(comp);
-        if (!panel) panel = dynamic_cast<const PanelAnimator*>(comp);
-        if (!mask) mask = dynamic_cast<const RectMask*>(comp) != nullptr;
-        if (!handler) {
+        if (type == typeid(Image)) {
+            if (!image) image = static_cast<const Image*>(comp);
+        } else if (type == typeid(Text)) {
+            if (!text) text = static_cast<const Text*>(comp);
+        } else if (type == typeid(PanelAnimator)) {
+            if (!panel) panel = static_cast<const PanelAnimator*>(comp);
+        } else if (type == typeid(RectMask)) {
+            mask = true;
+        } else if (!handler) {
             handler = dynamic_cast<PointerHandler*>(comp);
             if (handler) button = dynamic_cast<const Button*>(handler);
         }
@@ -147,7 +157,7 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
     const UIRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
                       std::fabs(b.y - a.y)};
     const Vec2 absScale{std::fabs(f.s.x), std::fabs(f.s.y)};
-    placements_[&object] = Placement{rect, absScale};
+    placements_.emplace_back(&object, Placement{rect, absScale});
 
     if (button) f.tint *= button->Tint();
     if (panel) {
@@ -208,9 +218,15 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
 std::optional<UIRect> UISystem::ScreenRectOf(const SceneObject& object) {
     screen_ = engine_.input().screenSize();
     Layout(nullptr);
-    auto it = placements_.find(&object);
-    if (it == placements_.end()) return std::nullopt;
-    return it->second.rect;
+    const Placement* p = PlacementOf(&object);
+    if (!p) return std::nullopt;
+    return p->rect;
+}
+
+const UISystem::Placement* UISystem::PlacementOf(const SceneObject* object) const {
+    for (const auto& [o, p] : placements_)
+        if (o == object) return &p;
+    return nullptr;
 }
 
 const UISystem::Target* UISystem::TargetAt(Vec2 p) const {

@@ -84,6 +84,7 @@ class UISystem : public Subsystem {
     void LayoutCanvas(Canvas& canvas, DrawList* draw);
     void Visit(const SceneObject& object, const Frame& parent, DrawList* draw);
     const Target* TargetAt(Vec2 position) const;
+    const Placement* PlacementOf(const SceneObject* object) const;
     UIOverlay* ActiveOverlay() const;
 
     void Press(std::int64_t pointer, Vec2 position);
@@ -98,7 +99,8 @@ class UISystem : public Subsystem {
     Vec2 screen_{0.0f};
     DrawList drawList_;
     std::vector<Target> targets_;
-    std::unordered_map<const SceneObject*, Placement> placements_;
+    // Every object laid out this pass, in drawing order (looked up only for presses).
+    std::vector<std::pair<const SceneObject*, Placement>> placements_;
     std::unordered_map<std::int64_t, Capture> captures_;
     std::vector<UIOverlay*> overlays_;
     std::int64_t overlayPointer_ = 0;

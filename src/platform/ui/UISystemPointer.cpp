@@ -52,8 +52,8 @@ void UISystem::Press(std::int64_t pointer, Vec2 position) {
     PointerHandler* handler = target ? target->handler : nullptr;
     if (InputField* f = InputField::Focused(); f && f != handler) f->EndEdit();
     if (!handler || IsHeld(handler)) return;  // a blocker, nothing, or held by another finger
-    auto it = placements_.find(handler->object());
-    Capture c{handler, it != placements_.end() ? it->second : Placement{target->rect, Vec2(1.0f)}};
+    const Placement* placed = PlacementOf(handler->object());
+    Capture c{handler, placed ? *placed : Placement{target->rect, Vec2(1.0f)}};
     captures_[pointer] = c;
     handler->OnPointerDown(EventFor(c, pointer, position));
 }
@@ -61,8 +61,8 @@ void UISystem::Press(std::int64_t pointer, Vec2 position) {
 void UISystem::Drag(std::int64_t pointer, Vec2 position) {
     auto it = captures_.find(pointer);
     if (it == captures_.end()) return;
-    auto placed = placements_.find(it->second.handler->object());
-    if (placed != placements_.end()) it->second.placement = placed->second;
+    if (const Placement* placed = PlacementOf(it->second.handler->object()))
+        it->second.placement = *placed;
     const Capture c = it->second;
     c.handler->OnPointerDrag(EventFor(c, pointer, position));
 }
@@ -75,8 +75,8 @@ void UISystem::Release(std::int64_t pointer, Vec2 position) {
     }
     auto it = captures_.find(pointer);
     if (it == captures_.end()) return;
-    auto placed = placements_.find(it->second.handler->object());
-    if (placed != placements_.end()) it->second.placement = placed->second;
+    if (const Placement* placed = PlacementOf(it->second.handler->object()))
+        it->second.placement = *placed;
     const Capture c = it->second;
     captures_.erase(it);  // first: the handler may press again or go away
     c.handler->OnPointerUp(EventFor(c, pointer, position));
