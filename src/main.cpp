@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/Scenes.h"
 #include "content/TeamDatabaseFile.h"
+#include "content/TitleScene.h"
 #include "game/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -22,6 +24,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
+#include "ui/GameSettings.h"
 
 int main(int argc, char** argv) {
     // Initialization
@@ -103,8 +106,10 @@ int main(int argc, char** argv) {
     platform::DesktopAdService ads(engine, adSettings);
     platform::DesktopReviewService review(engine, reviewSettings);
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
-    engine.RegisterScene(0, "Empty", [](platform::Scene&) {});
-    engine.LoadScene(0);
+    football::GameSettings::Get().Apply();
+    football::RegisterScenes(
+        engine, std::make_shared<const football::TeamDatabase>(std::move(*teams.database)));
+    engine.LoadScene(football::kTitleSceneIndex);
 
     // Main game loop
     platform::Application app(engine, backend);

@@ -10,3 +10,11 @@ void TeamDataObject::Start() {
 }
 
 }  // namespace football
+
+namespace football {
+
+void TeamDataObject::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(TeamPlayers);
+}
+
+}  // namespace football

@@ -28,7 +28,7 @@ class TeamDataObject : public platform::ComponentOf<TeamDataObject> {
 
     // The squad is every player below the team's object, in hierarchy order.
     void Start() override;
-    void RemapReferences(const platform::CloneMap& map) override { map.Remap(TeamPlayers); }
+    void RemapReferences(const platform::CloneMap& map) override;
 };
 
 }  // namespace football

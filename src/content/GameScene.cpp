@@ -1,0 +1,62 @@
+#include "content/GameScene.h"
+
+#include "content/GameSceneUi.h"
+#include "content/TeamDatabase.h"
+#include "content/TitleScene.h"
+#include "game/GameController.h"
+#include "game/PlayerDataObject.h"
+#include "game/TeamDataObject.h"
+#include "platform/core/Scene.h"
+#include "ui/GUIManager.h"
+
+namespace football {
+
+using platform::SceneObject;
+
+namespace {
+
+// One object per team below TeamDataParent, its players below it, in database order.
+SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& database) {
+    SceneObject* parent = scene.CreateObject("TeamDataParent");
+    for (const TeamRecord& record : database.teams) {
+        SceneObject* teamObject = parent->CreateChild(record.TeamName);
+        auto* team = teamObject->AddComponent<TeamDataObject>();
+        team->TeamName = record.TeamName;
+        team->PlayerCaptainID = record.PlayerCaptainID;
+        for (const PlayerRecord& p : record.TeamPlayers) {
+            auto* player = teamObject->CreateChild(p.PlayerName)->AddComponent<PlayerDataObject>();
+            player->PlayerName = p.PlayerName;
+            player->PlayerNumber = p.PlayerNumber;
+            player->PlayerPosition = p.PlayerPosition;
+            player->IsLeftHanded = p.IsLeftHanded;
+            player->PlayerSkinColor = p.PlayerSkinColor;
+            player->PlayerEyesColor = p.PlayerEyesColor;
+            player->PlayerHairType = p.PlayerHairType;
+            player->PlayerHairColor = p.PlayerHairColor;
+            player->PlayerControl = p.PlayerControl;
+            player->PlayerDribble = p.PlayerDribble;
+            player->PlayerMarking = p.PlayerMarking;
+            player->PlayerSpeed = p.PlayerSpeed;
+            player->PlayerStamina = p.PlayerStamina;
+            player->PlayerShotPower = p.PlayerShotPower;
+            player->PlayerFinishing = p.PlayerFinishing;
+            player->PlayerGoalkeeping = p.PlayerGoalkeeping;
+            team->TeamPlayers.push_back(player);
+        }
+    }
+    return parent;
+}
+
+}  // namespace
+
+void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
+    auto* game = scene.CreateObject("GameController")->AddComponent<GameController>();
+    game->GameTitle = kGameTitle;
+    game->TeamDataParent = BuildTeamDatabase(scene, database);
+
+    auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
+    const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;
+    BuildGameSceneUi(scene, *gui, *game, cup);
+}
+
+}  // namespace football

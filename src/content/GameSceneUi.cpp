@@ -1,0 +1,245 @@
+#include "content/GameSceneUi.h"
+
+#include <string>
+
+#include "content/TitleScene.h"
+#include "content/UiStyle.h"
+#include "game/GameController.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui/ButtonPanelController.h"
+#include "ui/GUIManager.h"
+#include "ui/ModeScreenIntro.h"
+#include "ui/MoreGame.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+namespace {
+
+// Names of the panels, for the scene tree and for placeholder headings.
+const char* const kPanelNames[uiid::kPanelCount] = {
+    "Overlay",     "MenuBackdrop", "MainMenu",       "ModeMenu",          "TournamentInfo",
+    "Panel5",      "Friendly",     "TeamChoice",     "ReplaceTournament", "TournamentMenu",
+    "Panel10",     "Panel11",      "MatchIntro",     "ScoreBoard",        "Result",
+    "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "Panel19",
+    "GroupTables", "Panel21",      "Panel22",        "Bracket",           "TournamentFrame",
+    "TeamOut",     "PreMatch",     "PenaltyButtons", "PenaltyBoard",      "Pause",
+    "LeagueView",  "LeagueTable"};
+
+class Builder {
+  public:
+    Builder(platform::Scene& scene, GUIManager& gui, GameController& game, bool cupMode)
+        : scene_(scene), gui_(gui), game_(game), cupMode_(cupMode) {}
+
+    GameSceneUi Build() {
+        out_.canvas = ui::CreateCanvas(scene_, "GameCanvas");
+        gui_.panelAnimators.assign(uiid::kPanelCount, nullptr);
+        gui_.labelTexts.assign(uiid::kLabelCount, nullptr);
+        gui_.images.assign(uiid::kImageCount, nullptr);
+        gui_.buttons.assign(uiid::kButtonCount, nullptr);
+        gui_.sliders.assign(uiid::kSliderCount, nullptr);
+        gui_.objects.assign(uiid::kObjectCount, nullptr);
+        holder_ = ui::CreateStretched(out_.canvas, "Unplaced");
+        holder_->SetActive(false);
+
+        // Drawing order is tree order: screens first, pop-ups above them, the overlay on top.
+        for (int id = 1; id < uiid::kPanelCount; ++id) MakePanel(id);
+        MakePanel(uiid::kOverlay);
+
+        Backdrop();
+        MainMenu();
+        ModeMenu();
+        TournamentMenu();
+        for (int id = 0; id < uiid::kPanelCount; ++id)
+            if (!filled_[id]) Placeholder(id);
+        FillUnplaced();
+        return out_;
+    }
+
+  private:
+    SceneObject* MakePanel(int id) {
+        SceneObject* p = ui::CreateStretched(out_.canvas, kPanelNames[id]);
+        auto* anim = p->AddComponent<platform::PanelAnimator>();
+        if (id == uiid::kOverlay) {
+            anim->style = platform::PanelAnimator::Style::Fade;
+            anim->showSeconds = anim->hideSeconds = 0.45f;
+            p->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 1.0f};
+        }
+        p->SetActive(false);
+        gui_.panelAnimators[id] = anim;
+        out_.panels[id] = p;
+        return p;
+    }
+
+    platform::Text* Label(int id, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                          float fontSize, const std::string& text = {}) {
+        SceneObject* o =
+            ui::CreateText(parent, "Label" + std::to_string(id), anchor, pos, size, text, fontSize);
+        auto* t = o->GetComponent<platform::Text>();
+        gui_.labelTexts[id] = t;
+        return t;
+    }
+
+    platform::Button* MenuButton(SceneObject* parent, const char* name, Vec2 pos, const char* text,
+                                 Vec4 colour, Vec2 size = {560.0f, 120.0f}) {
+        return ui::CreateButton(parent, name, ui::kCentre, pos, size, text, colour);
+    }
+
+    // A panel button: closes some panels, then opens others.
+    ButtonPanelController* Wire(platform::Button* b, std::vector<int> close,
+                                std::vector<int> open) {
+        auto* c = b->object()->AddComponent<ButtonPanelController>();
+        c->DisablePanels = std::move(close);
+        c->EnablePanels = std::move(open);
+        b->onClick.push_back([c] { c->ButtonClick(); });
+        return c;
+    }
+
+    SceneObject* Card(SceneObject* panel, Vec2 size) {
+        SceneObject* box =
+            ui::CreateImage(panel, "Card", ui::kCentre, {0.0f, -40.0f}, size, style::kPanel);
+        box->GetComponent<platform::Image>()->cornerRadius = 32.0f;
+        return box;
+    }
+
+    void Backdrop() {
+        SceneObject* p = out_.panels[uiid::kMenuBackdrop];
+        // Broadcast-style bars top and bottom; the 3D menu scene shows between them.
+        SceneObject* top = ui::CreateImage(p, "TopBar", {0.5f, 1.0f}, {0.0f, -70.0f},
+                                           {4000.0f, 140.0f}, {0.02f, 0.05f, 0.08f, 0.85f});
+        ui::CreateImage(top, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {4000.0f, 6.0f}, style::kGold);
+        ui::CreateImage(p, "BottomBar", {0.5f, 0.0f}, {0.0f, 40.0f}, {4000.0f, 80.0f},
+                        {0.02f, 0.05f, 0.08f, 0.85f});
+        platform::Text* title =
+            Label(31, top, ui::kCentre, {0.0f, 4.0f}, {1400.0f, 110.0f}, 72.0f, kGameTitle);
+        title->bold = true;
+        title->color = style::kWhite;
+        filled_[uiid::kMenuBackdrop] = true;
+    }
+
+    void MainMenu() {
+        SceneObject* p = out_.panels[uiid::kMainMenu];
+        SceneObject* card = Card(p, {760.0f, 760.0f});
+        platform::Text* t =
+            Label(32, card, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 60.0f, kGameTitle);
+        t->bold = true;
+        t->color = style::kGold;
+        Wire(MenuButton(card, "PlayButton", {0.0f, 140.0f}, "PLAY", style::kButtonGreen), {2},
+             {uiid::kModeMenu});
+        auto* more = p->AddComponent<MoreGame>();
+        MenuButton(card, "RateButton", {0.0f, 0.0f}, "RATE US", style::kButtonBlue)
+            ->onClick.push_back([more] { more->Rate(); });
+        MenuButton(card, "MoreButton", {0.0f, -140.0f}, "MORE GAMES", style::kButtonBlue)
+            ->onClick.push_back([more] { more->More(); });
+        MenuButton(card, "TitleButton", {0.0f, -280.0f}, "BACK TO TITLE", style::kButtonGrey)
+            ->onClick.push_back([more] { more->BacktoMain(); });
+        filled_[uiid::kMainMenu] = true;
+    }
+
+    void ModeMenu() {
+        SceneObject* p = out_.panels[uiid::kModeMenu];
+        auto* intro = p->AddComponent<ModeScreenIntro>();
+        SceneObject* art = ui::CreateRect(p, "Art", ui::kCentre, {0.0f, 300.0f}, {1200.0f, 200.0f});
+        platform::Text* a =
+            Label(33, art, ui::kCentre, {0.0f, 40.0f}, {1200.0f, 120.0f}, 96.0f, kGameTitle);
+        a->bold = true;
+        intro->soccer = art;
+        platform::Text* k = Label(34, p, ui::kCentre, {0.0f, 170.0f}, {1200.0f, 80.0f}, 48.0f,
+                                  "Choose how to play");
+        k->color = style::kGold;
+        intro->kick = k->object();
+        platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
+                                             style::kButtonGreen, {600.0f, 220.0f});
+        Wire(quick, {uiid::kModeMenu}, {uiid::kFriendly});
+        intro->quickmatch = quick->object();
+        platform::Button* league =
+            MenuButton(p, "TournamentButton", {330.0f, -60.0f}, cupMode_ ? "CUP" : "LEAGUE",
+                       style::kButtonBlue, {600.0f, 220.0f});
+        Wire(league, {uiid::kModeMenu}, {uiid::kTournamentMenu});
+        intro->leaguematch = league->object();
+        platform::Button* back = MenuButton(p, "BackButton", {0.0f, -330.0f}, "BACK",
+                                            style::kButtonGrey, {320.0f, 100.0f});
+        Wire(back, {uiid::kModeMenu}, {uiid::kMainMenu});
+        intro->backbtn = back->object();
+        filled_[uiid::kModeMenu] = true;
+    }
+
+    void TournamentMenu() {
+        SceneObject* p = out_.panels[uiid::kTournamentMenu];
+        SceneObject* card = Card(p, {760.0f, 640.0f});
+        platform::Text* t =
+            Label(35, card, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 56.0f, kGameTitle);
+        t->color = style::kGold;
+        t->bold = true;
+        platform::Button* cont =
+            MenuButton(card, "ContinueButton", {0.0f, 90.0f}, "CONTINUE", style::kButtonGreen);
+        gui_.buttons[uiid::kButtonContinueTournament] = cont;
+        MenuButton(card, "NewButton", {0.0f, -50.0f}, "NEW TOURNAMENT", style::kButtonBlue);
+        Wire(MenuButton(card, "BackButton", {0.0f, -200.0f}, "BACK", style::kButtonGrey),
+             {uiid::kTournamentMenu}, {uiid::kModeMenu});
+        filled_[uiid::kTournamentMenu] = true;
+    }
+
+    // A screen that later work fills: a heading and a way back so nobody gets stuck.
+    void Placeholder(int id) {
+        if (id == uiid::kOverlay) return;
+        SceneObject* p = out_.panels[id];
+        SceneObject* card = Card(p, {900.0f, 400.0f});
+        ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 80.0f}, {860.0f, 100.0f},
+                       kPanelNames[id], 56.0f);
+        Wire(MenuButton(card, "BackButton", {0.0f, -90.0f}, "BACK", style::kButtonGrey,
+                        {320.0f, 100.0f}),
+             {id}, {uiid::kMainMenu});
+    }
+
+    // Every id the game may index exists, even before its screen is built.
+    void FillUnplaced() {
+        for (int id = 0; id < uiid::kLabelCount; ++id)
+            if (!gui_.labelTexts[id]) Label(id, holder_, ui::kCentre, {0, 0}, {400, 60}, 32.0f);
+        for (int id = 0; id < uiid::kImageCount; ++id)
+            if (!gui_.images[id])
+                gui_.images[id] = ui::CreateImage(holder_, "Image" + std::to_string(id),
+                                                  ui::kCentre, {0, 0}, {100, 100}, style::kWhite)
+                                      ->GetComponent<platform::Image>();
+        for (int id = 0; id < uiid::kButtonCount; ++id)
+            if (!gui_.buttons[id])
+                gui_.buttons[id] = ui::CreateButton(holder_, "Button" + std::to_string(id),
+                                                    ui::kCentre, {0, 0}, {200, 80}, "");
+        for (int id = 0; id < uiid::kSliderCount; ++id)
+            if (!gui_.sliders[id])
+                gui_.sliders[id] = ui::CreateSlider(holder_, "Slider" + std::to_string(id),
+                                                    ui::kCentre, {0, 0}, {300, 30});
+        for (int id = 0; id < uiid::kObjectCount; ++id)
+            if (!gui_.objects[id])
+                gui_.objects[id] = ui::CreateRect(holder_, "Object" + std::to_string(id),
+                                                  ui::kCentre, {0, 0}, {100, 100});
+    }
+
+    platform::Scene& scene_;
+    GUIManager& gui_;
+    GameController& game_;
+    bool cupMode_;
+    GameSceneUi out_;
+    SceneObject* holder_ = nullptr;
+    bool filled_[uiid::kPanelCount] = {};
+};
+
+}  // namespace
+
+GameSceneUi BuildGameSceneUi(platform::Scene& scene, GUIManager& gui, GameController& game,
+                             bool cupMode) {
+    return Builder(scene, gui, game, cupMode).Build();
+}
+
+}  // namespace football

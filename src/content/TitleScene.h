@@ -1,0 +1,15 @@
+#pragma once
+// Scene 0: the title screen with its art, play, settings, more games, privacy and quit.
+
+namespace platform {
+class Scene;
+}
+
+namespace football {
+
+inline constexpr int kTitleSceneIndex = 0;
+inline constexpr const char* kGameTitle = "Bootroom Football";
+
+void BuildTitleScene(platform::Scene& scene);
+
+}  // namespace football

@@ -1,0 +1,162 @@
+#include "game/GameController.h"
+
+#include "content/GameSceneUi.h"
+#include "content/SceneLayers.h"
+#include "game/StoreKeys.h"
+#include "game/TeamDataObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/GUIManager.h"
+
+namespace football {
+using platform::SceneObject;
+using platform::Vec3;
+
+GameController::GameController()
+    : FinalsMatchesHomeTeam(9, 0),
+      FinalsMatchesAwayTeam(9, 0),
+      higScores{2, 3, 4, 2, 3, 4, 3, 3, 2, 3, 4, 1, 5, 4},
+      medScores{1, 2, 1, 2, 0, 3, 1, 2, 2, 1, 0, 1, 2, 3},
+      lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {}
+
+void GameController::Awake() {
+    instance = this;
+    platform::GameTime().targetFrameRate = 60;
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+TeamDataObject* GameController::Team(int teamID) const {
+    if (teamID < 0 || teamID >= static_cast<int>(TeamDataObjects.size())) {
+        platform::DebugLog("GameController: team id " + std::to_string(teamID) +
+                           " is not a team of the database; ignored");
+        return nullptr;
+    }
+    return TeamDataObjects[static_cast<std::size_t>(teamID)];
+}
+
+platform::AudioSource* GameController::Audio(int index) const {
+    if (index < 0 || index >= static_cast<int>(AudioSources.size()) ||
+        !AudioSources[static_cast<std::size_t>(index)]) {
+        platform::DebugLog("GameController: sound source " + std::to_string(index) +
+                           " does not exist; ignored");
+        return nullptr;
+    }
+    return AudioSources[static_cast<std::size_t>(index)];
+}
+
+void GameController::Start() {
+    auto& store = platform::PreferenceStore::Get();
+    // 1. Nothing of a tournament or of the service counters survives a return to the title.
+    store.DeleteAll();
+    store.Save();
+    // 2. The team database, in hierarchy order: the index is the team id everywhere.
+    TeamDataObjects.clear();
+    if (TeamDataParent) TeamDataObjects = TeamDataParent->GetComponentsInChildren<TeamDataObject>();
+    // 3. Every wait of every routine is measured in this scaled game time.
+    platform::GameTime().scale = 0.65;
+    // 4.
+    guiManager = GUIManager::instance;
+    // 5. Transition overlay, menu backdrop, main menu.
+    if (guiManager) {
+        guiManager->EnablePanel(uiid::kOverlay);
+        guiManager->EnablePanel(uiid::kMenuBackdrop);
+        guiManager->EnablePanel(uiid::kMainMenu);
+    }
+    // 6.
+    TournamentTeamID = store.GetInt(keys::kTournamentTeamID, 0);
+    // 7.
+    CheckContinueTournamentButton();
+    // 8. Menu music.
+    if (platform::AudioSource* music = Audio(0)) music->Play();
+    // 9.
+    UpdateButtonLogos();
+    // 10. The title labels.
+    if (guiManager)
+        for (int id = uiid::kLabelTitleFirst; id <= uiid::kLabelTitleLast; ++id)
+            guiManager->UpdateLabelText(id, GameTitle);
+    // 11. The menu figures.
+    platform::Scene& scene = *object()->scene();
+    auto mountFigures = [&](const std::vector<SceneObject*>& mounts, std::size_t templ) {
+        if (templ >= CharacterTemplates.size() || !CharacterTemplates[templ]) return;
+        for (SceneObject* mount : mounts) {
+            if (!mount) continue;
+            SceneObject* figure = scene.Instantiate(*CharacterTemplates[templ], mount);
+            figure->SetLocalPosition(Vec3(0.0f, -1.0f, 0.0f));
+            figure->SetLocalScale(Vec3(1.25f));
+        }
+    };
+    mountFigures(CharactersUIHomeParent, 0);
+    mountFigures(CharactersUIAwayParent, 1);
+    // 12. The referee line-up figures, each body part with its own skin and eye draws.
+    if (CharacterTemplates.size() > 6 && CharacterTemplates[6]) {
+        for (SceneObject* mount : RefereePerfilados) {
+            if (!mount) continue;
+            SceneObject* figure = scene.Instantiate(*CharacterTemplates[6], mount);
+            figure->SetLocalPosition(Vec3(0.0f, -1.0f, 0.0f));
+            figure->SetLocalScale(Vec3(1.0f));
+            figure->Visit(true, [this](const SceneObject& node) {
+                if (node.layer() != layers::kBodyMesh) return;
+                auto* renderer = node.GetComponent<platform::MeshRenderer>();
+                if (!renderer) return;
+                std::vector<MaterialPtr> materials = renderer->materials();
+                if (materials.size() < 2) materials.resize(2);
+                const int r1 = platform::Rng().Range(0, 7);
+                const int r2 = platform::Rng().Range(0, 4);
+                if (r1 < static_cast<int>(PlayerBodyType0Materials.size()))
+                    materials[0] = PlayerBodyType0Materials[static_cast<std::size_t>(r1)];
+                if (r2 < static_cast<int>(PlayerEyesMaterials.size()))
+                    materials[1] = PlayerEyesMaterials[static_cast<std::size_t>(r2)];
+                renderer->SetMaterials(std::move(materials));
+            });
+        }
+    }
+    // 13. The referee line-up stays hidden until the match intro shows it.
+    if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
+        RefereePerfilados[0]->parent()->SetActive(false);
+}
+
+void GameController::CheckContinueTournamentButton() {
+    const int started = platform::PreferenceStore::Get().GetInt(keys::kTournament, 0);
+    if (guiManager)
+        guiManager->SetButtonInteractable(uiid::kButtonContinueTournament, started == 1);
+}
+
+void GameController::UpdateButtonLogos() {
+    const int teams = static_cast<int>(TeamDataObjects.size());
+    auto setLogo = [this](int entry, int team) {
+        if (entry < static_cast<int>(ButtonLogoTeams.size()) &&
+            ButtonLogoTeams[static_cast<std::size_t>(entry)])
+            if (TeamDataObject* t = Team(team))
+                ButtonLogoTeams[static_cast<std::size_t>(entry)]->sprite = t->TeamLogo;
+    };
+    constexpr int kGrid = 32;
+    if (teams <= kLeagueMaxTeams) {
+        for (int i = 0; i < kLeagueMaxTeams; ++i)
+            for (int g = 0; g < 3; ++g) setLogo(kGrid * g + i, i);
+        // Each grid shows exactly 20 buttons.
+        for (int i = 0; i < kGrid - kLeagueMaxTeams; ++i)
+            for (int g = 0; g < 3; ++g) {
+                const int entry = kGrid * g + kLeagueMaxTeams + i;
+                if (entry < static_cast<int>(ButtonLogoTeams.size()) &&
+                    ButtonLogoTeams[static_cast<std::size_t>(entry)] &&
+                    ButtonLogoTeams[static_cast<std::size_t>(entry)]->object()->parent())
+                    ButtonLogoTeams[static_cast<std::size_t>(entry)]->object()->parent()->SetActive(
+                        false);
+            }
+    } else {
+        for (int i = 0; i < kGrid; ++i)
+            for (int g = 0; g < 3; ++g) setLogo(kGrid * g + i, i);
+    }
+}
+
+}  // namespace football

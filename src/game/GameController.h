@@ -1,0 +1,155 @@
+#pragma once
+// The long-lived controller of the game scene: the team database, the fixture being set up or
+// played, the match clock and score, the tournament state and the shared assets (character
+// templates, materials, sound sources) that other components borrow.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Sprite.h"
+
+namespace platform {
+class Material;
+class ParticleEffect;
+class AudioSource;
+class Text;
+class Image;
+}  // namespace platform
+
+namespace football {
+
+class AdsController;
+class Adview;
+class GUIManager;
+class MatchController;
+class SmoothFollow;
+class TeamDataObject;
+
+using MaterialPtr = std::shared_ptr<platform::Material>;
+
+class GameController : public platform::ComponentOf<GameController> {
+  public:
+    // One fixture, rebuilt from the preference store whenever a fixture list is asked for.
+    struct Match {
+        int HomeTeamID = 0;
+        int AwayTeamID = 0;
+        int ScoreHome = 0;
+        int ScoreAway = 0;
+        int Played = 0;
+    };
+    // One standings row.
+    struct TeamRanked {
+        int TeamID = 0;
+        int TeamPts = 0;
+        int TeamW = 0;
+        int TeamL = 0;
+        int TeamD = 0;
+        int TeamGb = 0;
+    };
+
+    // Team id marker: no fixture for the user's team this round, or a slot not decided yet.
+    static constexpr int kNoTeam = 99;
+    // More teams than this: cup mode (built for 32); this many or fewer: league mode (for 20).
+    static constexpr int kLeagueMaxTeams = 20;
+
+    GameController();
+
+    AdsController* adsController = nullptr;
+    Adview* review = nullptr;
+    static inline GameController* instance = nullptr;
+    GUIManager* guiManager = nullptr;
+    MatchController* matchController = nullptr;
+    std::string GameTitle;
+    int TrophyID = 0;
+    // 0/1 home/away menu figures, 2/3 home/away outfield, 4/5 home/away goalkeepers, 6 referee.
+    std::vector<platform::SceneObject*> CharacterTemplates;
+    std::vector<MaterialPtr> PlayerBodyType0Materials;
+    std::vector<platform::SceneObject*> CharactersUIHomeParent;
+    std::vector<platform::SceneObject*> CharactersUIAwayParent;
+    platform::SceneObject* RefereeParent = nullptr;
+    std::vector<platform::SceneObject*> RefereePerfilados;
+    int TournamentTeamID = 0;
+    int QuickMatchHomeTeamID = 0;
+    int QuickMatchAwayTeamID = 0;
+    int SelectedToUnlockTeamID = 0;
+    int CurrentHomeTeamID = 0;
+    int CurrentAwayTeamID = 0;
+    int CurrentMatchType = 0;  // 0 friendly, 1 tournament
+    int MatchTimer = 0;        // clock seconds left in the half
+    int MatchHalf = 0;
+    int HomeScore = 0;
+    int AwayScore = 0;
+    int TournamentMatchID = 0;
+    int PreviewHomeTeamID = 0;
+    int PreviewAwayTeamID = 0;
+    int KitHomeTeamID = 0;  // 0 the team's home jersey, 1 its away jersey
+    int KitAwayTeamID = 0;
+    int HomePenaltyScore = 0;
+    int AwayPenaltyScore = 0;
+    bool playerGenerated = false;
+    platform::SceneObject* TeamDataParent = nullptr;
+    std::vector<TeamDataObject*> TeamDataObjects;
+    std::vector<platform::Image*> ButtonLogoTeams;
+    MaterialPtr HomeBodyMaterial;
+    MaterialPtr HomeHairMaterial;
+    MaterialPtr AwayBodyMaterial;
+    MaterialPtr AwayHairMaterial;
+    std::vector<platform::Text*> LeaderboardTeamNames;
+    std::vector<platform::Text*> LeaderboardTeamPts;
+    std::vector<platform::Text*> LeaderboardTeamGb;
+    std::vector<platform::Image*> LeaderboardTeamLogo;
+    std::vector<platform::Text*> RRLeaderboardTeamNames;
+    std::vector<platform::Text*> RRLeaderboardTeamPts;
+    std::vector<platform::Text*> RRLeaderboardTeamGb;
+    std::vector<platform::Image*> RRLeaderboardTeamLogo;
+    std::vector<platform::Image*> MatchesHomeTeams;
+    std::vector<platform::Image*> MatchesAwayTeams;
+    std::vector<platform::Text*> MatchesHomeScores;
+    std::vector<platform::Text*> MatchesAwayScores;
+    std::vector<platform::Image*> TournamentHomeTeams;
+    std::vector<platform::Image*> TournamentAwayTeams;
+    std::vector<platform::Text*> TournamentScores;
+    std::vector<platform::Text*> StrikerNames;
+    std::vector<platform::Text*> StrikerGoals;
+    std::vector<platform::Image*> StrikerTeams;
+    std::vector<MaterialPtr> HomeTeamMaterials;
+    std::vector<MaterialPtr> AwayTeamMaterials;
+    std::vector<MaterialPtr> PlayerHairMaterials;
+    std::vector<MaterialPtr> PlayerEyesMaterials;
+    std::vector<MaterialPtr> PlayerBootsMaterials;
+    platform::ParticleEffect* GoalParticles = nullptr;
+    // 0 menu music, 1 match ambience, 2 kick-off whistle, 3 end-of-half whistle, 4 kick, 5 goal,
+    // 6 ball against the goal frame.
+    std::vector<platform::AudioSource*> AudioSources;
+    std::vector<int> GroupMatchesHomeTeam;
+    std::vector<int> GroupMatchesAwayTeam;
+    std::vector<int> FinalsMatchesHomeTeam;
+    std::vector<int> FinalsMatchesAwayTeam;
+    std::vector<int> higScores;
+    std::vector<int> medScores;
+    std::vector<int> lowScores;
+    SmoothFollow* cameraSmoothFollow = nullptr;
+    platform::Sprite knobSprite;
+    bool matchInit = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // True when the database runs a cup (more than 20 teams), false for a league.
+    bool IsCupMode() const { return static_cast<int>(TeamDataObjects.size()) > kLeagueMaxTeams; }
+    // The team for an id, or null (logged) for the marker 99 or any id outside the database.
+    TeamDataObject* Team(int teamID) const;
+    // A sound source by index, or null (logged).
+    platform::AudioSource* Audio(int index) const;
+
+    // Tournament store.
+    void CheckContinueTournamentButton();
+    // Team selection screens.
+    void UpdateButtonLogos();
+};
+
+}  // namespace football

@@ -1,0 +1,54 @@
+#include "ui/SettingsPanel.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/GameSettings.h"
+
+namespace football {
+namespace {
+void SetLabel(platform::Button* b, const char* what, bool on) {
+    if (!b) return;
+    if (auto* t = b->object()->GetComponentInChildren<platform::Text>())
+        t->text = std::string(what) + (on ? ": On" : ": Off");
+}
+}  // namespace
+
+void SettingsPanel::Awake() {
+    if (music)
+        music->onValueChanged.push_back([](float v) { GameSettings::Get().SetMusicVolume(v); });
+    if (effects)
+        effects->onValueChanged.push_back([](float v) { GameSettings::Get().SetEffectsVolume(v); });
+    if (fullscreen)
+        fullscreen->onClick.push_back([this] {
+            GameSettings::Get().SetFullscreen(!GameSettings::Get().fullscreen());
+            Refresh();
+        });
+    if (frameRate)
+        frameRate->onClick.push_back([this] {
+            GameSettings::Get().SetShowFrameRate(!GameSettings::Get().showFrameRate());
+            Refresh();
+        });
+}
+
+void SettingsPanel::OnEnable() {
+    Refresh();
+}
+
+void SettingsPanel::Refresh() {
+    const GameSettings& s = GameSettings::Get();
+    if (music) music->SetValueWithoutNotify(s.musicVolume());
+    if (effects) effects->SetValueWithoutNotify(s.effectsVolume());
+    SetLabel(fullscreen, "Fullscreen", s.fullscreen());
+    SetLabel(frameRate, "Show frame rate", s.showFrameRate());
+}
+
+void SettingsPanel::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(music);
+    map.Remap(effects);
+    map.Remap(fullscreen);
+    map.Remap(frameRate);
+}
+
+}  // namespace football
