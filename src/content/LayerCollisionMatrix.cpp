@@ -10,10 +10,10 @@ const std::vector<std::pair<int, int>>& LayerCollisionMatrix::Pairs() {
     using namespace layers;
     static const std::vector<std::pair<int, int>> pairs = {
         {kDefault, kBall},  // the ball bounces on the ground and in the nets
-        {kHomeBodies, kHomeBodies}, {kHomeBodies, kAwayBodies}, {kAwayBodies, kAwayBodies},
-        {kHomeBodies, kBall},       {kAwayBodies, kBall},  // touches and body contact
-        {kTouchLine, kBall},        {kHomeGoal, kBall},         {kAwayGoal, kBall},
-        {kHomeGoalLine, kBall},     {kAwayGoalLine, kBall},     {kGoalkeeperDive, kBall},
+        {kHomeBody, kHomeBody}, {kHomeBody, kAwayBody}, {kAwayBody, kAwayBody},
+        {kHomeBody, kBall},     {kAwayBody, kBall},  // touches and body contact
+        {kSideLine, kBall},     {kGoalNotHome, kBall},  {kGoalHome, kBall},
+        {kGoalLineHome, kBall}, {kGoalLineAway, kBall}, {kGoalkeeperDive, kBall},
         {kBall, kGoalFrame},
     };
     return pairs;
@@ -37,42 +37,40 @@ std::string_view LayerCollisionMatrix::LayerName(int layer) {
     switch (layer) {
         case kDefault:
             return "Default";
-        case kUi:
-            return "UI";
-        case kHomeBodies:
-            return "HomeBodies";
-        case kAwayBodies:
-            return "AwayBodies";
-        case kTouchLine:
-            return "TouchLine";
-        case kHomeGoal:
-            return "HomeGoal";
-        case kAwayGoal:
-            return "AwayGoal";
-        case kHomeGoalLine:
-            return "HomeGoalLine";
-        case kAwayGoalLine:
-            return "AwayGoalLine";
-        case kHomePassBlock:
-            return "HomePassBlock";
-        case kAwayPassBlock:
-            return "AwayPassBlock";
+        case kHomeBody:
+            return "HomeBody";
+        case kAwayBody:
+            return "AwayBody";
+        case kSideLine:
+            return "SideLine";
+        case kGoalNotHome:
+            return "GoalNotHome";
+        case kGoalHome:
+            return "GoalHome";
+        case kGoalLineHome:
+            return "GoalLineHome";
+        case kGoalLineAway:
+            return "GoalLineAway";
+        case kAwayPassBlocker:
+            return "AwayPassBlocker";
+        case kHomePassBlocker:
+            return "HomePassBlocker";
         case kGoalkeeperDive:
             return "GoalkeeperDive";
         case kBall:
             return "Ball";
         case kGoalFrame:
             return "GoalFrame";
-        case kBodyMesh:
-            return "BodyMesh";
-        case kBootsMesh:
-            return "BootsMesh";
+        case kBody:
+            return "Body";
+        case kBoots:
+            return "Boots";
         case kModelSkipped:
             return "ModelSkipped";
-        case kHairShapes:
-            return "HairShapes";
-        case kBallHoldPoint:
-            return "BallHoldPoint";
+        case kHair:
+            return "Hair";
+        case kBallHolder:
+            return "BallHolder";
         default:
             return "";
     }

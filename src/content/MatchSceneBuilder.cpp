@@ -1,7 +1,9 @@
 #include "content/MatchSceneBuilder.h"
 
 #include "content/SceneNames.h"
+#include "content/VolumeColliders.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace football {
 
@@ -16,6 +18,9 @@ MatchSceneNodes MatchSceneBuilder::Build(platform::Scene& scene, SceneObject* pa
     BuildSquads(*nodes.root, nodes);
     BuildPoses(*nodes.root, nodes);
     BuildCameraRig(*nodes.root, nodes);
+    VolumeColliders::AttachAll(nodes);
+    if (platform::PhysicsWorld* world = platform::PhysicsWorld::Active())
+        VolumeColliders::ApplyLayerMatrix(*world);
     return nodes;
 }
 

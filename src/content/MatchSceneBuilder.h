@@ -1,8 +1,8 @@
 #pragma once
 // Authors the match part of the game scene in code: the pitch with its colliders, the ball, the
 // marker nodes, both squads with their formation nodes, the poses outside play and the camera
-// rig, all under one parent. Components are added by their owners afterwards, from the nodes
-// returned. One source file per area: MatchScenePitch.cpp, MatchSceneSquads.cpp,
+// rig, all under one parent. Game components are added by their owners afterwards, from the
+// nodes returned. One source file per area: MatchScenePitch.cpp, MatchSceneSquads.cpp,
 // MatchScenePoses.cpp, MatchSceneCamera.cpp.
 
 #include <string_view>
@@ -20,7 +20,8 @@ namespace football {
 
 class MatchSceneBuilder {
   public:
-    // Builds everything under parent (null: a new root named names::kMatchRoot).
+    // Builds everything under parent (null: a new root named names::kMatchRoot), with colliders
+    // and the ball's rigid body; sets the layer matrix of the active physics world, if any.
     static MatchSceneNodes Build(platform::Scene& scene, platform::SceneObject* parent);
 
     static void BuildPitch(platform::SceneObject& parent, MatchSceneNodes& nodes);

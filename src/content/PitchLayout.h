@@ -27,10 +27,14 @@ inline constexpr float kGoalHeight = 2.8f;
 inline constexpr float kGoalDepth = 2.6f;
 inline constexpr float kPostRadius = 0.12f;
 
-// The ball. Resting on a restart spot its centre is kBallRadius above the ground, so a goal
-// keeper placed 0.61 above a goal-kick spot stands at the play height.
-inline constexpr float kBallRadius = 0.39f;
+// The ball, with the body settings the physics materials are tuned for.
+inline constexpr float kBallRadius = 0.25f;
 inline constexpr float kBallMass = 0.45f;
+inline constexpr float kBallDrag = 0.3f;
+inline constexpr float kBallAngularDrag = 0.5f;
+// Restart spots hold the ball this high; it settles onto the grass. A goal-kick taker placed
+// 0.61 above a spot then stands at the play height.
+inline constexpr float kRestartSpotHeight = 0.39f;
 // Hardest kick the game makes (a computer shot at power 60 with lift 0.28 is about 62 units/s).
 inline constexpr float kMaxBallSpeed = 70.0f;
 inline constexpr float kPhysicsStep = 0.02f;  // seconds of game time per physics step

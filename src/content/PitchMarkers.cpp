@@ -14,19 +14,20 @@ constexpr float kTargetDepth = 0.4f;  // aiming points lie just behind the goal 
 }  // namespace
 
 std::array<Vec3, 4> PitchMarkers::CornerSpots() {
-    const float x = kGoalLineX - kCornerInset, z = kTouchLineZ - kCornerInset, y = kBallRadius;
+    const float x = kGoalLineX - kCornerInset, z = kTouchLineZ - kCornerInset,
+                y = kRestartSpotHeight;
     return {Vec3{-x, y, z}, Vec3{-x, y, -z}, Vec3{x, y, -z}, Vec3{x, y, z}};
 }
 
 std::array<Vec3, 4> PitchMarkers::GoalKickSpots() {
     // The corners of the goal areas.
-    const float x = kGoalLineX - kGoalAreaDepth, z = kGoalAreaHalfWidth, y = kBallRadius;
+    const float x = kGoalLineX - kGoalAreaDepth, z = kGoalAreaHalfWidth, y = kRestartSpotHeight;
     return {Vec3{-x, y, z}, Vec3{-x, y, -z}, Vec3{x, y, -z}, Vec3{x, y, z}};
 }
 
 Vec3 PitchMarkers::PenaltySpot(bool homeEnd) {
     const float x = kGoalLineX - kPenaltySpotDistance;
-    return {homeEnd ? -x : x, kBallRadius, 0.0f};
+    return {homeEnd ? -x : x, kRestartSpotHeight, 0.0f};
 }
 
 std::vector<Vec3> PitchMarkers::GoalTargets(bool homeGoal) {

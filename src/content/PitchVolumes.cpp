@@ -34,7 +34,7 @@ std::vector<VolumeSpec> PitchVolumes::OutOfPlay() {
     for (float side : {1.0f, -1.0f})
         out.push_back(Box(side > 0 ? "Touch Line +Z" : "Touch Line -Z",
                           {0.0f, h * 0.5f, OutCentre(side * kTouchLineZ, side)},
-                          {touchLength, h, kOutVolumeThickness}, layers::kTouchLine, true));
+                          {touchLength, h, kOutVolumeThickness}, layers::kSideLine, true));
 
     for (bool homeEnd : {true, false}) {
         const float sign = homeEnd ? -1.0f : 1.0f;
@@ -47,9 +47,9 @@ std::vector<VolumeSpec> PitchVolumes::OutOfPlay() {
                           {line + sign * (kOutVolumeInset + depth * 0.5f),
                            (kGoalHeight - kPostRadius) * 0.5f, 0.0f},
                           {depth, kGoalHeight - kPostRadius, 2.0f * inner},
-                          homeEnd ? layers::kHomeGoal : layers::kAwayGoal, true));
+                          homeEnd ? layers::kGoalNotHome : layers::kGoalHome, true));
         // Beside the goal, out to past the touch lines, and above the crossbar.
-        const int lineLayer = homeEnd ? layers::kHomeGoalLine : layers::kAwayGoalLine;
+        const int lineLayer = homeEnd ? layers::kGoalLineHome : layers::kGoalLineAway;
         const float outer = kGoalHalfWidth + kPostRadius;
         const float far = kTouchLineZ + kOutVolumeInset + kOutVolumeThickness;
         const float x = OutCentre(line, sign);
@@ -75,14 +75,14 @@ std::vector<VolumeSpec> PitchVolumes::GoalFrames() {
                     {x, (kGoalHeight + kPostRadius) * 0.5f, side * (kGoalHalfWidth + kPostRadius)},
                     {kPostRadius, kGoalHeight + kPostRadius, 0.0f}, layers::kGoalFrame, false);
             post.shape = VolumeShape::Capsule;
-            post.restitution = 0.7f;
+            post.material = platform::PhysicMaterial::GoalFrame();
             out.push_back(post);
         }
         VolumeSpec bar = Box(
             std::string(end) + " Crossbar", {x, kGoalHeight + kPostRadius, 0.0f},
             {2.0f * kPostRadius, 2.0f * kPostRadius, 2.0f * (kGoalHalfWidth + 2.0f * kPostRadius)},
             layers::kGoalFrame, false);
-        bar.restitution = 0.7f;
+        bar.material = platform::PhysicMaterial::GoalFrame();
         out.push_back(bar);
     }
     return out;
@@ -98,8 +98,7 @@ std::vector<VolumeSpec> PitchVolumes::GoalNets() {
         const float w = 2.0f * (kGoalHalfWidth + 2.0f * kPostRadius);
         auto net = [&](const char* part, Vec3 c, Vec3 s) {
             VolumeSpec v = Box(std::string(end) + " Net " + part, c, s, layers::kDefault, false);
-            v.restitution = 0.05f;
-            v.friction = 0.9f;
+            v.material = {0.1f, 0.9f, 0.0f};  // the net swallows the ball
             out.push_back(v);
         };
         net("Back", {line + sign * (kGoalDepth + t * 0.5f), kGoalHeight * 0.5f, 0.0f},
@@ -119,8 +118,7 @@ std::vector<VolumeSpec> PitchVolumes::GoalNets() {
 VolumeSpec PitchVolumes::Ground() {
     VolumeSpec g =
         Box("Ground", {0.0f, -0.5f, 0.0f}, {220.0f, 1.0f, 160.0f}, layers::kDefault, false);
-    g.restitution = 0.6f;
-    g.friction = 0.6f;
+    g.material = platform::PhysicMaterial::Grass();
     return g;
 }
 
@@ -155,15 +153,14 @@ std::vector<SideJumpVolumeSpec> PitchVolumes::GoalkeeperSideJumps() {
 VolumeSpec PitchVolumes::Ball() {
     VolumeSpec b = Box("Ball", kBallKickOff, {kBallRadius, 0.0f, 0.0f}, layers::kBall, false);
     b.shape = VolumeShape::Sphere;
-    b.restitution = 0.8f;
-    b.friction = 0.5f;
+    b.material = platform::PhysicMaterial::Ball();
     return b;
 }
 
 VolumeSpec PitchVolumes::FootballerVolume(bool home) {
     VolumeSpec v =
         Box(home ? "Home Footballer Volume" : "Away Footballer Volume", {0.0f, 0.0f, 0.0f},
-            {0.75f, 2.0f, 0.0f}, home ? layers::kHomeBodies : layers::kAwayBodies, true);
+            {0.75f, 2.0f, 0.0f}, home ? layers::kHomeBody : layers::kAwayBody, true);
     v.shape = VolumeShape::Capsule;
     return v;
 }
@@ -171,7 +168,7 @@ VolumeSpec PitchVolumes::FootballerVolume(bool home) {
 VolumeSpec PitchVolumes::PassLaneBlocker(bool home) {
     VolumeSpec v =
         Box(home ? "Home Pass Block" : "Away Pass Block", {0.0f, 0.0f, 0.0f}, {1.1f, 2.2f, 0.0f},
-            home ? layers::kHomePassBlock : layers::kAwayPassBlock, true);
+            home ? layers::kAwayPassBlocker : layers::kHomePassBlocker, true);
     v.shape = VolumeShape::Capsule;
     return v;
 }

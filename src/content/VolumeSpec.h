@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/physics/PhysicMaterial.h"
 
 namespace football {
 
@@ -17,11 +18,11 @@ struct VolumeSpec {
     platform::Vec3 size{1.0f};  // box: full extents; sphere: x is the radius; capsule: x radius, y
                                 // full height along y
     int layer = 0;
-    bool trigger = true;       // a trigger volume (events only) or a solid collider
-    float restitution = 0.0f;  // solids only
-    float friction = 0.5f;
+    bool trigger = true;                // a trigger volume (events only) or a solid collider
+    platform::PhysicMaterial material;  // solids only
 
-    // Axis-aligned bounds, for checks and debug drawing.
+    // Axis-aligned bounds (of the whole shape for spheres and capsules), for checks and debug
+    // drawing.
     platform::Vec3 Min() const;
     platform::Vec3 Max() const;
     bool Contains(const platform::Vec3& p) const;

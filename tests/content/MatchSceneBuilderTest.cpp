@@ -49,7 +49,7 @@ TEST_F(MatchSceneBuilderTest, SquadsStandOnTheirFormationNodesReadyForTheIntro) 
             ASSERT_NE(f.footballer, nullptr);
             EXPECT_EQ(f.footballer->name(), names::Footballer(home, i));
             EXPECT_FALSE(f.footballer->activeSelf()) << "shown by the intro once dressed";
-            EXPECT_EQ(f.footballer->layer(), home ? layers::kHomeBodies : layers::kAwayBodies);
+            EXPECT_EQ(f.footballer->layer(), home ? layers::kHomeBody : layers::kAwayBody);
             EXPECT_EQ(f.volume.object, f.footballer);
             ExpectNear(f.footballer->position(), place.InitialPosition);
             ExpectNear(f.InitialPosition->position(), place.InitialPosition);
@@ -60,7 +60,7 @@ TEST_F(MatchSceneBuilderTest, SquadsStandOnTheirFormationNodesReadyForTheIntro) 
             EXPECT_EQ(f.IsGoalkeeper, i == 0);
             EXPECT_EQ(f.passBlocker.object->parent(), f.footballer);
             EXPECT_EQ(f.passBlocker.object->layer(),
-                      home ? layers::kHomePassBlock : layers::kAwayPassBlock);
+                      home ? layers::kAwayPassBlocker : layers::kHomePassBlocker);
             for (SceneObject* h : f.ParticleHighlightObjects) {
                 ASSERT_NE(h, nullptr);
                 EXPECT_EQ(h->parent(), f.footballer);

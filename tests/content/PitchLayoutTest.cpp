@@ -55,23 +55,23 @@ TEST(PitchLayout, BallWhollyOverALineTouchesTheVolumeOfThatLine) {
         int layer;
     };
     const Case cases[] = {
-        {"touch line +z", {10.0f, kBallRadius, kTouchLineZ + over}, layers::kTouchLine},
-        {"touch line -z, in the air", {-30.0f, 6.0f, -kTouchLineZ - over}, layers::kTouchLine},
-        {"into the home goal", {-kGoalLineX - over, 1.0f, 2.0f}, layers::kHomeGoal},
-        {"into the away goal", {kGoalLineX + over, 1.0f, -3.5f}, layers::kAwayGoal},
+        {"touch line +z", {10.0f, kBallRadius, kTouchLineZ + over}, layers::kSideLine},
+        {"touch line -z, in the air", {-30.0f, 6.0f, -kTouchLineZ - over}, layers::kSideLine},
+        {"into the home goal", {-kGoalLineX - over, 1.0f, 2.0f}, layers::kGoalNotHome},
+        {"into the away goal", {kGoalLineX + over, 1.0f, -3.5f}, layers::kGoalHome},
         {"home goal line beside the goal",
          {-kGoalLineX - over, kBallRadius, 5.0f},
-         layers::kHomeGoalLine},
+         layers::kGoalLineHome},
         {"home goal line near the corner",
          {-kGoalLineX - over, kBallRadius, -40.0f},
-         layers::kHomeGoalLine},
+         layers::kGoalLineHome},
         {"over the home crossbar",
          {-kGoalLineX - over, kGoalHeight + 0.6f, 0.0f},
-         layers::kHomeGoalLine},
+         layers::kGoalLineHome},
         {"away goal line beside the goal",
          {kGoalLineX + over, 2.0f, -20.0f},
-         layers::kAwayGoalLine},
-        {"over the away crossbar", {kGoalLineX + over, 8.0f, 1.0f}, layers::kAwayGoalLine},
+         layers::kGoalLineAway},
+        {"over the away crossbar", {kGoalLineX + over, 8.0f, 1.0f}, layers::kGoalLineAway},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,13 +89,13 @@ TEST(PitchLayout, NoBallCrossesAnOutOfPlayVolumeBetweenTwoSteps) {
         int layer;
     };
     const Case cases[] = {
-        {"touch line", {0.0f, kBallRadius, kTouchLineZ}, {0, 0, 1}, layers::kTouchLine},
+        {"touch line", {0.0f, kBallRadius, kTouchLineZ}, {0, 0, 1}, layers::kSideLine},
         {"goal line beside the goal",
          {kGoalLineX, kBallRadius, -15.0f},
          {1, 0, 0},
-         layers::kAwayGoalLine},
-        {"goal mouth", {-kGoalLineX, 1.2f, 0.0f}, {-1, 0, 0}, layers::kHomeGoal},
-        {"over the bar", {-kGoalLineX, 6.0f, 0.0f}, {-1, 0, 0}, layers::kHomeGoalLine},
+         layers::kGoalLineAway},
+        {"goal mouth", {-kGoalLineX, 1.2f, 0.0f}, {-1, 0, 0}, layers::kGoalNotHome},
+        {"over the bar", {-kGoalLineX, 6.0f, 0.0f}, {-1, 0, 0}, layers::kGoalLineHome},
     };
     const float stepLength = kMaxBallSpeed * kPhysicsStep;
     for (const Case& c : cases) {
@@ -132,16 +132,16 @@ TEST(PitchLayout, OutOfPlayVolumesAreTriggersThatMeetOnlyTheBall) {
 
 TEST(PitchLayout, LayerMatrixFootballersAndBlockers) {
     using namespace layers;
-    const std::uint32_t bodies = (1u << kHomeBodies) | (1u << kAwayBodies);
-    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kHomeBodies), bodies | (1u << kBall));
-    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kAwayBodies), bodies | (1u << kBall));
+    const std::uint32_t bodies = (1u << kHomeBody) | (1u << kAwayBody);
+    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kHomeBody), bodies | (1u << kBall));
+    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kAwayBody), bodies | (1u << kBall));
     // Blockers are found only by the pass-lane ray; they must not stop the ball or footballers.
-    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kHomePassBlock), 0u);
-    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kAwayPassBlock), 0u);
-    EXPECT_EQ(PitchVolumes::PassLaneBlocker(true).layer, kHomePassBlock);
-    EXPECT_EQ(PitchVolumes::PassLaneBlocker(false).layer, kAwayPassBlock);
-    EXPECT_EQ(PitchVolumes::FootballerVolume(true).layer, kHomeBodies);
-    EXPECT_EQ(PitchVolumes::FootballerVolume(false).layer, kAwayBodies);
+    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kAwayPassBlocker), 0u);
+    EXPECT_EQ(LayerCollisionMatrix::MaskFor(kHomePassBlocker), 0u);
+    EXPECT_EQ(PitchVolumes::PassLaneBlocker(true).layer, kAwayPassBlocker);
+    EXPECT_EQ(PitchVolumes::PassLaneBlocker(false).layer, kHomePassBlocker);
+    EXPECT_EQ(PitchVolumes::FootballerVolume(true).layer, kHomeBody);
+    EXPECT_EQ(PitchVolumes::FootballerVolume(false).layer, kAwayBody);
     for (int a = 0; a < kCount; ++a)
         for (int b = 0; b < kCount; ++b)
             EXPECT_EQ(LayerCollisionMatrix::Meet(a, b), LayerCollisionMatrix::Meet(b, a));
@@ -160,7 +160,7 @@ TEST(PitchLayout, KickOffAndPenaltyGeometry) {
     EXPECT_EQ(PitchMarkers::PenaltyShootSpot().x - 12.0f, -kGoalLineX);
     // The home goal's volume and frame lie at negative x.
     for (const VolumeSpec& v : PitchVolumes::OutOfPlay())
-        if (v.layer == layers::kHomeGoal || v.layer == layers::kHomeGoalLine) {
+        if (v.layer == layers::kGoalNotHome || v.layer == layers::kGoalLineHome) {
             EXPECT_LT(v.Max().x, -kGoalLineX) << v.name;
         }
 }
