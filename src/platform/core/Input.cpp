@@ -24,6 +24,7 @@ void Input::BeginFrame() {
     up_.clear();
     pointerDown_ = pointerUp_ = false;
     focusLostThisFrame_ = false;
+    focusGainedThisFrame_ = false;
     text_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),

@@ -52,6 +52,7 @@ class Input {
     void PointerPressed(Vec2 screen);
     void PointerReleased(Vec2 screen);
     void SetFocusLost(bool lost) { focusLostThisFrame_ = lost; }
+    void SetFocusGained(bool gained) { focusGainedThisFrame_ = gained; }
     void FingerDown(std::int64_t id, Vec2 screen);
     void FingerMoved(std::int64_t id, Vec2 screen);
     void FingerUp(std::int64_t id, Vec2 screen);
@@ -76,6 +77,8 @@ class Input {
     bool PointerDown() const { return pointerDown_; }
     bool PointerUp() const { return pointerUp_; }
     bool FocusLostThisFrame() const { return focusLostThisFrame_; }
+    // The window came back (focused or restored) this frame.
+    bool FocusGainedThisFrame() const { return focusGainedThisFrame_; }
     // Fingers touching this frame, plus those lifted this frame (phase Ended).
     const std::vector<Touch>& touches() const { return touches_; }
     // Text typed this frame (UTF-8).
@@ -106,6 +109,7 @@ class Input {
     Vec2 pointer_{0.0f};
     bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
     bool focusLostThisFrame_ = false;
+    bool focusGainedThisFrame_ = false;
     std::vector<Touch> touches_;
     std::string text_;
     std::vector<Pad> pads_;

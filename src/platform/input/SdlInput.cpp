@@ -119,6 +119,9 @@ bool FeedSdlEvent(const SDL_Event& e, Input& input) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 input.SetFocusLost(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                input.SetFocusGained(true);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 input.SetScreenSize(
                     {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});

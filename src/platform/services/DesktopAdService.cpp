@@ -64,6 +64,19 @@ void DesktopAdService::NotifyAppState(AppState state) {
         engine_.PostToMainThread([handler, state] { handler(state); });
 }
 
+void DesktopAdService::PreUpdate() {
+    delayed_.Tick();
+    const Input& input = engine_.input();
+    if (input.FocusLostThisFrame() && !background_) {
+        background_ = true;
+        NotifyAppState(AppState::Background);
+    }
+    if (input.FocusGainedThisFrame() && background_) {
+        background_ = false;
+        NotifyAppState(AppState::Foreground);
+    }
+}
+
 void DesktopAdService::RunOnMainThread(std::function<void()> fn) {
     engine_.PostToMainThread(std::move(fn));
 }

@@ -58,7 +58,8 @@ class DesktopAdService : public AdService, public Subsystem, public ServiceOverl
     UIRect CloseButtonRect(Vec2 windowSize) const;
     UIRect BannerRect(const DesktopAd& banner, Vec2 windowSize) const;
 
-    void PreUpdate() override { delayed_.Tick(); }
+    // Answers that fell due, and the window losing or regaining focus as app state changes.
+    void PreUpdate() override;
 
   private:
     friend class DesktopAd;
@@ -78,6 +79,7 @@ class DesktopAdService : public AdService, public Subsystem, public ServiceOverl
     std::shared_ptr<DesktopAd> showing_;
     double shownAt_ = 0.0;
     bool rewardEarned_ = false;
+    bool background_ = false;
 };
 
 }  // namespace platform

@@ -260,6 +260,23 @@ TEST_F(Ads, AppStateAndTheExecutorRunOnTheMainThread) {
     EXPECT_TRUE(ran);
 }
 
+TEST_F(Ads, TheWindowLosingAndRegainingFocusIsReportedOnce) {
+    std::vector<std::string> states;
+    ads.OnAppStateChanged([&](AppState s) { states.push_back(ToString(s)); });
+    auto frame = [&](bool lost, bool gained) {
+        engine.input().SetFocusLost(lost);
+        engine.input().SetFocusGained(gained);
+        Frames(1);
+        engine.input().BeginFrame();
+    };
+    frame(false, true);  // focused at start: already in the foreground
+    frame(true, false);
+    frame(true, false);  // minimised after losing focus: still one change
+    frame(false, false);
+    frame(false, true);
+    EXPECT_EQ(states, (std::vector<std::string>{"Background", "Foreground"}));
+}
+
 TEST_F(Ads, AutoCloseEndsAFullScreenAdByItself) {
     ads.settings().autoCloseSeconds = 1.0;
     auto ad = Loaded(ads.CreateInterstitial("inter-unit"));
