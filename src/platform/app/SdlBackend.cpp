@@ -87,9 +87,15 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
     DebugLog(std::string("SdlBackend: ") + (version ? version : "?") + ", " +
              std::to_string(static_cast<int>(DrawableSize().x)) + "x" +
              std::to_string(static_cast<int>(DrawableSize().y)));
+    // Game controllers then arrive as hot-plug events (those present now too); without the
+    // subsystem the game still plays with keyboard, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        DebugLog(std::string("SdlBackend: no game controllers: ") + SDL_GetError());
 }
 
 SdlBackend::~SdlBackend() {
+    CloseSdlGamepads();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) {

@@ -12,7 +12,9 @@ namespace platform {
 class Scene;
 class SceneObject;
 class Button;
+class InputField;
 class Slider;
+class VirtualJoystick;
 
 namespace ui {
 
@@ -42,6 +44,14 @@ Button* CreateButton(SceneObject* parent, const std::string& name, Vec2 anchor, 
 // A horizontal slider with a background, a fill and a handle.
 Slider* CreateSlider(SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
                      Vec2 size);
+
+// A text field with a white box, a text child and a grey placeholder child.
+InputField* CreateInputField(SceneObject* parent, const std::string& name, Vec2 anchor,
+                             Vec2 position, Vec2 size, const std::string& placeholder);
+// An on-screen joystick: its press area of the given size, with a translucent base and a knob
+// centred in it.
+VirtualJoystick* CreateJoystick(SceneObject* parent, const std::string& name, Vec2 anchor,
+                                Vec2 position, Vec2 areaSize, float baseDiameter = 260.0f);
 
 }  // namespace ui
 }  // namespace platform

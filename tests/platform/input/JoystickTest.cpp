@@ -126,3 +126,26 @@ TEST_F(Joystick, FoundByNameWhileInactiveButNotFromAnotherScene) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MadeJoystick : UiFixture {};
+
+TEST_F(MadeJoystick, TheFactoryStickTakesPressesAnywhereInItsArea) {
+    VirtualJoystick* made =
+        ui::CreateJoystick(canvas, "Stick", ui::kBottomRight, {-20, 20}, {500, 500});
+    made->joystickName = "Made";
+    EXPECT_EQ(VirtualJoystick::Find("Made"), made);
+    const UIRect area = RectOf(made->object());
+    const Vec2 start{area.x + 40, area.y + 40};  // far from the base: floating moves it there
+    Press(start);
+    Move(start + Vec2(-made->handleRange, 0));
+    EXPECT_NEAR(made->Horizontal(), -1.0f, 1e-5f);
+    EXPECT_NEAR(made->handle->anchoredPosition().x, -made->handleRange, 1e-3f);
+    const UIRect base = RectOf(made->background->object());
+    EXPECT_NEAR(base.x + base.w * 0.5f, start.x, 0.5f);
+    Release(start);
+    EXPECT_EQ(made->Axes(), Vec2(0.0f));
+}
+
+}  // namespace
