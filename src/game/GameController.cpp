@@ -1,7 +1,7 @@
 #include "game/GameController.h"
 
 #include "content/GameSceneUi.h"
-#include "content/SceneLayers.h"
+#include "game/SceneLayers.h"
 #include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
 #include "platform/audio/AudioSource.h"
@@ -105,7 +105,7 @@ void GameController::Start() {
             figure->SetLocalPosition(Vec3(0.0f, -1.0f, 0.0f));
             figure->SetLocalScale(Vec3(1.0f));
             figure->Visit(true, [this](const SceneObject& node) {
-                if (node.layer() != layers::kBodyMesh) return;
+                if (node.layer() != layers::kBody) return;
                 auto* renderer = node.GetComponent<platform::MeshRenderer>();
                 if (!renderer) return;
                 std::vector<MaterialPtr> materials = renderer->materials();
