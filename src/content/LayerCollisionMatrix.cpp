@@ -61,15 +61,15 @@ std::string_view LayerCollisionMatrix::LayerName(int layer) {
             return "Ball";
         case kGoalFrame:
             return "GoalFrame";
-        case kBody:
+        case kBodyMesh:
             return "Body";
-        case kBoots:
+        case kBootsMesh:
             return "Boots";
         case kModelSkipped:
             return "ModelSkipped";
-        case kHair:
+        case kHairShapes:
             return "Hair";
-        case kBallHolder:
+        case kBallHoldPoint:
             return "BallHolder";
         default:
             return "";
