@@ -61,15 +61,15 @@ std::string_view LayerCollisionMatrix::LayerName(int layer) {
             return "Ball";
         case kGoalFrame:
             return "GoalFrame";
-        case kBodyMesh:
+        case kBody:
             return "Body";
-        case kBootsMesh:
+        case kBoots:
             return "Boots";
         case kModelSkipped:
             return "ModelSkipped";
-        case kHairShapes:
+        case kHair:
             return "Hair";
-        case kBallHoldPoint:
+        case kBallHolder:
             return "BallHolder";
         default:
             return "";
