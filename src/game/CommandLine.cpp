@@ -76,7 +76,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.gles = true; }},
         {"--no-vsync", nullptr, "do not wait for the display's refresh",
          [](Options& o, const std::string&) { return !(o.vsync = false); }},
-        {"--msaa", "N", "multisampling samples, 0 to 16 (default 4)",
+        {"--msaa", "N", "multisampling samples, 0 to 16 (default 4 on a GPU, 0 in software)",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.msaa) && o.msaa >= 0 && o.msaa <= 16;
          }},

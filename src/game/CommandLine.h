@@ -21,7 +21,7 @@ struct Options {
     int width = 1280, height = 720;
     bool gles = false;
     bool vsync = true;
-    int msaa = 4;
+    int msaa = -1;                 // -1: 4 on a GPU, none on a software rasteriser
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
 };

@@ -41,7 +41,28 @@ void RequestContext(bool gles, int msaa) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 0 ? msaa : 0);
 }
 
+constexpr int kAutoMsaa = 4;
+
+bool SoftwareRasteriser() {
+    const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = r ? r : "";
+    return name.find("llvmpipe") != std::string::npos ||
+           name.find("softpipe") != std::string::npos || name.find("swrast") != std::string::npos;
+}
+
 }  // namespace
+
+bool SdlBackend::CreateWindowAndContext(unsigned flags, int msaa) {
+    RequestContext(settings_.gles, msaa);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+    if (!window_) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_) return true;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+}
 
 SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -51,17 +72,20 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Multisampling is a nicety: a driver that refuses it gets a plain window.
-    for (int msaa : {settings.msaa, 0}) {
-        RequestContext(settings.gles, msaa);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
-        if (window_) {
-            context_ = SDL_GL_CreateContext(window_);
-            if (context_) break;
-            SDL_DestroyWindow(window_);
-            window_ = nullptr;
+    const int wanted = settings.msaa < 0 ? kAutoMsaa : settings.msaa;
+    for (int msaa : {wanted, 0}) {
+        if (!CreateWindowAndContext(flags, msaa)) {
+            if (msaa == 0) break;
+            continue;
         }
-        if (msaa == 0) break;
+        if (settings.msaa < 0 && msaa > 0 && SoftwareRasteriser()) {
+            SDL_GL_DeleteContext(context_);
+            SDL_DestroyWindow(window_);
+            context_ = nullptr;
+            window_ = nullptr;
+            continue;
+        }
+        break;
     }
     if (!window_ || !context_) {
         error_ = std::string("cannot make a ") + (settings.gles ? "GL ES 3.0" : "GL 3.3 core") +

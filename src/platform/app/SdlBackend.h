@@ -51,6 +51,7 @@ class SdlBackend : public Backend {
     bool screenshotFailed() const { return screenshotFailed_; }
 
   private:
+    bool CreateWindowAndContext(unsigned flags, int msaa);
     void TakeScreenshot(Engine& engine);
 
     WindowSettings settings_;

@@ -149,8 +149,6 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     }
     v.haze = Vec3(camera.skyHorizonColor);
 
-    DrawSky(v, camera);
-
     // Gather what this camera sees.
     std::vector<MeshDraw> opaque, transparent;
     for (const auto& root : scene.roots()) {
@@ -205,6 +203,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
         return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
     });
     for (const MeshDraw& d : opaque) DrawMesh(d, v);
+    DrawSky(v, camera);
 
     BuildSprites(scene, v, target);
     spriteShader_.Use();
@@ -233,7 +232,9 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
 
 void GlRenderer::DrawSky(const FrameView& v, const Camera& camera) {
     if (!skyShader_.valid()) return;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane behind everything drawn so far: the depth test skips covered pixels.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -245,6 +246,7 @@ void GlRenderer::DrawSky(const FrameView& v, const Camera& camera) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
+    meshShader_.Use();
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& d, const FrameView&) {
@@ -262,6 +264,7 @@ void GlRenderer::DrawMesh(const MeshDraw& d, const FrameView&) {
     meshShader_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
     meshShader_.Set("uColor", m.color);
     meshShader_.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+    meshShader_.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
     meshShader_.Set("uUvScale", m.textureScale);
     glBindTexture(GL_TEXTURE_2D,
                   GlTexture::Ensure(m.mainTexture ? *m.mainTexture : *white_, context_));

@@ -2,6 +2,7 @@
 // The renderer's shader bodies, in the GLSL subset of "330 core" and "300 es" (GlShader adds the
 // version line). Lighting is a sun (Lambert, wrapped a little so shaded sides keep their colour)
 // plus a hemispheric ambient; distance haze blends far things towards the sky's horizon colour.
+// Pixel work is kept small: a software rasteriser (and a phone) pays for every instruction.
 
 namespace platform::shaders {
 
@@ -14,73 +15,75 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec2 uUvScale;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvScale;
-    vColor = aColor;
-    gl_Position = uViewProj * world;
-}
-)";
-
-inline constexpr const char* kMeshFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform float uUnlit;
+uniform float uDoubleSided;
 uniform vec3 uCameraPosition;
-uniform vec3 uHazeColor;
 uniform float uHazeDensity;
-out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out float vHaze;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float sun = max((dot(n, -uSunDirection) + 0.15) / 1.15, 0.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float facing = dot(n, -uSunDirection);
+    // Two-sided surfaces (nets, flags) are lit on whichever side faces the sun.
+    facing = mix(facing, abs(facing), uDoubleSided);
+    float sun = max((facing + 0.15) / 1.15, 0.0);
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 lit = base.rgb * (ambient + uSunColor * sun);
-    vec3 color = mix(lit, base.rgb, uUnlit);
-    float d = length(vWorld - uCameraPosition);
-    float haze = 1.0 - exp(-uHazeDensity * d);
-    fragColor = vec4(mix(color, uHazeColor, clamp(haze, 0.0, 0.6)), base.a);
+    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vUv = aUv * uUvScale;
+    vColor = aColor;
+    vec3 fromCamera = world.xyz - uCameraPosition;
+    vHaze = min(dot(fromCamera, fromCamera) * uHazeDensity * uHazeDensity, 0.6);
+    gl_Position = uViewProj * world;
 }
 )";
 
-// A full-screen triangle from gl_VertexID; the view ray's height picks the gradient colour.
+// Lighting and haze are per vertex (the models are low-poly and flat-shaded; the haze is a few
+// per cent, growing with the square of the distance), so a pixel costs one texture read.
+inline constexpr const char* kMeshFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in float vHaze;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uHazeColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    fragColor = vec4(mix(base.rgb * vLight, uHazeColor, vHaze), base.a);
+}
+)";
+
+// A full-screen triangle from gl_VertexID at the far plane, drawn after the opaque scene so only
+// uncovered pixels pay for it. The view ray is linear across the screen, so it is made per vertex.
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 nearP = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 farP = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = farP.xyz / farP.w - nearP.xyz / nearP.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 out vec4 fragColor;
 void main() {
-    vec4 nearP = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 farP = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
-    float up = dir.y;
-    vec3 sky = mix(uHorizon.rgb, uTop.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
-    vec3 below = uHorizon.rgb * 0.85;
-    fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
+    float up = vRay.y * inversesqrt(dot(vRay, vRay));
+    float t = sqrt(clamp(up, 0.0, 1.0));
+    vec3 sky = mix(uHorizon.rgb, uTop.rgb, t);
+    fragColor = vec4(up >= 0.0 ? sky : uHorizon.rgb * 0.85, 1.0);
 }
 )";
 

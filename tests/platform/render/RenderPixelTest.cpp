@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Png.h"
 #include "platform/render/TextLabel3D.h"
 #include "platform/ui/DrawList.h"
@@ -228,6 +229,34 @@ TEST_F(RenderPixels, NameLabelsShowAndCharacterSizeZeroHidesThem) {
     label->characterSize = 0.0f;
     Draw();
     EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(RenderPixels, GoalParticlesShowWhilePlayingAndNotAfterStop) {
+    camera->object()->SetPosition({0, 3, -14});
+    camera->object()->LookAt({0, 3, 0});
+    SceneObject* o = scene().CreateObject("goal particles");
+    auto* fx = o->AddComponent<ParticleEffect>();
+    fx->palette = {{1, 0, 0, 1}};
+    fx->emitterSize = {4, 0, 1};
+    // The sky has no red in it: any red is a particle (sparks glow white at their centres).
+    auto redPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) n += At(x, y).r > 120;
+        return n;
+    };
+    Draw();
+    EXPECT_EQ(redPixels(), 0);
+    for (auto kind : {ParticleEffect::Kind::Confetti, ParticleEffect::Kind::Fireworks}) {
+        fx->kind = kind;
+        fx->Play();
+        for (int i = 0; i < 40; ++i) engine.Frame(0.02);
+        Draw();
+        EXPECT_GT(redPixels(), 20) << static_cast<int>(kind);
+        fx->Stop();
+        Draw();
+        EXPECT_EQ(redPixels(), 0);
+    }
 }
 
 TEST_F(RenderPixels, UiRectsImagesTextAndClipsLandWhereTheDrawListSays) {
