@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     football::GameSettings::Get().Apply();
     football::RegisterScenes(
         engine, std::make_shared<const football::TeamDatabase>(std::move(*teams.database)));
-    engine.LoadScene(football::kTitleSceneIndex);
+    engine.LoadScene(options.startScene);
 
     // Main game loop
     platform::Application app(engine, backend);

@@ -1,6 +1,8 @@
 #include "content/GameScene.h"
 
+#include "content/GameSceneArt.h"
 #include "content/GameSceneUi.h"
+#include "content/MatchSceneBuilder.h"
 #include "content/TeamDatabase.h"
 #include "content/TitleScene.h"
 #include "game/GameController.h"
@@ -53,6 +55,15 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     auto* game = scene.CreateObject("GameController")->AddComponent<GameController>();
     game->GameTitle = kGameTitle;
     game->TeamDataParent = BuildTeamDatabase(scene, database);
+
+    BuildGameSceneArt(scene, *game);
+
+    // The pitch, the squads' nodes, the poses and the camera rig.
+    const MatchSceneNodes match = MatchSceneBuilder::Build(scene, nullptr);
+    game->CharactersUIHomeParent = match.CharactersUIHomeParent;
+    game->CharactersUIAwayParent = match.CharactersUIAwayParent;
+    game->RefereeParent = match.RefereeParent;
+    game->RefereePerfilados.assign(match.RefereePerfilados.begin(), match.RefereePerfilados.end());
 
     auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
     const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;

@@ -72,8 +72,8 @@ class Builder {
         SceneObject* p = ui::CreateStretched(out_.canvas, kPanelNames[id]);
         auto* anim = p->AddComponent<platform::PanelAnimator>();
         if (id == uiid::kOverlay) {
-            anim->style = platform::PanelAnimator::Style::Fade;
-            anim->showSeconds = anim->hideSeconds = 0.45f;
+            anim->style = platform::PanelAnimator::Style::Dip;
+            anim->showSeconds = anim->hideSeconds = 0.9f;
             p->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 1.0f};
         }
         p->SetActive(false);

@@ -61,6 +61,10 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return !v.empty();
          }},
+        {"--scene", "N", "start in scene N: 0 the title (default), 1 the game's menus",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.startScene) && (o.startScene == 0 || o.startScene == 1);
+         }},
         {"--teams", "FILE", "play with the team database in FILE instead of the cup database",
          [](Options& o, const std::string& v) {
              o.teamsFile = v;

@@ -16,6 +16,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string dataDir;    // empty: the user's data directory
     std::string teamsFile;  // empty: the cup database
+    int startScene = 0;     // 0 the title scene, 1 the game scene
     // The window (ignored when headless).
     bool fullscreen = false;  // --fullscreen; --windowed clears it
     int width = 1280, height = 720;

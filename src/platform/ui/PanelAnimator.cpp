@@ -1,6 +1,7 @@
 #include "platform/ui/PanelAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,10 @@ float PanelAnimator::Eased() const {
 }
 
 float PanelAnimator::Alpha() const {
+    if (style == Style::Dip) {
+        if (!IsPlaying()) return 0.0f;
+        return std::sin(3.14159265f * std::clamp(progress_, 0.0f, 1.0f));
+    }
     return Eased();
 }
 

@@ -24,7 +24,10 @@ class PanelAnimator : public ComponentOf<PanelAnimator> {
         SlideFromTop,
         SlideFromBottom,
         SlideFromLeft,
-        SlideFromRight
+        SlideFromRight,
+        // A transition overlay: each show or hide dips to full opacity and back; in between the
+        // panel is clear and lets presses through.
+        Dip
     };
     enum class State { Shown, Showing, Hiding, Hidden };
 
@@ -51,7 +54,9 @@ class PanelAnimator : public ComponentOf<PanelAnimator> {
     float Alpha() const;
     float Scale() const;
     Vec2 Offset(Vec2 canvasSize) const;  // canvas units
-    bool TakesPresses() const { return state_ == State::Shown || state_ == State::Showing; }
+    bool TakesPresses() const {
+        return style != Style::Dip && (state_ == State::Shown || state_ == State::Showing);
+    }
 
     void OnEnable() override;
     void Update() override;

@@ -1,0 +1,68 @@
+#include "content/GameSceneArt.h"
+
+#include <array>
+#include <memory>
+
+#include "art/CharacterMaterials.h"
+#include "art/CharacterTemplates.h"
+#include "art/GameSounds.h"
+#include "game/GameController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+
+namespace football {
+namespace {
+
+// Names of the sound sources, by index.
+constexpr const char* kSourceNames[art::kSoundSourceCount] = {
+    "MenuMusic", "MatchAmbience", "Whistle", "EndWhistle", "Kick", "GoalCheer", "FrameHit"};
+
+const std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCount>& Clips() {
+    static const auto clips = [] {
+        std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCount> out;
+        const auto pcm = art::GenerateGameSounds();
+        for (int i = 0; i < art::kSoundSourceCount; ++i)
+            out[static_cast<std::size_t>(i)] = platform::AudioClip::FromFloat(
+                kSourceNames[i], pcm[static_cast<std::size_t>(i)].samples,
+                pcm[static_cast<std::size_t>(i)].channels);
+        return out;
+    }();
+    return clips;
+}
+
+template <class Array>
+std::vector<platform::MaterialPtr> ToVector(const Array& a) {
+    return std::vector<platform::MaterialPtr>(a.begin(), a.end());
+}
+
+}  // namespace
+
+void BuildGameSceneArt(platform::Scene& scene, GameController& game) {
+    const art::CharacterMaterials m = art::CharacterMaterials::Make();
+    game.PlayerBodyType0Materials = ToVector(m.skins);
+    game.PlayerEyesMaterials = ToVector(m.eyes);
+    game.PlayerHairMaterials = ToVector(m.hairs);
+    game.PlayerBootsMaterials = ToVector(m.boots);
+    game.HomeTeamMaterials = ToVector(m.homeKit);
+    game.AwayTeamMaterials = ToVector(m.awayKit);
+    game.HomeBodyMaterial = m.homeBody;
+    game.AwayBodyMaterial = m.awayBody;
+    game.HomeHairMaterial = m.homeHair;
+    game.AwayHairMaterial = m.awayHair;
+
+    const auto templates = art::CharacterTemplates::Build(scene, m);
+    game.CharacterTemplates.assign(templates.begin(), templates.end());
+
+    platform::SceneObject* audio = scene.CreateObject("AudioSources");
+    for (int i = 0; i < art::kSoundSourceCount; ++i) {
+        auto* source = audio->CreateChild(kSourceNames[i])->AddComponent<platform::AudioSource>();
+        source->clip = Clips()[static_cast<std::size_t>(i)];
+        // Music and the crowd loop; the rest are one-shots.
+        source->loop = i <= 1;
+        source->group = i == 0 ? platform::AudioGroup::Music : platform::AudioGroup::Effects;
+        game.AudioSources.push_back(source);
+    }
+}
+
+}  // namespace football
