@@ -12,6 +12,8 @@ void DelayedCalls::After(double seconds, std::function<void()> fn) {
 
 void DelayedCalls::Tick() {
     const double now = engine_.time().realTime + Time::kEpsilon;
+    const auto isDue = [now](const Call& c) { return c.due <= now; };
+    if (std::none_of(calls_.begin(), calls_.end(), isDue)) return;  // most frames
     std::vector<Call> due;
     auto split = std::stable_partition(calls_.begin(), calls_.end(),
                                        [now](const Call& c) { return c.due > now; });

@@ -10,9 +10,9 @@
 // The game reaches the one store of the run through Get(). Tests point it at a temporary
 // directory with UseDirectory, or keep it in memory only with UseMemory.
 
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
