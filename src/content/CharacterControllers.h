@@ -1,0 +1,33 @@
+#pragma once
+// The animation controllers of the four kinds of character, loaded once from
+// assets/animation/: outfield footballer, goalkeeper, referee and menu figure.
+
+#include <memory>
+#include <string>
+
+#include "platform/animation/AnimatorController.h"
+
+namespace football {
+
+struct CharacterControllers {
+    using Controller = std::shared_ptr<const platform::AnimatorController>;
+    Controller outfield, goalkeeper, referee, menuFigure;
+
+    // File names under the animation directory.
+    static constexpr const char* kOutfieldFile = "outfield.json";
+    static constexpr const char* kGoalkeeperFile = "goalkeeper.json";
+    static constexpr const char* kRefereeFile = "referee.json";
+    static constexpr const char* kMenuFigureFile = "menu-figure.json";
+
+    // Loads all four from dir (the animation directory). On failure error names the file and
+    // the problem and the controllers that did load are kept.
+    static CharacterControllers Load(const std::string& dir, std::string& error);
+    // The animation directory of the installed assets.
+    static std::string DefaultDirectory();
+
+    // The controller for a character template index: 0 and 1 menu figures, 2 and 3 outfield
+    // footballers, 4 and 5 goalkeepers, 6 the referee; null outside 0-6.
+    Controller ForTemplate(int templateIndex) const;
+};
+
+}  // namespace football
