@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -251,6 +252,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     impl_->world.setGravity(ToBt(gravity_));
     g_active = this;
     engine_.AddSubsystem(this);
+    // A scene loaded before the world existed: take its enabled colliders now.
+    if (Scene* scene = engine_.scene())
+        for (const auto& root : scene->roots())
+            for (Collider* c : root->GetComponentsInChildren<Collider>())
+                if (c->IsActiveAndEnabled() && !c->world_) Register(*c);
 }
 
 PhysicsWorld::~PhysicsWorld() {

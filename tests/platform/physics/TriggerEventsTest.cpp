@@ -202,13 +202,20 @@ TEST_F(TriggerEvents, HandlersMayDeactivateDestroyMoveKickOrStartRoutines) {
         Steps(10);
         SCOPED_TRACE(int(act));
         switch (act) {
-            case Act::DestroySelf: EXPECT_EQ(Find("V"), nullptr); break;
-            case Act::MoveOther: EXPECT_GT(Find("Ball")->position().x, 99.0f); break;
-            case Act::KickOther: EXPECT_GT(Find("Ball")->position().y, 1.0f); break;
+            case Act::DestroySelf:
+                EXPECT_EQ(Find("V"), nullptr);
+                break;
+            case Act::MoveOther:
+                EXPECT_GT(Find("Ball")->position().x, 99.0f);
+                break;
+            case Act::KickOther:
+                EXPECT_GT(Find("Ball")->position().y, 1.0f);
+                break;
             case Act::StartRoutine:
                 EXPECT_GE(Find("V")->GetComponent<Meddler>()->calls, 9);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -260,6 +267,20 @@ TEST_F(TriggerEvents, BodyTouchingASolidColliderReportsOneContactToBoth) {
         if (l.find("Wall") != std::string::npos) wallContacts.push_back(l);
     EXPECT_EQ(wallContacts, (std::vector<std::string>{"Ball:Contact:Wall", "Wall:Contact:Ball"}));
     EXPECT_LT(Body("Ball")->velocity().x, 0.0f);
+}
+
+TEST(PhysicsWorldLate, WorldMadeAfterTheSceneLoadedTakesItsColliders) {
+    Engine engine(1);
+    engine.RegisterScene(0, "S", [](Scene& s) {
+        PhysicsFixture::Volume(s, "V", {0, 0, 0}, {2, 2, 2}, 0);
+        SceneObject* off = PhysicsFixture::Volume(s, "Off", {0, 0, 0}, {2, 2, 2}, 0);
+        off->SetActive(false);
+    });
+    engine.LoadScene(0);
+    PhysicsWorld physics(engine);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+    engine.scene()->Find("Off")->SetActive(true);
+    EXPECT_EQ(physics.colliderCount(), 2u);
 }
 
 }  // namespace
