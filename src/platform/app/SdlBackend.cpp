@@ -58,7 +58,11 @@ bool SdlBackend::CreateWindowAndContext(unsigned flags, int msaa) {
                                SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
-    if (context_) return true;
+    if (context_) {
+        // At once: a context made and dropped (the multisampling probe) must not unload it.
+        KeepGlDriverLoaded();
+        return true;
+    }
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     return false;
@@ -93,7 +97,6 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
-    KeepGlDriverLoaded();
     if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0)
         DebugLog(std::string("SdlBackend: swap interval not set: ") + SDL_GetError());
     auto gl = std::make_unique<GlRenderer>(settings.gles);
