@@ -67,8 +67,8 @@ TeamDatabaseLoad Parse(const json& db) {
     return TeamDatabaseFile::Parse(db.dump(), kSource);
 }
 
-// Part 4.3's strength: per player the six ratings' sum divided by 6 in whole numbers, then the
-// mean over the whole squad.
+// The simulation's team strength: per player the six ratings' sum divided by 6 in whole numbers,
+// then the mean over the whole squad.
 double Strength(const TeamRecord& team) {
     double sum = 0;
     for (const PlayerRecord& p : team.TeamPlayers)
