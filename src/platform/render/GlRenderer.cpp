@@ -58,6 +58,7 @@ struct GlRenderer::FrameView {
     std::array<Plane, 6> frustum;
     float pixelsPerUnitAtOne = 1.0f;  // picture pixels of one scene unit at distance 1
     Vec3 sunDirection, sunColor, ambient, haze;
+    std::uint32_t cullingMask = ~0u;
 };
 
 struct GlRenderer::MeshDraw {
@@ -148,6 +149,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
         v.ambient = Vec3(0.42f, 0.45f, 0.52f);
     }
     v.haze = Vec3(camera.skyHorizonColor);
+    v.cullingMask = camera.cullingMask;
 
     // Gather what this camera sees.
     std::vector<MeshDraw> opaque, transparent;
@@ -283,6 +285,7 @@ void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const Rend
     std::vector<const TextLabel3D*> labels;
     for (const auto& root : scene.roots()) {
         root->Visit(false, [&](const SceneObject& o) {
+            if (o.layer() < 0 || o.layer() > 31 || !((v.cullingMask >> o.layer()) & 1u)) return;
             for (const auto& c : o.components()) {
                 if (!c->enabled()) continue;
                 if (auto* s = dynamic_cast<const BlobShadow*>(c.get())) shadows.push_back(s);

@@ -229,6 +229,12 @@ TEST_F(RenderPixels, NameLabelsShowAndCharacterSizeZeroHidesThem) {
     label->characterSize = 0.0f;
     Draw();
     EXPECT_EQ(redPixels(), 0);
+    // A camera that does not draw the label's render layer does not show it either.
+    label->characterSize = 1.0f;
+    o->SetLayer(9);
+    camera->cullingMask = ~(1u << 9);
+    Draw();
+    EXPECT_EQ(redPixels(), 0);
 }
 
 TEST_F(RenderPixels, GoalParticlesShowWhilePlayingAndNotAfterStop) {
