@@ -139,8 +139,12 @@ std::vector<SideJumpVolumeSpec> PitchVolumes::GoalkeeperSideJumps() {
             dive.isRightJump = right;
             out.push_back(dive);
             SideJumpVolumeSpec deflect;
-            deflect.volume = Box("Keeper Deflect " + tag, {line - sign * 0.8f, 2.4f, side * 3.6f},
-                                 {1.6f, 0.8f, 1.2f}, layers::kGoalkeeperDive, true);
+            // Just outside the post: the ball is knocked from the keeper towards the volume,
+            // so a shot that shaves the post is pushed wide, never into the net.
+            const float outside = kGoalHalfWidth + 2.0f * kPostRadius + 0.6f;
+            deflect.volume =
+                Box("Keeper Deflect " + tag, {line - sign * 0.8f, 1.4f, side * outside},
+                    {1.6f, 2.6f, 1.0f}, layers::kGoalkeeperDive, true);
             deflect.homeGoal = homeEnd;
             deflect.isRightJump = right;
             deflect.isAddForce = true;

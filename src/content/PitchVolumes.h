@@ -19,7 +19,7 @@ class PitchVolumes {
     // Back, sides and roof of each net: soft solids on the default layer.
     static std::vector<VolumeSpec> GoalNets();
     static VolumeSpec Ground();
-    // Two corner dives low and two deflections high in each goal mouth.
+    // Per goal: two corner dives low in the mouth, two deflections just outside the posts.
     static std::vector<SideJumpVolumeSpec> GoalkeeperSideJumps();
     // The ball's sphere (a solid; its rigid body is the physics layer's).
     static VolumeSpec Ball();

@@ -219,7 +219,16 @@ TEST(PitchLayout, KeeperSideVolumesDiveTowardsTheirOwnSide) {
         const Vec3 c = s.volume.centre;
         EXPECT_EQ(c.x < 0, s.homeGoal);
         EXPECT_LT(std::abs(c.x), kGoalLineX) << "in front of the goal line";
-        EXPECT_LT(std::abs(c.z), kGoalHalfWidth);
+        // Dives start in the mouth; deflections sit outside the posts, where pushing the ball
+        // from the keeper towards them sends it wide.
+        const bool plus = c.z > 0;
+        const float inner = plus ? s.volume.Min().z : -s.volume.Max().z;
+        const float outer = plus ? s.volume.Max().z : -s.volume.Min().z;
+        if (s.isAddForce) {
+            EXPECT_GT(inner, kGoalHalfWidth + 2 * kPostRadius);
+        } else {
+            EXPECT_LE(outer, kGoalHalfWidth);
+        }
         // The home keeper faces +x: his right is negative z; the away keeper's is positive z.
         EXPECT_EQ(s.isRightJump, s.homeGoal ? c.z < 0 : c.z > 0);
         if (!s.isAddForce) ++dives;
