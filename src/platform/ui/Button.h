@@ -30,7 +30,7 @@ class Button : public ComponentOf<Button, PointerHandler> {
     bool pressed() const { return pressed_; }
     // Colour multiplier and extra scale the UI system applies to the button and its children.
     Vec4 Tint() const;
-    float VisualScale() const { return pressed_ && interactable ? pressedScale : 1.0f; }
+    float VisualScale() const { return pressed_ && over_ && interactable ? pressedScale : 1.0f; }
 
     // Runs onClick as if clicked (nothing when not interactable).
     void Click();

@@ -67,6 +67,7 @@ TEST_F(Buttons, ClickNeedsTheReleaseOverTheButtonButEveryPressIsReleased) {
     EXPECT_LT(CommandFor("PLAY")->color.r, 1.0f);
     EXPECT_LT(RectOf(button->object()).w, 400.0f);
     Move({100, 100});
+    EXPECT_FLOAT_EQ(RectOf(button->object()).w, 400.0f);  // dragged off: looks released
     Release({100, 100});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(releases, 1);
