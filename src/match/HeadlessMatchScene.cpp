@@ -6,6 +6,7 @@
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TextLabel3D.h"
@@ -115,6 +116,9 @@ std::vector<SceneObject*> BuildGoal(SceneObject* parent, float x, const std::str
 
 void HeadlessMatchScene::Build(platform::Scene& s) {
     SceneObject* markers = s.CreateObject("Markers");
+    // The joystick without a screen area: keyboard and game controller only.
+    s.CreateObject("Joystick")
+        ->AddComponent<platform::VirtualJoystick>(MatchController::kJoystickName);
     SceneObject* formation = s.CreateObject("Formation");
 
     SceneObject* ball = s.CreateObject("Ball");

@@ -47,6 +47,7 @@ void MatchController::Start() {
     for (PlayerController* p : AwayTeamPlayers)
         if (p) p->HomePlayer = false;
     SetJoystickEnabled(false);
+    BindActionInput();
     StartRoutine(routines::kUpdateClosestOpponent);
 }
 

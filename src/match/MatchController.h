@@ -183,6 +183,7 @@ class MatchController : public platform::ComponentOf<MatchController> {
     void SetAmbiencePlaying(bool playing);
     void SetLabelText(int labelID, const std::string& text);
     void PauseOnFocusLoss();
+    void BindActionInput();
 };
 
 }  // namespace football

@@ -2,6 +2,8 @@
 // joystick). Each link does nothing when the scene lacks its target, as the headless match
 // fixture does.
 #include "match/MatchController.h"
+#include "platform/core/Engine.h"
+#include "platform/input/ActionInput.h"
 #include "platform/input/VirtualJoystick.h"
 
 namespace football {
@@ -11,6 +13,31 @@ void MatchController::HookUpControllers() {}
 void MatchController::SetJoystickEnabled(bool enabled) {
     if (auto* joystick = platform::VirtualJoystick::Find(kJoystickName))
         joystick->SetJoystickEnabled(enabled);
+}
+
+// Keys and game-controller buttons reach the same handlers as the on-screen buttons, while a
+// half is being played; the pause key also resumes. Handlers end with the scene.
+void MatchController::BindActionInput() {
+    platform::ActionInput* actions = platform::ActionInput::Current();
+    if (!actions) return;
+    using platform::Action;
+    auto inPlay = [this](void (MatchController::*handler)()) {
+        return [this, handler] {
+            if (PlayingMatch && platform::GameTime().scale != kPausedTimeScale) (this->*handler)();
+        };
+    };
+    actions->Bind(Action::Pass, inPlay(&MatchController::ButtonPassClick));
+    actions->Bind(Action::Shoot, inPlay(&MatchController::ButtonShootClick));
+    actions->Bind(Action::Tackle, inPlay(&MatchController::ButtonTackleClick));
+    actions->Bind(Action::ChangePlayer, inPlay(&MatchController::ButtonChangePlayerClick));
+    actions->Bind(Action::Sprint, inPlay(&MatchController::ButtonSpeedDribblingClick),
+                  [this] { ButtonSpeedDribblingRelease(); });
+    actions->Bind(Action::Pause, [this] {
+        if (platform::GameTime().scale == kPausedTimeScale)
+            ButtonUnpauseClick();
+        else if (PlayingMatch)
+            ButtonPauseClick();
+    });
 }
 
 void MatchController::HideAndDestroyBanner() {}

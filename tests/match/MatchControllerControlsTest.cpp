@@ -200,6 +200,39 @@ TEST_F(MatchControls, PauseResumeAndHomeTimeScales) {
     EXPECT_EQ(MatchController::instance, nullptr);
 }
 
+TEST_F(MatchControls, KeysReachTheButtonsDuringPlay) {
+    auto tap = [this](SDL_Keycode key) {
+        engine.input().KeyPressed(key);
+        engine.Frame(kFrame);
+        engine.input().KeyReleased(key);
+        engine.Frame(kFrame);
+    };
+    Attacking();
+    tap(SDLK_SPACE);
+    EXPECT_TRUE(mc->IsPassPending);
+    tap(SDLK_f);
+    EXPECT_TRUE(mc->IsShootPending);
+
+    engine.input().KeyPressed(SDLK_LSHIFT);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(mc->IsDribbling);
+    engine.input().KeyReleased(SDLK_LSHIFT);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(mc->IsDribbling);
+
+    tap(SDLK_p);
+    EXPECT_EQ(engine.time().scale, 0.0);
+    tap(SDLK_SPACE);
+    EXPECT_TRUE(mc->IsPassPending) << "still pending: the pass key does nothing while paused";
+    tap(SDLK_p);
+    EXPECT_DOUBLE_EQ(engine.time().scale, 0.65);
+
+    mc->StopMatch();
+    mc->IsPassPending = false;
+    tap(SDLK_SPACE);
+    EXPECT_FALSE(mc->IsPassPending) << "no effect between halves";
+}
+
 TEST_F(MatchControls, LosingFocusDuringPlayPauses) {
     engine.time().scale = 0.65;
     engine.input().SetFocusLost(true);

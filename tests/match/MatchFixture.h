@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
 #include "match/HeadlessMatchScene.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/ActionInput.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
 
@@ -38,6 +41,7 @@ class MatchFixture : public ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
 
     platform::Engine engine{7};
+    platform::ActionInput actions{engine};
     MatchController* mc = nullptr;
 
     void SetUp() override {
@@ -71,6 +75,16 @@ class MatchFixture : public ::testing::Test {
     void Seconds(double s) {
         const int frames = static_cast<int>(s / kFrame + 0.5);
         for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    }
+    // Holds the joystick "General" at a keyboard deflection: h and v each -1, 0 or 1.
+    void Joystick(int h, int v) {
+        auto* joystick = platform::VirtualJoystick::Find(MatchController::kJoystickName);
+        ASSERT_NE(joystick, nullptr);
+        joystick->Enable();
+        platform::Input& in = engine.input();
+        for (auto key : {SDLK_a, SDLK_d, SDLK_w, SDLK_s}) in.KeyReleased(key);
+        if (h != 0) in.KeyPressed(h > 0 ? SDLK_d : SDLK_a);
+        if (v != 0) in.KeyPressed(v > 0 ? SDLK_w : SDLK_s);
     }
     int SelectedCount() const {
         int n = 0;

@@ -20,14 +20,8 @@ class BallContact : public MatchFixture {
         ParkEveryone();
         Joystick(0, 0);
     }
-    void TearDown() override { Joystick(0, 0); }
     void Touch(PlayerController* p) {
         Access::BallCollide(*p, *mc->BallTransform->GetComponent<platform::Collider>());
-    }
-    static void Joystick(float h, float v) {
-        auto* j = platform::VirtualJoystick::Find("General");
-        j->h = h;
-        j->v = v;
     }
     static platform::Animator& Model(PlayerController* p) {
         return *p->object()->GetComponentInChildren<platform::Animator>();

@@ -19,12 +19,6 @@ class Movement : public MatchFixture {
         ParkEveryone();
         Joystick(0, 0);
     }
-    void TearDown() override { Joystick(0, 0); }
-    static void Joystick(float h, float v) {
-        auto* j = platform::VirtualJoystick::Find("General");
-        j->h = h;
-        j->v = v;
-    }
     // The footballer's view of the ball as the 0.1 s refresh would leave it.
     void View(PlayerController* p, Vec3 ball, PlayerController* closestTeam = nullptr,
               PlayerController* second = nullptr) {
