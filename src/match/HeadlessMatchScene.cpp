@@ -7,8 +7,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/VirtualJoystick.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/TextLabel3D.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
@@ -27,6 +30,15 @@ constexpr int kHomeBodyLayer = 8;
 constexpr int kAwayBodyLayer = 9;
 constexpr float kAttackSpeed = 0.8f;
 constexpr float kDefenseSpeed = 1.0f;
+constexpr int kGroundLayer = 3;
+constexpr int kHomeLaneBlockLayer = 15;  // blocks the away squad's passes
+constexpr int kAwayLaneBlockLayer = 16;  // blocks the home squad's passes
+constexpr float kBodyRadius = 0.7f;
+constexpr float kLaneBlockRadius = 0.9f;  // wider than the body, so a ray meets it first
+constexpr float kBodyHeight = 2.0f;
+constexpr float kBallRadius = 0.25f;
+constexpr float kCageHalfLength = 59.0f;
+constexpr float kCageHalfWidth = 45.0f;
 
 // The home squad's places (negative x); the away squad is the same turned half a circle.
 struct Place {
@@ -82,6 +94,16 @@ PlayerController* BuildFootballer(platform::Scene& s, SceneObject* formation, bo
     o->SetPosition(Turned(place.initial, home));
     o->SetLayer(home ? kHomeBodyLayer : kAwayBodyLayer);
     BuildModel(o);
+    auto* body = o->AddComponent<platform::CapsuleCollider>();
+    body->isTrigger = true;
+    body->radius = kBodyRadius;
+    body->height = kBodyHeight;
+    SceneObject* blocker = o->CreateChild("Lane blocker");
+    blocker->SetLayer(home ? kHomeLaneBlockLayer : kAwayLaneBlockLayer);
+    auto* lane = blocker->AddComponent<platform::CapsuleCollider>();
+    lane->isTrigger = true;
+    lane->radius = kLaneBlockRadius;
+    lane->height = kBodyHeight;
     auto* p = o->AddComponent<PlayerController>();
     p->IsGoalkeeper = index == 0;
     p->InitialPosition = Node(formation, name + " initial", Turned(place.initial, home));
@@ -112,9 +134,33 @@ std::vector<SceneObject*> BuildGoal(SceneObject* parent, float x, const std::str
     return nodes;
 }
 
+// The ground, and walls round the pitch that keep the ball in play: this scene has no restarts.
+void BuildCage(platform::Scene& s) {
+    auto box = [&s](const std::string& name, Vec3 position, Vec3 size) {
+        SceneObject* o = s.CreateObject(name);
+        o->SetLayer(kGroundLayer);
+        o->SetPosition(position);
+        auto* c = o->AddComponent<platform::BoxCollider>();
+        c->size = size;
+        c->material = platform::PhysicMaterial::Grass();
+    };
+    box("Ground", Vec3(0, -0.5f, 0), Vec3(200, 1, 200));
+    box("Wall +x", Vec3(kCageHalfLength + 1, 5, 0), Vec3(2, 10, 200));
+    box("Wall -x", Vec3(-kCageHalfLength - 1, 5, 0), Vec3(2, 10, 200));
+    box("Wall +z", Vec3(0, 5, kCageHalfWidth + 1), Vec3(200, 10, 2));
+    box("Wall -z", Vec3(0, 5, -kCageHalfWidth - 1), Vec3(200, 10, 2));
+    // Volumes never meet the ground; the lane blockers only answer ray casts.
+    for (int layer : {kHomeBodyLayer, kAwayBodyLayer})
+        platform::Physics::IgnoreLayerCollision(kGroundLayer, layer, true);
+    for (int blockLayer : {kHomeLaneBlockLayer, kAwayLaneBlockLayer})
+        for (int layer = 0; layer < 32; ++layer)
+            platform::Physics::IgnoreLayerCollision(blockLayer, layer, true);
+}
+
 }  // namespace
 
 void HeadlessMatchScene::Build(platform::Scene& s) {
+    BuildCage(s);
     SceneObject* markers = s.CreateObject("Markers");
     // The joystick without a screen area: keyboard and game controller only.
     s.CreateObject("Joystick")
@@ -123,8 +169,13 @@ void HeadlessMatchScene::Build(platform::Scene& s) {
 
     SceneObject* ball = s.CreateObject("Ball");
     ball->SetPosition(Vec3(0.0f, 0.5f, 0.0f));
-    ball->AddComponent<platform::Rigidbody>();
-    ball->AddComponent<platform::Collider>();
+    auto* ballBody = ball->AddComponent<platform::Rigidbody>();
+    ballBody->mass = 0.45f;
+    ballBody->drag = 0.3f;
+    ballBody->angularDrag = 0.5f;
+    auto* ballShape = ball->AddComponent<platform::SphereCollider>();
+    ballShape->radius = kBallRadius;
+    ballShape->material = platform::PhysicMaterial::Ball();
     ball->AddComponent<BallObject>();
 
     auto* mc = s.CreateObject("Match")->AddComponent<MatchController>();

@@ -5,10 +5,13 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ActionInput.h"
 #include "platform/input/VirtualJoystick.h"
+#include "ui/GUIManager.h"
 
 namespace football {
 
-void MatchController::HookUpControllers() {}
+void MatchController::HookUpControllers() {
+    guiManager = GUIManager::instance;
+}
 
 void MatchController::SetJoystickEnabled(bool enabled) {
     if (auto* joystick = platform::VirtualJoystick::Find(kJoystickName))
@@ -44,10 +47,18 @@ void MatchController::HideAndDestroyBanner() {}
 
 void MatchController::ShowInterstitial() {}
 
-void MatchController::SetPanel(int /*panelID*/, bool /*open*/) {}
+void MatchController::SetPanel(int panelID, bool open) {
+    if (!guiManager) return;
+    if (open)
+        guiManager->EnablePanel(panelID);
+    else
+        guiManager->DisablePanel(panelID);
+}
 
 void MatchController::SetAmbiencePlaying(bool /*playing*/) {}
 
-void MatchController::SetLabelText(int /*labelID*/, const std::string& /*text*/) {}
+void MatchController::SetLabelText(int labelID, const std::string& text) {
+    if (guiManager) guiManager->UpdateLabelText(labelID, text);
+}
 
 }  // namespace football

@@ -158,7 +158,8 @@ PlayerController* MatchController::FreestPlayerFromOpponents(bool homeTeam,
                 continue;
             if (d < kMinPassDistance) continue;
             const std::optional<platform::RaycastHit> hit =
-                platform::Physics::Raycast(from, to - from);
+                platform::Physics::Raycast(from, to - from, platform::kUnlimitedRay,
+                                           platform::kAllLayers, platform::QueryTriggers::Collide);
             if (hit && hit->layer == blockLayer && hit->distance < kLaneBlockDistance) continue;
         }
         list.push_back({i, c->ClosestOpponent});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "platform/ui/Text.h"
+#include "ui/GUIManager.h"
 
 namespace football {
 namespace {
@@ -198,6 +200,29 @@ TEST_F(MatchControls, PauseResumeAndHomeTimeScales) {
     EXPECT_EQ(engine.scene()->index(), 0);
     EXPECT_DOUBLE_EQ(engine.time().scale, 0.55);
     EXPECT_EQ(MatchController::instance, nullptr);
+}
+
+TEST_F(MatchControls, ButtonLabelsFollowWhoTouchedLast) {
+    auto* gui = engine.scene()->CreateObject("GUI")->AddComponent<GUIManager>();
+    gui->labelTexts.resize(31, nullptr);
+    for (int id : {28, 29, 30})
+        gui->labelTexts[id] = gui->object()->CreateChild("Label")->AddComponent<platform::Text>();
+    mc->guiManager = gui;
+    auto labels = [gui] {
+        return gui->labelTexts[28]->text + " " + gui->labelTexts[29]->text + " " +
+               gui->labelTexts[30]->text;
+    };
+    for (bool userHome : {true, false}) {
+        SCOPED_TRACE(userHome ? "user at home" : "user away");
+        mc->IsPlayerHome = userHome;
+        mc->IsHomeBall = true;  // the labels ignore IsHomeBall
+        mc->LastPlayerTouch = Player(!userHome, 4);
+        mc->UpdateTextCommandButtons();
+        EXPECT_EQ(labels(), "TACKLE PRESS CHANGE");
+        mc->LastPlayerTouch = Player(userHome, 4);
+        mc->UpdateTextCommandButtons();
+        EXPECT_EQ(labels(), "SHOOT RUN PASS");
+    }
 }
 
 TEST_F(MatchControls, KeysReachTheButtonsDuringPlay) {

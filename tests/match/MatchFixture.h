@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/ActionInput.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
 
@@ -42,6 +43,7 @@ class MatchFixture : public ::testing::Test {
 
     platform::Engine engine{7};
     platform::ActionInput actions{engine};
+    platform::PhysicsWorld physics{engine};
     MatchController* mc = nullptr;
 
     void SetUp() override {

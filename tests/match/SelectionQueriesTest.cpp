@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "MatchFixture.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 
 namespace football {
@@ -134,7 +135,6 @@ class FreestPlayer : public SelectionQueries {
             Home(i)->ClosestOpponent = static_cast<float>(i);
         }
     }
-    void TearDown() override { platform::Physics::hook = nullptr; }
 };
 
 TEST_F(FreestPlayer, BoundsOfTheCandidates) {
@@ -170,28 +170,38 @@ TEST_F(FreestPlayer, TheRankingKeepsThePasserHimselfWhenHeIsACandidate) {
     EXPECT_EQ(mc->FreestPlayerFromOpponents(true, Home(9), true), Home(6));
 }
 
-TEST_F(FreestPlayer, ALaneBlockedOnlyByTheSquadsBlockingLayerBelow50) {
-    Place(Home(6), Vec3(20, 1, 0));
+TEST_F(FreestPlayer, ALaneBlockedOnlyByAnOpponentBelow50) {
     for (int i : {5, 7, 8, 9, 10}) Place(Home(i), Vec3(0, 1, 60.0f + i));
+    // The receiver's own volumes would meet the ray first: take them away.
+    PlayerController* receiver = Home(6);
+    Place(receiver, Vec3(50, 1, 0));
+    for (auto* c : receiver->object()->GetComponentsInChildren<platform::Collider>())
+        c->SetEnabled(false);
+    const float blockerRadius = Away(5)
+                                    ->object()
+                                    ->FindChild("Lane blocker")
+                                    ->GetComponent<platform::CapsuleCollider>()
+                                    ->radius;
     struct Case {
-        int layer;
-        float distance;
+        const char* name;
+        PlayerController* inLane;
+        float surface;  // distance along the lane to the near side of his blocking volume
         bool blocked;
     };
-    static Case current;
-    platform::Physics::hook = [](Vec3, Vec3, float,
-                                 unsigned) -> std::optional<platform::RaycastHit> {
-        platform::RaycastHit hit;
-        hit.layer = current.layer;
-        hit.distance = current.distance;
-        return hit;
+    const Case cases[] = {
+        {"an opponent at 49 blocks", Away(5), 49.0f, true},
+        {"an opponent at 50 does not", Away(5), 50.0f, false},
+        {"a team-mate in the lane does not", Home(3), 20.0f, false},
     };
-    for (Case c : {Case{16, 49.0f, true}, Case{16, 50.0f, false}, Case{15, 10.0f, false},
-                   Case{8, 1.0f, false}}) {
-        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " at " << c.distance);
-        current = c;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParkEveryone();
+        for (int i : {5, 7, 8, 9, 10}) Place(Home(i), Vec3(0, 1, 60.0f + i));
+        Place(Home(2), Vec3(0, 1, 0));
+        Place(receiver, Vec3(50, 1, 0));
+        Place(c.inLane, Vec3(c.surface + blockerRadius, 1, 0));
         EXPECT_EQ(mc->FreestPlayerFromOpponents(true, Home(2), false),
-                  c.blocked ? Home(2) : Home(6));
+                  c.blocked ? Home(2) : receiver);
     }
 }
 

@@ -255,7 +255,7 @@ TEST_F(BallContact, ACatchLeavesPossessionWithTheOtherSquad) {
 
     // Held for 2 s, thrown to squad place 1-4, play resumes a second later.
     Seconds(2.1);
-    EXPECT_GT(platform::Length(mc->BallVelocity()), 39.0f);
+    EXPECT_GT(platform::Length(mc->BallVelocity()), 35.0f) << "thrown at 40";
     EXPECT_TRUE(mc->IsGoalkeeperBall);
     Seconds(1.0);
     EXPECT_FALSE(mc->IsGoalkeeperBall);

@@ -175,8 +175,8 @@ TEST_F(Movement, OnItsFormationTargetAFootballerDriftsAtTheRemainingDistance) {
     mc->IsHomeBall = true;
     mc->LastPlayerTouch = Home(9);
     const Vec3 spot = p->AttackPosition->position();
-    Place(p, spot - Vec3(0.5f, 0, 0));
-    View(p, spot - Vec3(0.5f, 0, 0), Home(9));  // ball at his feet: no formation pull
+    Place(p, spot);
+    View(p, spot + Vec3(0, 0, 2.5f), Home(9));  // the pull toward the ball: 0.5
     const Vec3 d = Step(p);
     EXPECT_NEAR(platform::Length(d), 0.5f * kFrame, 1e-4);
 }
