@@ -1,7 +1,9 @@
 // MatchController: the links to the rest of the game scene (game controller, panels, ads,
 // joystick). Each link does nothing when the scene lacks its target, as the headless match
 // fixture does.
+#include "game/GameController.h"
 #include "match/MatchController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ActionInput.h"
 #include "platform/input/VirtualJoystick.h"
@@ -55,7 +57,16 @@ void MatchController::SetPanel(int panelID, bool open) {
         guiManager->DisablePanel(panelID);
 }
 
-void MatchController::SetAmbiencePlaying(bool /*playing*/) {}
+void MatchController::SetAmbiencePlaying(bool playing) {
+    if (!gameController) return;
+    const auto& sources = gameController->AudioSources;
+    if (kMatchAmbienceSource >= static_cast<int>(sources.size()) || !sources[kMatchAmbienceSource])
+        return;
+    if (playing)
+        sources[kMatchAmbienceSource]->Play();
+    else
+        sources[kMatchAmbienceSource]->Pause();
+}
 
 void MatchController::SetLabelText(int labelID, const std::string& text) {
     if (guiManager) guiManager->UpdateLabelText(labelID, text);

@@ -1,24 +1,26 @@
 #pragma once
 // Animation triggers fired on the footballers' models and the clip names the rules look for.
 
+#include <string>
+
 namespace football::anim {
 
 // Triggers
-inline constexpr const char* kIdle = "idle";
-inline constexpr const char* kRun = "run";
-inline constexpr const char* kShoot = "shoot";
-inline constexpr const char* kPass = "pass";
-inline constexpr const char* kTackle = "tackle";
-inline constexpr const char* kTackled = "tackled";
-inline constexpr const char* kGoalkeeperIdle = "goalkeeper-idle";
-inline constexpr const char* kGoalkeeperFlatten = "goalkeeper-flatten";
-inline constexpr const char* kGoalkeeperDefends = "goalkeeper-defends";
-inline constexpr const char* kGoalkeeperLaunchBall = "goalkeeper-launch-ball";
+inline const std::string kIdle = "idle";
+inline const std::string kRun = "run";
+inline const std::string kShoot = "shoot";
+inline const std::string kPass = "pass";
+inline const std::string kTackle = "tackle";
+inline const std::string kTackled = "tackled";
+inline const std::string kGoalkeeperIdle = "goalkeeper-idle";
+inline const std::string kGoalkeeperFlatten = "goalkeeper-flatten";
+inline const std::string kGoalkeeperDefends = "goalkeeper-defends";
+inline const std::string kGoalkeeperLaunchBall = "goalkeeper-launch-ball";
 
 // Clips playing on layer 0
-inline constexpr const char* kClipShot = "Chute";
-inline constexpr const char* kClipPass = "Passe";
-inline constexpr const char* kClipDiveRight = "Pulo Direita";
-inline constexpr const char* kClipDiveLeft = "Pulo Esquerda";
+inline const std::string kClipShot = "Chute";
+inline const std::string kClipPass = "Passe";
+inline const std::string kClipDiveRight = "Pulo Direita";
+inline const std::string kClipDiveLeft = "Pulo Esquerda";
 
 }  // namespace football::anim

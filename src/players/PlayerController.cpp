@@ -159,11 +159,11 @@ std::string PlayerController::CurrentClipName() const {
     return playerAnimator ? playerAnimator->CurrentClipName() : std::string();
 }
 
-void PlayerController::SetTrigger(const char* trigger) {
+void PlayerController::SetTrigger(const std::string& trigger) {
     if (playerAnimator) playerAnimator->SetTrigger(trigger);
 }
 
-void PlayerController::ResetTrigger(const char* trigger) {
+void PlayerController::ResetTrigger(const std::string& trigger) {
     if (playerAnimator) playerAnimator->ResetTrigger(trigger);
 }
 

@@ -122,8 +122,8 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     platform::SceneObject* ModelNode() const;
     // Name of the clip playing on layer 0 of the model's animator; empty without one.
     std::string CurrentClipName() const;
-    void SetTrigger(const char* trigger);
-    void ResetTrigger(const char* trigger);
+    void SetTrigger(const std::string& trigger);
+    void ResetTrigger(const std::string& trigger);
 
   private:
     friend struct PlayerControllerAccess;

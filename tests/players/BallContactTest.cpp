@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../match/MatchFixture.h"
+#include "game/GameController.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/physics/Collider.h"
@@ -123,6 +124,40 @@ TEST_F(BallContact, ThePressedComputerFootballerDoesNotShoot) {
     EXPECT_FALSE(mc->FirstShootOK);
     EXPECT_EQ(mc->LastPlayerTouch, p);
     EXPECT_FALSE(mc->IsHomeBall);
+}
+
+TEST_F(BallContact, ALeadingComputerSideShootsSlowerAndFlatter) {
+    auto* game = engine.scene()->CreateObject("Game")->AddComponent<GameController>();
+    PlayerController* p = Away(9);
+    p->object()->SetActive(false);  // the activation step takes the game controller
+    p->object()->SetActive(true);
+    for (bool leading : {false, true}) {
+        SCOPED_TRACE(leading ? "leading" : "level");
+        game->AwayScore = leading ? 1 : 0;
+        float maxSpeed = 0.0f, minLift = 10.0f, maxLift = 0.0f;
+        for (int shot = 0; shot < 12; ++shot) {
+            Place(p, Vec3(-35, 1, 0));
+            p->DistanceFromGoal = 20.0f;
+            p->BallTouches = 1;
+            p->ClosestOpponent = 50.0f;
+            mc->IsHomeBall = false;
+            mc->LastPlayerTouch = p;
+            SetBall(Vec3(-35.5f, 0.5f, 0));
+            Touch(p);
+            const Vec3 v = mc->BallVelocity();
+            const float along = platform::Length(Vec3(v.x, 0, v.z));
+            maxSpeed = std::max(maxSpeed, along);
+            minLift = std::min(minLift, v.y / along);
+            maxLift = std::max(maxLift, v.y / along);
+        }
+        if (leading) {
+            EXPECT_LE(maxSpeed, 40.01f);
+            EXPECT_LE(maxLift, 0.21f);
+        } else {
+            EXPECT_GT(maxSpeed, 45.0f);
+            EXPECT_GE(minLift, 0.19f);
+        }
+    }
 }
 
 TEST_F(BallContact, DribbleDirectionSearch) {
