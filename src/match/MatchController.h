@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UiIds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -36,11 +37,11 @@ class MatchController : public platform::ComponentOf<MatchController> {
     };
 
     // Ids of the scene's UI that this class drives.
-    static constexpr int kControlsPanel = 17;
-    static constexpr int kPausePanel = 29;
-    static constexpr int kShootButtonLabel = 28;
-    static constexpr int kSprintButtonLabel = 29;
-    static constexpr int kPassButtonLabel = 30;
+    static constexpr int kControlsPanel = uiid::kMatchControls;
+    static constexpr int kPausePanel = uiid::kPause;
+    static constexpr int kShootButtonLabel = uiid::kLabelShootButton;
+    static constexpr int kSprintButtonLabel = uiid::kLabelSprintButton;
+    static constexpr int kPassButtonLabel = uiid::kLabelPassButton;
     static constexpr int kMatchAmbienceSource = 1;
     static constexpr int kTitleScene = 0;
     static constexpr const char* kJoystickName = "General";
