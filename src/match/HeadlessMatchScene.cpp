@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "content/CharacterControllers.h"
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/physics/BoxCollider.h"
@@ -68,10 +70,23 @@ SceneObject* Node(SceneObject* parent, const std::string& name, Vec3 position) {
     return o;
 }
 
+// The animation controllers, loaded once per run.
+const CharacterControllers& Controllers() {
+    static const CharacterControllers controllers = [] {
+        std::string error;
+        CharacterControllers c =
+            CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
+        if (!error.empty()) platform::DebugLog(error);
+        return c;
+    }();
+    return controllers;
+}
+
 // A stand-in of the character model with the parts the footballer looks up by layer.
-void BuildModel(SceneObject* footballer) {
+void BuildModel(SceneObject* footballer, bool goalkeeper) {
     SceneObject* model = footballer->CreateChild("Model");
-    model->AddComponent<platform::Animator>();
+    model->AddComponent<platform::Animator>(goalkeeper ? Controllers().goalkeeper
+                                                       : Controllers().outfield);
     model->CreateChild("Body")->SetLayer(PlayerController::kBodyLayer);
     model->CreateChild("Boots")->SetLayer(PlayerController::kBootsLayer);
     SceneObject* hair = model->CreateChild("Hair");
@@ -93,7 +108,7 @@ PlayerController* BuildFootballer(platform::Scene& s, SceneObject* formation, bo
     const Place& place = kHomePlaces[index];
     o->SetPosition(Turned(place.initial, home));
     o->SetLayer(home ? kHomeBodyLayer : kAwayBodyLayer);
-    BuildModel(o);
+    BuildModel(o, index == 0);
     auto* body = o->AddComponent<platform::CapsuleCollider>();
     body->isTrigger = true;
     body->radius = kBodyRadius;
@@ -145,10 +160,11 @@ void BuildCage(platform::Scene& s) {
         c->material = platform::PhysicMaterial::Grass();
     };
     box("Ground", Vec3(0, -0.5f, 0), Vec3(200, 1, 200));
-    box("Wall +x", Vec3(kCageHalfLength + 1, 5, 0), Vec3(2, 10, 200));
-    box("Wall -x", Vec3(-kCageHalfLength - 1, 5, 0), Vec3(2, 10, 200));
-    box("Wall +z", Vec3(0, 5, kCageHalfWidth + 1), Vec3(200, 10, 2));
-    box("Wall -z", Vec3(0, 5, -kCageHalfWidth - 1), Vec3(200, 10, 2));
+    // Tall enough for the highest clearance (about 15 units up).
+    box("Wall +x", Vec3(kCageHalfLength + 1, 20, 0), Vec3(2, 40, 200));
+    box("Wall -x", Vec3(-kCageHalfLength - 1, 20, 0), Vec3(2, 40, 200));
+    box("Wall +z", Vec3(0, 20, kCageHalfWidth + 1), Vec3(200, 40, 2));
+    box("Wall -z", Vec3(0, 20, -kCageHalfWidth - 1), Vec3(200, 40, 2));
     // Volumes never meet the ground; the lane blockers only answer ray casts.
     for (int layer : {kHomeBodyLayer, kAwayBodyLayer})
         platform::Physics::IgnoreLayerCollision(kGroundLayer, layer, true);

@@ -1,5 +1,6 @@
 #include "players/PlayerController.h"
 
+#include "content/AnimationNames.h"
 #include "match/MatchController.h"
 #include "match/RoutineNames.h"
 #include "platform/animation/Animator.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TextLabel3D.h"
-#include "players/AnimationNames.h"
 
 namespace football {
 

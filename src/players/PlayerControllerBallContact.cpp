@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/AnimationNames.h"
 #include "match/MatchController.h"
 #include "match/RoutineNames.h"
 #include "platform/core/Engine.h"
@@ -13,7 +14,6 @@
 #include "platform/input/VirtualJoystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "players/AnimationNames.h"
 #include "players/PlayerController.h"
 
 namespace football {

@@ -1,9 +1,9 @@
 // PlayerController: the goalkeeper's hold of a caught ball and the end of a parry's flattening.
+#include "content/AnimationNames.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
-#include "players/AnimationNames.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
 

@@ -3,6 +3,7 @@
 // goalkeeper), penalty taker, early ends, highlights, outside play, in play, the move.
 #include <algorithm>
 
+#include "content/AnimationNames.h"
 #include "match/MatchController.h"
 #include "match/RoutineNames.h"
 #include "platform/animation/Animator.h"
@@ -10,7 +11,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/render/TextLabel3D.h"
-#include "players/AnimationNames.h"
 #include "players/PlayerController.h"
 
 namespace football {

@@ -27,8 +27,20 @@ struct Summary {
     std::vector<Vec3> finalPositions;  // 22 footballers, then the ball
 };
 
+// The pilot's joystick: the arrow keys toward a point, from the selected footballer.
+void SteerToward(platform::Input& in, const PlayerController* selected, Vec3 target) {
+    for (auto key : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) in.KeyReleased(key);
+    if (!selected) return;
+    const Vec3 d = target - selected->object()->position();
+    if (d.x > 1.0f) in.KeyPressed(SDLK_RIGHT);
+    if (d.x < -1.0f) in.KeyPressed(SDLK_LEFT);
+    if (d.z > 1.0f) in.KeyPressed(SDLK_UP);
+    if (d.z < -1.0f) in.KeyPressed(SDLK_DOWN);
+}
+
 // Plays from kick-off in a fresh headless match scene, the user's side steered by a simple
-// pilot: the joystick held toward the opponents' goal, pass every 2 s, shoot every 5 s.
+// pilot: the joystick toward the ball, or toward the opponents' goal while his side has it;
+// pass every 2 s, shoot every 5 s.
 Summary PlayFromKickOff(double seconds, std::uint64_t seed) {
     constexpr double kFrame = 1.0 / 60.0;
     platform::Engine engine(seed);
@@ -44,7 +56,7 @@ Summary PlayFromKickOff(double seconds, std::uint64_t seed) {
     mc->ResetPlayers(true);
     mc->RunMatch();
     platform::VirtualJoystick::Find(MatchController::kJoystickName)->Enable();
-    engine.input().KeyPressed(SDLK_d);
+    const Vec3 awayGoal = mc->AwayGoalTransform[0]->position();
 
     auto everyone = [mc] {
         std::vector<PlayerController*> all = mc->HomeTeamPlayers;
@@ -58,6 +70,8 @@ Summary PlayFromKickOff(double seconds, std::uint64_t seed) {
     for (int frame = 0; frame < frames; ++frame) {
         if (frame % 120 == 60) mc->ButtonPassClick();
         if (frame % 300 == 150) mc->ButtonShootClick();
+        SteerToward(engine.input(), mc->SelectedPlayer,
+                    mc->IsHomeBall ? awayGoal : mc->BallPosition());
         engine.Frame(kFrame);
         if (mc->LastPlayerTouch && mc->LastPlayerTouch != mc->HomeTeamPlayers.back())
             s.squadsTouched.insert(mc->LastPlayerTouch->HomePlayer);

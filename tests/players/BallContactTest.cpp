@@ -53,7 +53,7 @@ TEST_F(BallContact, TheControlGate) {
         SCOPED_TRACE(c.name);
         PlayerController* last = c.lastTouch == 0 ? Home(7) : Away(7);
         mc->LastPlayerTouch = last;
-        Model(p).clip = c.clip;
+        Model(p).Play(*c.clip ? c.clip : "Idle");
         SetBall(Vec3(0.5f, 0.5f, 0), Vec3(c.speed, 0, 0));
         p->Tackling = true;
         Touch(p);

@@ -126,7 +126,7 @@ TEST_F(Movement, NeitherMovedNorPushedWhileAKickClipPlays) {
     Place(p, Vec3(0, 1, 0));
     View(p, Vec3(10, 1, 0), p);
     p->CollidingDirection = Vec3(1, 0, 0);
-    p->object()->GetComponentInChildren<platform::Animator>()->clip = "Chute";
+    p->object()->GetComponentInChildren<platform::Animator>()->Play("Chute");
     EXPECT_EQ(Step(p), Vec3(0.0f));
 }
 

@@ -58,7 +58,7 @@ TEST_F(FootballerCore, ResetPlayerFacesTheCentreAndLeavesTheNodeUnturned) {
     const Vec3 toCentre = platform::Normalized(Vec3(-start.x, 0, -start.z));
     EXPECT_NEAR(platform::Dot(facing, toCentre), 1.0f, 1e-4);
     EXPECT_EQ(p->object()->rotation(), platform::Identity());
-    EXPECT_EQ(model->GetComponent<platform::Animator>()->last, "idle");
+    EXPECT_TRUE(model->GetComponent<platform::Animator>()->IsTriggerSet("idle"));
 }
 
 TEST_F(FootballerCore, OutsidePlayTheBallViewPointsAtTheCentreAndHeightIsFree) {
