@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
+#include "match/MatchSceneComponents.h"
 #include "platform/core/Scene.h"
 #include "ui/GUIManager.h"
 
@@ -67,7 +68,12 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
 
     auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
     const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;
-    BuildGameSceneUi(scene, *gui, *game, cup);
+    const GameSceneUi ui = BuildGameSceneUi(scene, *gui, *game, cup);
+
+    // The match: its controller, the footballers' and the ball's components, the controls.
+    MatchSceneComponents::Add(scene, match);
+    MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
+                                      *gui);
 }
 
 }  // namespace football

@@ -1,0 +1,210 @@
+#include "match/HeadlessMatchScene.h"
+
+#include <array>
+#include <string>
+
+#include "content/CharacterControllers.h"
+#include "match/MatchController.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/TextLabel3D.h"
+#include "players/BallObject.h"
+#include "players/PlayerController.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec3;
+
+namespace {
+
+constexpr int kSquadSize = 11;
+constexpr int kHairShapes = 9;
+constexpr int kHighlights = 4;
+constexpr int kHomeBodyLayer = 8;
+constexpr int kAwayBodyLayer = 9;
+constexpr float kAttackSpeed = 0.8f;
+constexpr float kDefenseSpeed = 1.0f;
+constexpr int kGroundLayer = 3;
+constexpr int kHomeLaneBlockLayer = 15;  // blocks the away squad's passes
+constexpr int kAwayLaneBlockLayer = 16;  // blocks the home squad's passes
+constexpr float kBodyRadius = 0.7f;
+constexpr float kLaneBlockRadius = 0.9f;  // wider than the body, so a ray meets it first
+constexpr float kBodyHeight = 2.0f;
+constexpr float kBallRadius = 0.25f;
+constexpr float kCageHalfLength = 59.0f;
+constexpr float kCageHalfWidth = 45.0f;
+
+// The home squad's places (negative x); the away squad is the same turned half a circle.
+struct Place {
+    Vec3 initial, attack, defense;
+};
+const std::array<Place, kSquadSize> kHomePlaces{{
+    {{-52, 1, 0}, {-40, 1, 0}, {-52, 1, 0}},        // 0 goalkeeper
+    {{-35, 1, -24}, {-10, 1, -28}, {-38, 1, -22}},  // 1 full back, throw-in receiver
+    {{-38, 1, -8}, {-20, 1, -9}, {-44, 1, -7}},     // 2 centre back
+    {{-38, 1, 8}, {-20, 1, 9}, {-44, 1, 7}},        // 3 centre back
+    {{-35, 1, 24}, {-10, 1, 28}, {-38, 1, 22}},     // 4 full back, throw-in taker
+    {{-18, 1, -26}, {12, 1, -28}, {-28, 1, -20}},   // 5 wide midfielder
+    {{-20, 1, -8}, {5, 1, -10}, {-30, 1, -6}},      // 6 central midfielder
+    {{-20, 1, 8}, {5, 1, 10}, {-30, 1, 6}},         // 7 central midfielder
+    {{-18, 1, 26}, {12, 1, 28}, {-28, 1, 20}},      // 8 wide midfielder
+    {{-6, 1, -10}, {28, 1, -8}, {-16, 1, -6}},      // 9 forward
+    {{-6, 1, 10}, {28, 1, 8}, {-16, 1, 6}},         // 10 forward, kick-off taker
+}};
+
+Vec3 Turned(Vec3 v, bool home) {
+    return home ? v : Vec3(-v.x, v.y, -v.z);
+}
+
+SceneObject* Node(SceneObject* parent, const std::string& name, Vec3 position) {
+    SceneObject* o = parent->CreateChild(name);
+    o->SetPosition(position);
+    return o;
+}
+
+// The animation controllers, loaded once per run.
+const CharacterControllers& Controllers() {
+    static const CharacterControllers controllers = [] {
+        std::string error;
+        CharacterControllers c =
+            CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
+        if (!error.empty()) platform::DebugLog(error);
+        return c;
+    }();
+    return controllers;
+}
+
+// A stand-in of the character model with the parts the footballer looks up by layer.
+void BuildModel(SceneObject* footballer, bool goalkeeper) {
+    SceneObject* model = footballer->CreateChild("Model");
+    model->AddComponent<platform::Animator>(goalkeeper ? Controllers().goalkeeper
+                                                       : Controllers().outfield);
+    model->CreateChild("Body")->SetLayer(PlayerController::kBodyLayer);
+    model->CreateChild("Boots")->SetLayer(PlayerController::kBootsLayer);
+    SceneObject* hair = model->CreateChild("Hair");
+    hair->SetLayer(PlayerController::kHairParentLayer);
+    for (int i = 0; i < kHairShapes; ++i) {
+        SceneObject* shape = hair->CreateChild("Hair " + std::to_string(i));
+        shape->SetLayer(0);  // children take their parent's layer
+        shape->SetActive(false);
+    }
+    model->CreateChild("Hands")->SetLayer(PlayerController::kBallHoldLayer);
+    model->CreateChild("Name")->AddComponent<platform::TextLabel3D>();
+}
+
+PlayerController* BuildFootballer(platform::Scene& s, SceneObject* formation, bool home,
+                                  int index) {
+    const std::string side = home ? "Home" : "Away";
+    const std::string name = side + " " + std::to_string(index);
+    SceneObject* o = s.CreateObject(name);
+    const Place& place = kHomePlaces[index];
+    o->SetPosition(Turned(place.initial, home));
+    o->SetLayer(home ? kHomeBodyLayer : kAwayBodyLayer);
+    BuildModel(o, index == 0);
+    auto* body = o->AddComponent<platform::CapsuleCollider>();
+    body->isTrigger = true;
+    body->radius = kBodyRadius;
+    body->height = kBodyHeight;
+    SceneObject* blocker = o->CreateChild("Lane blocker");
+    blocker->SetLayer(home ? kHomeLaneBlockLayer : kAwayLaneBlockLayer);
+    auto* lane = blocker->AddComponent<platform::CapsuleCollider>();
+    lane->isTrigger = true;
+    lane->radius = kLaneBlockRadius;
+    lane->height = kBodyHeight;
+    auto* p = o->AddComponent<PlayerController>();
+    p->IsGoalkeeper = index == 0;
+    p->InitialPosition = Node(formation, name + " initial", Turned(place.initial, home));
+    p->AttackPosition = Node(formation, name + " attack", Turned(place.attack, home));
+    p->DefensePosition = Node(formation, name + " defense", Turned(place.defense, home));
+    p->GoToAttackSpeed = kAttackSpeed;
+    p->GoToDefenseSpeed = kDefenseSpeed;
+    for (int i = 0; i < kHighlights; ++i) {
+        SceneObject* effect = o->CreateChild("Highlight " + std::to_string(i));
+        effect->SetActive(false);
+        p->ParticleHighlightObjects.push_back(effect);
+    }
+    return p;
+}
+
+// Goal target nodes: entry 0 the centre of the goal mouth, then points across it.
+std::vector<SceneObject*> BuildGoal(SceneObject* parent, float x, const std::string& name) {
+    const std::array<Vec3, 7> points{{{0, 1, 0},
+                                      {0, 0.5f, 2.5f},
+                                      {0, 0.5f, -2.8f},
+                                      {0, 2.0f, 2.8f},
+                                      {0, 2.0f, -2.5f},
+                                      {0, 1.2f, 1.5f},
+                                      {0, 1.2f, 0.3f}}};
+    std::vector<SceneObject*> nodes;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        nodes.push_back(Node(parent, name + " " + std::to_string(i), Vec3(x, 0, 0) + points[i]));
+    return nodes;
+}
+
+// The ground, and walls round the pitch that keep the ball in play: this scene has no restarts.
+void BuildCage(platform::Scene& s) {
+    auto box = [&s](const std::string& name, Vec3 position, Vec3 size) {
+        SceneObject* o = s.CreateObject(name);
+        o->SetLayer(kGroundLayer);
+        o->SetPosition(position);
+        auto* c = o->AddComponent<platform::BoxCollider>();
+        c->size = size;
+        c->material = platform::PhysicMaterial::Grass();
+    };
+    box("Ground", Vec3(0, -0.5f, 0), Vec3(200, 1, 200));
+    // Tall enough for the highest clearance (about 15 units up).
+    box("Wall +x", Vec3(kCageHalfLength + 1, 20, 0), Vec3(2, 40, 200));
+    box("Wall -x", Vec3(-kCageHalfLength - 1, 20, 0), Vec3(2, 40, 200));
+    box("Wall +z", Vec3(0, 20, kCageHalfWidth + 1), Vec3(200, 40, 2));
+    box("Wall -z", Vec3(0, 20, -kCageHalfWidth - 1), Vec3(200, 40, 2));
+    // Volumes never meet the ground; the lane blockers only answer ray casts.
+    for (int layer : {kHomeBodyLayer, kAwayBodyLayer})
+        platform::Physics::IgnoreLayerCollision(kGroundLayer, layer, true);
+    for (int blockLayer : {kHomeLaneBlockLayer, kAwayLaneBlockLayer})
+        for (int layer = 0; layer < 32; ++layer)
+            platform::Physics::IgnoreLayerCollision(blockLayer, layer, true);
+}
+
+}  // namespace
+
+void HeadlessMatchScene::Build(platform::Scene& s) {
+    BuildCage(s);
+    SceneObject* markers = s.CreateObject("Markers");
+    // The joystick without a screen area: keyboard and game controller only.
+    s.CreateObject("Joystick")
+        ->AddComponent<platform::VirtualJoystick>(MatchController::kJoystickName);
+    SceneObject* formation = s.CreateObject("Formation");
+
+    SceneObject* ball = s.CreateObject("Ball");
+    ball->SetPosition(Vec3(0.0f, 0.5f, 0.0f));
+    auto* ballBody = ball->AddComponent<platform::Rigidbody>();
+    ballBody->mass = 0.45f;
+    ballBody->drag = 0.3f;
+    ballBody->angularDrag = 0.5f;
+    auto* ballShape = ball->AddComponent<platform::SphereCollider>();
+    ballShape->radius = kBallRadius;
+    ballShape->material = platform::PhysicMaterial::Ball();
+    ball->AddComponent<BallObject>();
+
+    auto* mc = s.CreateObject("Match")->AddComponent<MatchController>();
+    mc->BallTransform = ball;
+    mc->HomeGoalTransform = BuildGoal(markers, -kGoalLineX, "Home goal");
+    mc->AwayGoalTransform = BuildGoal(markers, kGoalLineX, "Away goal");
+    mc->HomeBanchTransform = Node(markers, "Home bench", Vec3(-10, 1, -kTouchLineZ - 4));
+    mc->AwayBanchTransform = Node(markers, "Away bench", Vec3(10, 1, -kTouchLineZ - 4));
+    mc->ExitTransform = Node(markers, "Exit", Vec3(0, 1, -kTouchLineZ - 8));
+    for (int i = 0; i < kSquadSize; ++i)
+        mc->HomeTeamPlayers.push_back(BuildFootballer(s, formation, true, i));
+    for (int i = 0; i < kSquadSize; ++i)
+        mc->AwayTeamPlayers.push_back(BuildFootballer(s, formation, false, i));
+}
+
+}  // namespace football

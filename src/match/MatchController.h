@@ -1,0 +1,190 @@
+#pragma once
+// The live match: both squads, the ball, the flags that describe the state of play, the
+// footballer the user steers, the on-screen action buttons and the selection queries that pick
+// the nearest, freest and best-placed footballers. One per match scene; the footballers read its
+// flags every frame and write possession back on each touch.
+//
+// Operation families live in separate files:
+//   MatchController.cpp          creation, first frame, start/stop, kick-off reset, selection
+//   MatchControllerButtons.cpp   action buttons, pause panel, button labels, reset routines
+//   MatchControllerQueries.cpp   nearest, second nearest, freest, aiming queries, distance pass
+
+#include <string>
+#include <vector>
+
+#include "content/UiIds.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+class Rigidbody;
+}
+
+namespace football {
+
+class GameController;
+class GUIManager;
+class AdsController;
+class PlayerController;
+
+class MatchController : public platform::ComponentOf<MatchController> {
+  public:
+    // One candidate of a ranking query: a squad index and its sort key.
+    class playerDistance {
+      public:
+        int playerID = 0;
+        float distance = 0.0f;
+    };
+
+    // Ids of the scene's UI that this class drives.
+    static constexpr int kControlsPanel = uiid::kMatchControls;
+    static constexpr int kPausePanel = uiid::kPause;
+    static constexpr int kShootButtonLabel = uiid::kLabelShootButton;
+    static constexpr int kSprintButtonLabel = uiid::kLabelSprintButton;
+    static constexpr int kPassButtonLabel = uiid::kLabelPassButton;
+    static constexpr int kMatchAmbienceSource = 1;
+    static constexpr int kTitleScene = 0;
+    static constexpr const char* kJoystickName = "General";
+
+    // Time scales: play, pause, and the one the title scene is left with after the home button.
+    static constexpr double kPlayTimeScale = 0.65;
+    static constexpr double kPausedTimeScale = 0.0;
+    static constexpr double kHomeTimeScale = 0.55;
+
+    // Button cool-downs, seconds of game time.
+    static constexpr double kPendingPassSeconds = 3.0;
+    static constexpr double kPendingShootSeconds = 3.0;
+    static constexpr double kTackleCooldownSeconds = 3.5;
+    static constexpr double kPressureReleaseSeconds = 3.0;
+    static constexpr double kClosestOpponentInterval = 0.1;
+
+    MatchController();
+    MatchController(const MatchController& other);
+
+    static inline MatchController* instance = nullptr;
+
+    GameController* gameController = nullptr;
+    GUIManager* guiManager = nullptr;
+    bool PlayingMatch = false;
+    bool IsHomeBall = false;
+    bool GoToBanch = false;
+    bool GoToExit = false;
+    bool IsPlayerHome = true;
+    bool IsGoalScored = false;
+    bool IsBallExit = false;
+    bool IsCorner = false;
+    bool IsGoalkeeperBall = false;
+    bool JustTackle = false;
+    bool IsDribbling = false;
+    bool IsShootPending = false;
+    bool IsPassPending = false;
+    bool PenaltyAuthorization = false;
+    bool IsPenaltyShooting = false;
+    bool FirstShootOK = false;
+    bool ButtonPressureHold = false;
+    int PressureLevel = 0;
+    int PenaltyPlayerTargetID = 0;
+    int PenaltyCPUTargetID = 0;
+    std::vector<PlayerController*> HomeTeamPlayers;
+    std::vector<PlayerController*> AwayTeamPlayers;
+    PlayerController* LastPlayerTouch = nullptr;
+    PlayerController* LastPlayerPosse = nullptr;
+    PlayerController* SelectedPlayer = nullptr;
+    platform::SceneObject* BallTransform = nullptr;
+    platform::SceneObject* HomeBanchTransform = nullptr;
+    platform::SceneObject* AwayBanchTransform = nullptr;
+    platform::SceneObject* ExitTransform = nullptr;
+    std::vector<platform::SceneObject*> HomeGoalTransform;
+    std::vector<platform::SceneObject*> AwayGoalTransform;
+    std::vector<platform::SceneObject*> CornerTransform;
+    std::vector<platform::SceneObject*> GoalkickTransform;
+    std::vector<platform::SceneObject*> CelebrationTransform;
+    std::vector<platform::SceneObject*> PerfiladosTransform;
+    std::vector<platform::SceneObject*> FotoTransform;
+    std::vector<platform::SceneObject*> GoalCelebrationTransform;
+    std::vector<platform::SceneObject*> MiniFieldObjects;
+    platform::SceneObject* PenaltyShootTransform = nullptr;
+    platform::SceneObject* CelebrationScenaryObject = nullptr;
+    int PenaltyRound = 0;
+    AdsController* adsController = nullptr;
+
+    // --- Lifecycle ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RemapReferences(const platform::CloneMap& map) override;
+
+    // --- Play ---
+    void RunMatch();
+    void StopMatch();
+    void ResetPlayers(bool isHomeBall);
+    void SelectPlayer(int playerID);
+    void SelectPlayer(PlayerController* playerController);
+
+    // --- Action buttons and the pause panel ---
+    void ButtonPressureClick(bool isDouble);
+    void ButtonPressureRelease();
+    void ButtonSpeedDribblingClick();
+    void ButtonSpeedDribblingRelease();
+    void ButtonPassClick();
+    void ButtonShootClick();
+    void ButtonTackleClick();
+    void ButtonChangePlayerClick();
+    void ButtonPauseClick();
+    void ButtonUnpauseClick();
+    void ButtonHomelick();
+    void UpdateTextCommandButtons();
+
+    platform::Routine ResetPass();
+    platform::Routine ResetShoot();
+    platform::Routine ResetTackleButton();
+    platform::Routine ButtonPressureReleaseRoutine();
+
+    // --- Selection and spatial queries ---
+    void UpdateSelectedPlayer(bool changePlayer);
+    PlayerController* ClosestPlayerFromBall(bool homeTeam, bool tolerance);
+    PlayerController* SecondClosestPlayerFromBall(bool homeTeam);
+    PlayerController* FreestPlayerFromOpponents(bool homeTeam, PlayerController* thisPlayer,
+                                                bool returnSecond);
+    PlayerController* MinorAnglePlayer(bool homeTeam, platform::Vec3 initialDirection,
+                                       platform::Vec3 currentPosition);
+    platform::Vec3 MinorAngleGoalTarget(bool homeTeam, platform::Vec3 initialDirection,
+                                        platform::Vec3 currentPosition);
+    platform::Routine UpdateClosestOpponent();
+
+    // One pass of the distance refresh that UpdateClosestOpponent runs every 0.1 s.
+    void UpdateClosestOpponentPass();
+
+    // The ball's position extrapolated by |v| × k seconds, as the nearest-player queries rank.
+    platform::Vec3 PredictedBallPosition(float k) const;
+
+    // Squad entry by index; null (and a log line) for an index outside the squad.
+    PlayerController* SquadPlayer(bool homeTeam, int playerID) const;
+    const std::vector<PlayerController*>& Squad(bool homeTeam) const;
+    bool IsUserSideDefending() const { return IsHomeBall != IsPlayerHome; }
+
+    platform::Vec3 BallPosition() const;
+    platform::Vec3 BallVelocity() const;
+    platform::Rigidbody* BallRigidbody() const;
+
+    // Physics layers of the colliders that block a pass lane of each squad.
+    static constexpr int kHomePassLaneBlockLayer = 16;
+    static constexpr int kAwayPassLaneBlockLayer = 15;
+
+  private:
+    // gameController and guiManager from their singletons.
+    void HookUpControllers();
+    // The side of the scene this controller cannot reach without the game controller, the panel
+    // manager, the ad service and the joystick; each is a no-op when the scene lacks it.
+    void SetJoystickEnabled(bool enabled);
+    void HideAndDestroyBanner();
+    void ShowInterstitial();
+    void SetPanel(int panelID, bool open);
+    void SetAmbiencePlaying(bool playing);
+    void SetLabelText(int labelID, const std::string& text);
+    void PauseOnFocusLoss();
+    void BindActionInput();
+};
+
+}  // namespace football

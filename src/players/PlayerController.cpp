@@ -1,0 +1,182 @@
+#include "players/PlayerController.h"
+
+#include "content/AnimationNames.h"
+#include "match/MatchController.h"
+#include "match/RoutineNames.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/TextLabel3D.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec3;
+
+namespace {
+constexpr double kTackleSeconds = 0.06;
+constexpr double kTackledSeconds = 1.0;
+constexpr float kHiddenNameSize = 0.0f;
+}  // namespace
+
+PlayerController::PlayerController() {
+    RegisterRoutine<PlayerController>(routines::kVarTimerUpdate10,
+                                      &PlayerController::VarTimerUpdate10);
+    RegisterRoutine<PlayerController>(routines::kBallTouched, &PlayerController::BallTouched);
+    RegisterRoutine<PlayerController>(routines::kTackleRoutine, &PlayerController::TackleRoutine);
+    RegisterRoutine<PlayerController>(routines::kGoalkeeperDefendRoutine,
+                                      &PlayerController::GoalkeeperDefendRoutine);
+    RegisterRoutine<PlayerController>(routines::kGoalkeeperFlattenRoutine,
+                                      &PlayerController::GoalkeeperFlattenRoutine);
+}
+
+PlayerController::PlayerController(const PlayerController& other) = default;
+
+void PlayerController::RemapReferences(const platform::CloneMap& map) {
+    for (SceneObject** node :
+         {&InitialPosition, &AttackPosition, &DefensePosition, &GoalkeeperBallParent,
+          &BodyShapeObject, &HairShapeObjectsParent, &BootsShapeObject})
+        map.Remap(*node);
+    for (auto* list : {&ParticleHighlightObjects, &HairShapeObjects, &TrophyShapeObjects})
+        for (SceneObject*& node : *list) map.Remap(node);
+    map.Remap(PlayerName);
+}
+
+void PlayerController::OnEnable() {
+    // 1-2: the controllers and the ball.
+    matchController = MatchController::instance;
+    HookUpControllers();
+    SceneObject* ball = matchController ? matchController->BallTransform : nullptr;
+    ballCollider = ball ? ball->GetComponent<platform::Collider>() : nullptr;
+    // 3: the character model's animator.
+    playerAnimator = object()->GetComponentInChildren<platform::Animator>();
+    // 4: the model's parts by render layer; a later node of a layer replaces an earlier one.
+    object()->Visit(true, [this](const SceneObject& node) {
+        auto* n = const_cast<SceneObject*>(&node);
+        switch (node.layer()) {
+            case kBodyLayer:
+                BodyShapeObject = n;
+                break;
+            case kBootsLayer:
+                BootsShapeObject = n;
+                break;
+            case kHairParentLayer:
+                HairShapeObjectsParent = n;
+                break;
+            case kBallHoldLayer:
+                GoalkeeperBallParent = n;
+                break;
+            default:
+                break;
+        }
+    });
+    // 5: the hair shapes, parent first; hair type k is entry k + 1.
+    if (HairShapeObjects.empty() && HairShapeObjectsParent)
+        HairShapeObjectsParent->Visit(true, [this](const SceneObject& node) {
+            HairShapeObjects.push_back(const_cast<SceneObject*>(&node));
+        });
+    // 6
+    if (IsGoalkeeper) StartRoutine(routines::kGoalkeeperBallAttention);
+    // 7: the name label starts hidden.
+    PlayerName = object()->GetComponentInChildren<platform::TextLabel3D>(true);
+    if (PlayerName) PlayerName->characterSize = kHiddenNameSize;
+    // 8-10
+    StartRoutine(routines::kVarTimerUpdate10);
+    StartRoutine(UpdateBallLagPosition());
+    ballRigidBody = ball ? ball->GetComponent<platform::Rigidbody>() : nullptr;
+}
+
+void PlayerController::ResetPlayer() {
+    if (InitialPosition) object()->SetPosition(InitialPosition->position());
+    IsCelebrating = false;
+    Tackled = false;
+    SetTrigger(anim::kIdle);
+    // Every footballer faces the centre of the pitch, level; only the model turns.
+    if (playerAnimator) {
+        const Vec3 p = object()->position();
+        playerAnimator->object()->SetRotation(platform::LookRotation(Vec3(-p.x, 0.0f, -p.z)));
+    }
+}
+
+platform::Routine PlayerController::VarTimerUpdate10() {
+    SceneObject* node = object();
+    if (matchController && (matchController->PlayingMatch || matchController->IsPenaltyShooting)) {
+        Vec3 p = node->position();
+        node->SetPosition(Vec3(p.x, kPlayHeight, p.z));
+        p = node->position();
+        const Vec3 ball = matchController->BallPosition();
+        ballDistance = ball - p;
+        BallDirection = Vec3(ball.x - p.x, 0.0f, ball.z - p.z);
+        ballDistanceLag = BallFuturePosition - p;
+        closestPlayerFromBallTeam = matchController->ClosestPlayerFromBall(HomePlayer, true);
+        closestPlayerFromBallOpponent = matchController->ClosestPlayerFromBall(!HomePlayer, true);
+        secondClosestPlayerFromBall = matchController->SecondClosestPlayerFromBall(HomePlayer);
+    } else {
+        const Vec3 p = node->position();
+        BallDirection = Vec3(0.0f - p.x, 1.0f - p.y, 0.0f - p.z);
+    }
+    co_await platform::WaitSeconds(kVarTimerInterval);
+    StartRoutine(routines::kVarTimerUpdate10);
+}
+
+platform::Routine PlayerController::UpdateBallLagPosition() {
+    co_await platform::WaitSeconds(kBallLagInterval);
+    if (matchController) {
+        const Vec3 ball = matchController->BallPosition();
+        const float d = platform::Distance(ball, object()->position());
+        BallFuturePosition = ball + matchController->BallVelocity() * (d / kBallLagDivisor);
+    }
+    StartRoutine(UpdateBallLagPosition());
+}
+
+void PlayerController::PerformTackle() {
+    if (!matchController || matchController->IsBallExit || matchController->IsGoalkeeperBall)
+        return;
+    StartRoutine(routines::kTackleRoutine);
+}
+
+platform::Routine PlayerController::TackleRoutine() {
+    Tackling = true;
+    SetTrigger(anim::kTackle);
+    co_await platform::WaitSeconds(kTackleSeconds);
+    Tackling = false;
+}
+
+platform::Routine PlayerController::TackledRoutine(PlayerController* subject) {
+    subject->Tackled = true;
+    subject->SetTrigger(anim::kTackled);
+    co_await platform::WaitSeconds(kTackledSeconds);
+    subject->Tackled = false;
+}
+
+SceneObject* PlayerController::ModelNode() const {
+    return playerAnimator ? playerAnimator->object() : object();
+}
+
+std::string PlayerController::CurrentClipName() const {
+    return playerAnimator ? playerAnimator->CurrentClipName() : std::string();
+}
+
+void PlayerController::SetTrigger(const std::string& trigger) {
+    if (playerAnimator) playerAnimator->SetTrigger(trigger);
+}
+
+void PlayerController::ResetTrigger(const std::string& trigger) {
+    if (playerAnimator) playerAnimator->ResetTrigger(trigger);
+}
+
+void PlayerController::FaceAlong(Vec3 v) {
+    if (playerAnimator) playerAnimator->object()->SetRotation(platform::LookRotation(v));
+}
+
+PlayerController* PlayerController::Teammate(int squadIndex) const {
+    return matchController ? matchController->SquadPlayer(HomePlayer, squadIndex) : nullptr;
+}
+
+void PlayerController::SetBallVelocity(Vec3 v) {
+    if (ballRigidBody) ballRigidBody->SetVelocity(v);
+}
+
+}  // namespace football

@@ -1,0 +1,326 @@
+// PlayerController: the frame step. Decides where the footballer runs and which way its model
+// faces, then moves its node by one frame's worth: measured velocity, facing (outfield or
+// goalkeeper), penalty taker, early ends, highlights, outside play, in play, the move.
+#include <algorithm>
+
+#include "content/AnimationNames.h"
+#include "match/MatchController.h"
+#include "match/RoutineNames.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/render/TextLabel3D.h"
+#include "players/PlayerController.h"
+
+namespace football {
+
+using platform::Quat;
+using platform::SceneObject;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kRunningThreshold = 1.0f;
+constexpr float kSelectedTurnRate = 720.0f;
+constexpr float kOutfieldTurnRate = 180.0f;
+constexpr float kGoalkeeperCentreTurnRate = 360.0f;
+constexpr float kGoalkeeperTurnRate = 90.0f;
+constexpr float kStopAdvancingAngle = 90.0f;
+constexpr float kPenaltyWalkDivisor = 1.5f;
+constexpr float kSideDiveSpeedFactor = 3.5f;
+constexpr float kTackleLungeFactor = 2.5f;
+constexpr float kSprintBonus = 0.3f;
+constexpr float kOnTheBallRadius = 3.0f;
+constexpr float kAutoTackleBallRadius = 1.0f;
+constexpr float kAutoTackleOpponentRadius = 5.0f;
+constexpr float kDirectChaseRadius = 5.0f;
+constexpr float kPressingTimeFactor = 0.1f;
+constexpr float kSupportRadius = 40.0f;
+constexpr float kFormationPull = 0.2f;
+constexpr float kGoalkeeperRushRadius = 8.0f;
+constexpr float kGoalkeeperNameRadius = 10.0f;
+constexpr float kShownNameSize = 1.0f;
+constexpr float kHiddenNameSize = 0.0f;
+
+bool IsKickClip(const std::string& clip) {
+    return clip == anim::kClipShot || clip == anim::kClipPass;
+}
+bool IsDiveClip(const std::string& clip) {
+    return clip == anim::kClipDiveRight || clip == anim::kClipDiveLeft;
+}
+Vec3 Flat(Vec3 v) {
+    return Vec3(v.x, 0.0f, v.z);
+}
+
+}  // namespace
+
+void PlayerController::Update() {
+    const float dt = platform::GameTime().DeltaTime();
+    // Nothing moves in a frozen frame; the measured velocity would divide by zero.
+    if (!matchController || dt <= 0.0f) return;
+    MatchController& mc = *matchController;
+    SceneObject* node = object();
+
+    // 1. Measured velocity.
+    const Vec3 p = node->position();
+    const Vec3 last = PlayerLastPosition;
+    PlayerVelocity = Vec3((p.x - last.x) / dt, 0.0f, (p.z - last.z) / dt);
+    PlayerLastPosition = p;
+    const std::string clip = CurrentClipName();
+
+    // 2-3. Facing and animation.
+    float f = 1.0f;
+    if (!IsGoalkeeper)
+        f = FaceOutfield(p, last, dt);
+    else
+        FaceGoalkeeper(p, dt);
+
+    Vec3 m(0.0f);
+    auto move = [&](Vec3 velocity) {
+        node->SetPosition(node->position() + node->rotation() * (velocity * dt));
+    };
+
+    // 4. The penalty taker walks to the ball; contact shoots.
+    if (IsShootingPenalty) {
+        const Vec3 n = platform::Normalized(ballDistance);
+        move(Vec3(n.x, 0.0f, n.z) * (PlayerSpeed / kPenaltyWalkDivisor));
+        return;
+    }
+
+    // 5. Early ends and special movement.
+    if (IsCelebrating) return;
+    if (IsKickClip(clip)) return;
+    if (mc.GoToBanch || mc.GoToExit) {
+        const Vec3 target = mc.GoToBanch       ? BenchPosition()
+                            : mc.ExitTransform ? mc.ExitTransform->position()
+                                               : p;
+        m = (platform::Normalized(target - p) + CollidingDirection) * f * PlayerSpeed;
+        m.y = 0.0f;
+        move(m);
+        return;
+    }
+    if (IsGoalkeeperSideJumping) {
+        const Vec3 toHit = DefenseHitPoint - p;
+        Vec3 s = platform::Normalized(toHit) * PlayerSpeed * kSideDiveSpeedFactor * dt;
+        if (platform::Length(toHit) < platform::Length(s)) s = toHit;
+        s.y = 0.0f;
+        node->SetPosition(node->position() + node->rotation() * s);
+        return;
+    }
+
+    // 6. Highlight effects.
+    UpdateHighlights();
+
+    // 7. Outside play a footballer only yields to pushes.
+    if (!mc.PlayingMatch || Tackled) {
+        move(Vec3(CollidingDirection.x * PlayerSpeed, 0.0f, CollidingDirection.z * PlayerSpeed));
+        return;
+    }
+
+    // 8. In play.
+    if (InPlayMove(p, f, m)) move(m);
+}
+
+float PlayerController::FaceOutfield(Vec3 p, Vec3 last, float dt) {
+    const MatchController& mc = *matchController;
+    if (Tackled || mc.IsGoalScored || IsSideExitPlayer || IsCelebrating) return 1.0f;
+    if (platform::Length(PlayerVelocity) > kRunningThreshold) {
+        ResetTrigger(anim::kIdle);
+        SetTrigger(anim::kRun);
+        const Quat target = platform::LookRotation(Flat(p - last));
+        if (SelectedPlayer) {
+            TurnModelToward(target, kSelectedTurnRate, dt);
+            return 1.0f;
+        }
+        TurnModelToward(target, kOutfieldTurnRate, dt);
+        // A footballer still facing well away from its run does not advance.
+        const float a = platform::Angle(ModelNode()->rotation(), target);
+        return std::max(0.0f, 1.0f - a / kStopAdvancingAngle);
+    }
+    if (!IsKickClip(CurrentClipName())) SetTrigger(anim::kIdle);
+    TurnModelToward(BallFacing(p), kOutfieldTurnRate, dt);
+    return 1.0f;
+}
+
+void PlayerController::FaceGoalkeeper(Vec3 p, float dt) {
+    const MatchController& mc = *matchController;
+    if (IsGoalkeeperJumping || IsGoalkeeperSideJumping || IsGoalkeeperUpJumping || IsCelebrating ||
+        mc.IsGoalScored)
+        return;
+    const bool walkingOff = mc.GoToExit || mc.GoToBanch;
+    if ((mc.IsGoalkeeperBall || mc.IsBallExit) && !walkingOff) {
+        TurnModelToward(platform::LookRotation(Vec3(0.0f) - p), kGoalkeeperCentreTurnRate, dt);
+        return;
+    }
+    const std::string clip = CurrentClipName();
+    if (platform::Length(PlayerVelocity) >= kRunningThreshold) {
+        if (!IsDiveClip(clip)) {
+            ResetTrigger(anim::kIdle);
+            SetTrigger(anim::kRun);
+        }
+        Quat target = BallFacing(p);
+        if (mc.GoToBanch)
+            target = platform::LookRotation(BenchPosition() - p);
+        else if (mc.GoToExit && mc.ExitTransform)
+            target = platform::LookRotation(mc.ExitTransform->position() - p);
+        TurnModelToward(target, kGoalkeeperTurnRate, dt);
+        return;
+    }
+    if (walkingOff) return;
+    if (!IsDiveClip(clip)) SetTrigger(anim::kGoalkeeperIdle);
+    TurnModelToward(BallFacing(p), kGoalkeeperTurnRate, dt);
+}
+
+void PlayerController::TurnModelToward(const Quat& target, float degreesPerSecond, float dt) {
+    SceneObject* model = ModelNode();
+    // Without a character model there is nothing to turn: the footballer's own node never turns.
+    if (model == object()) return;
+    model->SetRotation(platform::RotateTowards(model->rotation(), target, degreesPerSecond * dt));
+}
+
+Quat PlayerController::BallFacing(Vec3 p) const {
+    if (BallDirection != Vec3(0.0f)) return platform::LookRotation(BallDirection);
+    return platform::LookRotation(Vec3(0.0f - p.x, 1.0f - p.y, 0.0f - p.z));
+}
+
+void PlayerController::UpdateHighlights() {
+    const MatchController& mc = *matchController;
+    if (!SelectedPlayer || !mc.PlayingMatch) {
+        for (int i = kHighlightSelected; i <= kHighlightPass; ++i) SetHighlight(i, false);
+        return;
+    }
+    if (IsCelebrating) return;
+    int on = kHighlightSelected;
+    if (mc.IsShootPending)
+        on = kHighlightShoot;
+    else if (mc.IsPassPending)
+        on = kHighlightPass;
+    else if (mc.IsDribbling || mc.PressureLevel > 0)
+        on = kHighlightSprint;
+    for (int i = kHighlightSelected; i <= kHighlightPass; ++i) SetHighlight(i, i == on);
+}
+
+void PlayerController::SetHighlight(int index, bool on) {
+    if (index < 0 || index >= static_cast<int>(ParticleHighlightObjects.size())) return;
+    if (SceneObject* effect = ParticleHighlightObjects[index]; effect && effect->activeSelf() != on)
+        effect->SetActive(on);
+}
+
+void PlayerController::UpdateNameLabel() {
+    if (!PlayerName) return;
+    const bool shown = PlayerName->characterSize != kHiddenNameSize;
+    bool wanted = shown;
+    if (IsGoalkeeper) {
+        const float d = platform::Length(ballDistance);
+        if (!shown && d < kGoalkeeperNameRadius) wanted = true;
+        if (shown && d > kGoalkeeperNameRadius) wanted = false;
+    } else {
+        wanted = closestPlayerFromBallTeam == this;
+    }
+    PlayerName->characterSize = wanted ? kShownNameSize : kHiddenNameSize;
+}
+
+// Stage 8. Returns false when the footballer ends the step without moving; else fills m.
+bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
+    MatchController& mc = *matchController;
+    SceneObject* node = object();
+    // 8.1 The taker of a goal kick or corner waits for the restart.
+    if (mc.IsGoalScored || IsSideExitPlayer || IsGoalkeeperJumping ||
+        (PassOnFirstTouch && mc.IsBallExit))
+        return false;
+    // 8.2
+    node->SetPosition(Vec3(p.x, kPlayHeight, p.z));
+    p = node->position();
+    // 8.3
+    UpdateNameLabel();
+    const float ballRange = platform::Length(ballDistance);
+    const bool ballLive = !mc.IsBallExit && !mc.IsGoalkeeperBall;
+    // 8.4 Tackle lunge.
+    if (Tackling) {
+        m = (platform::Normalized(ballDistance) + CollidingDirection) *
+            (PlayerSpeed * kTackleLungeFactor);
+        m.y = 0.0f;
+        return true;
+    }
+    // 8.5 The computer's automatic tackle.
+    if (closestPlayerFromBallOpponent && ballRange < kAutoTackleBallRadius && !IsGoalkeeper &&
+        !Tackling && mc.LastPlayerTouch && !IsOnUserSide() && mc.LastPlayerTouch != this) {
+        const float opponentToBall = platform::Distance(
+            mc.BallPosition(), closestPlayerFromBallOpponent->object()->position());
+        if (opponentToBall <= kAutoTackleOpponentRadius && ballLive)
+            StartRoutine(routines::kTackleRoutine);
+    }
+    // 8.6 Target and speed factor.
+    Vec3 d(0.0f);
+    float g = f;
+    const bool userSprint = mc.IsDribbling && IsOnUserSide();
+    if (ballRange < kOnTheBallRadius && mc.LastPlayerTouch == this && ballLive) {
+        d = ballDistance;
+        if (userSprint) g = f + kSprintBonus;
+    } else if (closestPlayerFromBallTeam == this && ballLive) {
+        d = ballDistanceLag;
+        if (SelectedPlayer && (userSprint || mc.PressureLevel >= 1)) g = f + kSprintBonus;
+    } else if (SelectedPlayer && ballLive) {
+        const platform::Vec2 axes = JoystickAxes();
+        d = platform::Normalized(Vec3(axes.x, 0.0f, axes.y)) * PlayerSpeed;
+        if (mc.PressureLevel > 0)
+            d = ballRange <= kDirectChaseRadius ? ballDistance : PressingPoint() - p;
+        if (userSprint || mc.PressureLevel >= 1) g = f + kSprintBonus;
+    } else if (secondClosestPlayerFromBall == this && ballLive && ballRange < kSupportRadius &&
+               !SideHasBall()) {
+        d = ballRange <= kDirectChaseRadius ? ballDistanceLag : PressingPoint() - p;
+    } else {
+        SceneObject* n = AttackPosition;
+        g = GoToAttackSpeed;
+        const float ballX = mc.BallPosition().x;
+        if (!SideHasBall()) {
+            n = DefensePosition;
+            g = GoToDefenseSpeed;
+        } else if (mc.IsBallExit && !mc.IsCorner) {
+            const bool ownHalf = HomePlayer ? ballX < 0.0f : ballX > 0.0f;
+            n = ownHalf ? DefensePosition : AttackPosition;
+            g = ownHalf ? GoToDefenseSpeed : GoToAttackSpeed;
+        } else if (mc.IsGoalkeeperBall) {
+            n = DefensePosition;
+            g = f;
+        }
+        // The formation shifts a fifth of the way toward the ball.
+        d = ((n ? n->position() : p) - p) + ballDistance * kFormationPull;
+    }
+    // 8.7 Goalkeeper rush.
+    if (IsGoalkeeper && ballRange < kGoalkeeperRushRadius && ballLive && !SideHasBall())
+        d = ballDistance;
+    // 8.8 Within one unit of its target a footballer slows down in proportion.
+    if (platform::Length(d) > 1.0f) d = platform::Normalized(d) * g * PlayerSpeed;
+    // 8.9
+    m = Vec3(d.x + CollidingDirection.x, CollidingDirection.y, d.z + CollidingDirection.z);
+    return true;
+}
+
+Vec3 PlayerController::PressingPoint() const {
+    const Vec3 v = matchController->BallVelocity();
+    return matchController->BallPosition() + v * (platform::Length(v) * kPressingTimeFactor);
+}
+
+Vec3 PlayerController::BenchPosition() const {
+    SceneObject* bench =
+        HomePlayer ? matchController->HomeBanchTransform : matchController->AwayBanchTransform;
+    return bench ? bench->position() : object()->position();
+}
+
+platform::Vec2 PlayerController::JoystickAxes() const {
+    const auto* joystick = platform::VirtualJoystick::Find(MatchController::kJoystickName);
+    return joystick ? platform::Vec2(joystick->Horizontal(), joystick->Vertical())
+                    : platform::Vec2(0.0f);
+}
+
+bool PlayerController::IsOnUserSide() const {
+    return HomePlayer == matchController->IsPlayerHome;
+}
+
+bool PlayerController::SideHasBall() const {
+    return HomePlayer == matchController->IsHomeBall;
+}
+
+}  // namespace football
