@@ -10,6 +10,7 @@
 #include "game/TeamDataObject.h"
 #include "platform/core/Scene.h"
 #include "ui/GUIManager.h"
+#include "ui/SmoothFollow.h"
 
 namespace football {
 
@@ -65,7 +66,17 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     game->RefereeParent = match.RefereeParent;
     game->RefereePerfilados.assign(match.RefereePerfilados.begin(), match.RefereePerfilados.end());
 
+    // The match camera follows the ball, or holds the rig's preset poses.
+    if (match.camera) {
+        auto* follow = match.camera->AddComponent<SmoothFollow>();
+        follow->objectToFollow = match.ball.object;
+        follow->cameraTransforms = match.cameraTransforms;
+        follow->isActive = true;
+        game->cameraSmoothFollow = follow;
+    }
+
     auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
+    game->ButtonLogoTeams.assign(3 * 32, nullptr);
     const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;
     BuildGameSceneUi(scene, *gui, *game, cup);
 }
