@@ -210,6 +210,13 @@ Routine GameController::MatchIntro() {
     matchInit = false;
 }
 
+namespace {
+// The footballer's character model: the child that carries its animation controller.
+platform::Animator* ModelOf(PlayerController* p) {
+    return p ? p->object()->GetComponentInChildren<platform::Animator>(true) : nullptr;
+}
+}  // namespace
+
 void GameController::PoseInit(int poseID) {
     PlayerCustomization();
     if (!matchController) return;
@@ -218,7 +225,7 @@ void GameController::PoseInit(int poseID) {
         if (!p || !at) return;
         p->IsCelebrating = true;
         p->object()->SetPosition(at->position());
-        if (turn && p->playerAnimator) p->playerAnimator->object()->SetRotation(at->rotation());
+        if (platform::Animator* a = ModelOf(p); turn && a) a->object()->SetRotation(at->rotation());
     };
     auto node = [](const std::vector<SceneObject*>& v, std::size_t i) {
         return i < v.size() ? v[i] : nullptr;
@@ -229,7 +236,7 @@ void GameController::PoseInit(int poseID) {
                 const auto& squad = home ? mc.HomeTeamPlayers : mc.AwayTeamPlayers;
                 if (p >= squad.size() || !squad[p]) continue;
                 place(squad[p], node(mc.PerfiladosTransform, home ? p : p + 11), true);
-                if (platform::Animator* a = squad[p]->playerAnimator) {
+                if (platform::Animator* a = ModelOf(squad[p])) {
                     a->ResetTrigger(anim::kIdle);
                     a->ResetTrigger(anim::kGoalkeeperIdle);
                     a->SetTrigger(pose::kLineUp[p % 3]);
@@ -244,13 +251,13 @@ void GameController::PoseInit(int poseID) {
                                          : p == 6  ? pose::kCrouchRight
                                          : p <= 9  ? pose::kCrouchCentre
                                                    : pose::kCrouchLeft;
-            if (platform::Animator* a = mc.HomeTeamPlayers[p]->playerAnimator) a->SetTrigger(trigger);
+            if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p])) a->SetTrigger(trigger);
         }
     } else if (poseID == 2) {
         SetCamera(3);
         for (std::size_t p = 5; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
             place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), false);
-            if (platform::Animator* a = mc.HomeTeamPlayers[p]->playerAnimator)
+            if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p]))
                 a->SetTrigger(pose::kLiftTrophy);
         }
     }
