@@ -1,17 +1,16 @@
 // Match setup and intro: from a choice in the menus to kick-off.
 #include <string>
 
+#include "content/AnimationNames.h"
 #include "content/GameSceneUi.h"
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
-#include "game/PoseTriggers.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/VirtualJoystick.h"
-#include "players/AnimationNames.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
@@ -211,6 +210,8 @@ Routine GameController::MatchIntro() {
 }
 
 namespace {
+const std::string* const kLineUp[3] = {&anim::kPerfilado, &anim::kPerfilado2, &anim::kPerfilado3};
+
 // The footballer's character model: the child that carries its animation controller.
 platform::Animator* ModelOf(PlayerController* p) {
     return p ? p->object()->GetComponentInChildren<platform::Animator>(true) : nullptr;
@@ -239,7 +240,7 @@ void GameController::PoseInit(int poseID) {
                 if (platform::Animator* a = ModelOf(squad[p])) {
                     a->ResetTrigger(anim::kIdle);
                     a->ResetTrigger(anim::kGoalkeeperIdle);
-                    a->SetTrigger(pose::kLineUp[p % 3]);
+                    a->SetTrigger(*kLineUp[p % 3]);
                 }
             }
         }
@@ -247,10 +248,10 @@ void GameController::PoseInit(int poseID) {
         SetCamera(5);
         for (std::size_t p = 0; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
             place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), true);
-            const std::string& trigger = p <= 5    ? pose::kLineUp[0]
-                                         : p == 6  ? pose::kCrouchRight
-                                         : p <= 9  ? pose::kCrouchCentre
-                                                   : pose::kCrouchLeft;
+            const std::string& trigger = p <= 5    ? anim::kPerfilado
+                                         : p == 6  ? anim::kAbaixadoDireita
+                                         : p <= 9  ? anim::kAbaixadoCentro
+                                                   : anim::kAbaixadoEsquerda;
             if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p])) a->SetTrigger(trigger);
         }
     } else if (poseID == 2) {
@@ -258,7 +259,7 @@ void GameController::PoseInit(int poseID) {
         for (std::size_t p = 5; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
             place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), false);
             if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p]))
-                a->SetTrigger(pose::kLiftTrophy);
+                a->SetTrigger(anim::kLevantarTaca);
         }
     }
 }
