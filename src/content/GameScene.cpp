@@ -11,6 +11,7 @@
 #include "match/MatchSceneComponents.h"
 #include "platform/core/Scene.h"
 #include "ui/GUIManager.h"
+#include "ui/SmoothFollow.h"
 
 namespace football {
 
@@ -66,7 +67,17 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     game->RefereeParent = match.RefereeParent;
     game->RefereePerfilados.assign(match.RefereePerfilados.begin(), match.RefereePerfilados.end());
 
+    // The match camera follows the ball, or holds the rig's preset poses.
+    if (match.camera) {
+        auto* follow = match.camera->AddComponent<SmoothFollow>();
+        follow->objectToFollow = match.ball.object;
+        follow->cameraTransforms = match.cameraTransforms;
+        follow->isActive = true;
+        game->cameraSmoothFollow = follow;
+    }
+
     auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
+    game->ButtonLogoTeams.assign(3 * 32, nullptr);
     const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;
     const GameSceneUi ui = BuildGameSceneUi(scene, *gui, *game, cup);
 

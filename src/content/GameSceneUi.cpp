@@ -1,5 +1,6 @@
 #include "content/GameSceneUi.h"
 
+#include <functional>
 #include <string>
 
 #include "content/TitleScene.h"
@@ -61,6 +62,11 @@ class Builder {
         MainMenu();
         ModeMenu();
         TournamentMenu();
+        FriendlyScreen();
+        TeamChoice();
+        IntroBanner();
+        ScoreBoard();
+        ResultPanel();
         for (int id = 0; id < uiid::kPanelCount; ++id)
             if (!filled_[id]) Placeholder(id);
         FillUnplaced();
@@ -189,6 +195,197 @@ class Builder {
         Wire(MenuButton(card, "BackButton", {0.0f, -200.0f}, "BACK", style::kButtonGrey),
              {uiid::kTournamentMenu}, {uiid::kModeMenu});
         filled_[uiid::kTournamentMenu] = true;
+    }
+
+    platform::Image* ImageAt(int id, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                             Vec4 colour = style::kWhite) {
+        SceneObject* o =
+            ui::CreateImage(parent, "Image" + std::to_string(id), anchor, pos, size, colour);
+        auto* image = o->GetComponent<platform::Image>();
+        gui_.images[id] = image;
+        return image;
+    }
+
+    // A grid of 32 crest buttons (8 x 4); entry g * 32 + i of the logo list shows team i.
+    void TeamGrid(SceneObject* parent, Vec2 centre, int grid,
+                  const std::function<void(int)>& select) {
+        constexpr int kColumns = 8;
+        constexpr float kCell = 100.0f;
+        for (int i = 0; i < 32; ++i) {
+            const float x = centre.x + (static_cast<float>(i % kColumns) - 3.5f) * kCell;
+            const float y = centre.y - static_cast<float>(i / kColumns) * kCell;
+            platform::Button* b =
+                ui::CreateButton(parent, "Team" + std::to_string(i), ui::kCentre, {x, y},
+                                 {90.0f, 90.0f}, "", {1.0f, 1.0f, 1.0f, 0.10f});
+            SceneObject* logo = ui::CreateImage(b->object(), "Logo", ui::kCentre, {0.0f, 0.0f},
+                                                {76.0f, 76.0f}, style::kWhite);
+            logo->GetComponent<platform::Image>()->raycastTarget = false;
+            b->onClick.push_back([select, i] { select(i); });
+            if (grid * 32 + i < static_cast<int>(game_.ButtonLogoTeams.size()))
+                game_.ButtonLogoTeams[static_cast<std::size_t>(grid * 32 + i)] =
+                    logo->GetComponent<platform::Image>();
+            out_.teamButtons.push_back(b->object());
+        }
+    }
+
+    // One side of the friendly screen: heading, crest, name, kit button, squad, team grid.
+    void FriendlySide(SceneObject* p, bool home) {
+        const float cx = home ? -480.0f : 480.0f;
+        platform::Text* heading = ui::CreateText(p, home ? "HomeHeading" : "AwayHeading",
+                                                 ui::kCentre, {cx, 470.0f}, {800.0f, 70.0f},
+                                                 home ? "HOME (YOU)" : "AWAY", 44.0f)
+                                      ->GetComponent<platform::Text>();
+        heading->bold = true;
+        heading->color = style::kGold;
+        ImageAt(home ? uiid::kImageFriendlyHomeLogo : uiid::kImageFriendlyAwayLogo, p, ui::kCentre,
+                {cx - 290.0f, 330.0f}, {170.0f, 170.0f});
+        platform::Text* name =
+            Label(home ? uiid::kLabelFriendlyHomeName : uiid::kLabelFriendlyAwayName, p,
+                  ui::kCentre, {cx + 90.0f, 370.0f}, {560.0f, 80.0f}, 46.0f);
+        name->bold = true;
+        platform::Button* kit = ui::CreateButton(p, home ? "HomeKitButton" : "AwayKitButton",
+                                                 ui::kCentre, {cx + 90.0f, 280.0f},
+                                                 {330.0f, 76.0f}, "CHANGE KIT", style::kButtonBlue);
+        kit->onClick.push_back([this, home] { game_.ChangeUniformColor(home); });
+        platform::Text* squad =
+            Label(home ? uiid::kLabelFriendlyHomeSquad : uiid::kLabelFriendlyAwaySquad, p,
+                  ui::kCentre, {cx, 95.0f}, {800.0f, 250.0f}, 19.0f);
+        squad->alignment = platform::TextAlign::TopLeft;
+        squad->color = {0.85f, 0.9f, 0.95f, 1.0f};
+        TeamGrid(p, {cx, -90.0f}, home ? 0 : 1, [this, home](int team) {
+            if (home)
+                game_.SelectQuickMatchHomeTeam(team);
+            else
+                game_.SelectQuickMatchAwayTeam(team);
+        });
+    }
+
+    void FriendlyScreen() {
+        SceneObject* p = out_.panels[uiid::kFriendly];
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
+        FriendlySide(p, true);
+        FriendlySide(p, false);
+        platform::Button* play = ui::CreateButton(p, "PlayFriendlyButton", ui::kCentre,
+                                                  {0.0f, -480.0f}, {420.0f, 96.0f}, "KICK OFF",
+                                                  style::kButtonGreen);
+        play->onClick.push_back([this] { game_.StartQuickMatch(); });
+        Wire(ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f}, {260.0f, 86.0f},
+                              "BACK", style::kButtonGrey),
+             {uiid::kFriendly}, {uiid::kModeMenu});
+        filled_[uiid::kFriendly] = true;
+    }
+
+    void TeamChoice() {
+        SceneObject* p = out_.panels[uiid::kTournamentTeamChoice];
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
+        platform::Text* h = ui::CreateText(p, "Heading", ui::kCentre, {0.0f, 470.0f},
+                                           {1200.0f, 80.0f}, "Choose your team", 52.0f)
+                                ->GetComponent<platform::Text>();
+        h->bold = true;
+        h->color = style::kGold;
+        ImageAt(uiid::kImageTournamentTeamLogo, p, ui::kCentre, {-520.0f, 300.0f},
+                {200.0f, 200.0f});
+        Label(uiid::kLabelTournamentTeamName, p, ui::kCentre, {-520.0f, 150.0f}, {600.0f, 80.0f},
+              46.0f)
+            ->bold = true;
+        platform::Text* squad = Label(uiid::kLabelTournamentSquad, p, ui::kCentre,
+                                      {-520.0f, -150.0f}, {600.0f, 420.0f}, 24.0f);
+        squad->alignment = platform::TextAlign::TopLeft;
+        TeamGrid(p, {380.0f, 250.0f}, 2, [this](int team) { game_.SelectTournamentTeam(team); });
+        filled_[uiid::kTournamentTeamChoice] = true;
+    }
+
+    void IntroBanner() {
+        SceneObject* p = out_.panels[uiid::kMatchIntro];
+        SceneObject* bar = ui::CreateImage(p, "Banner", ui::kCentre, {0.0f, -330.0f},
+                                           {1500.0f, 230.0f}, style::kPanel);
+        bar->GetComponent<platform::Image>()->cornerRadius = 24.0f;
+        platform::Text* kind = Label(uiid::kLabelIntroTitle, bar, {0.5f, 1.0f}, {0.0f, -40.0f},
+                                     {1400.0f, 60.0f}, 38.0f);
+        kind->color = style::kGold;
+        ImageAt(uiid::kImageIntroHomeLogo, bar, ui::kCentre, {-640.0f, -20.0f}, {130.0f, 130.0f});
+        ImageAt(uiid::kImageIntroAwayLogo, bar, ui::kCentre, {640.0f, -20.0f}, {130.0f, 130.0f});
+        Label(uiid::kLabelIntroHomeName, bar, ui::kCentre, {-300.0f, -20.0f}, {560.0f, 80.0f},
+              50.0f)
+            ->bold = true;
+        Label(uiid::kLabelIntroAwayName, bar, ui::kCentre, {300.0f, -20.0f}, {560.0f, 80.0f},
+              50.0f)
+            ->bold = true;
+        ui::CreateText(bar, "Versus", ui::kCentre, {0.0f, -20.0f}, {80.0f, 80.0f}, "v", 44.0f);
+        filled_[uiid::kMatchIntro] = true;
+    }
+
+    void ScoreBoard() {
+        SceneObject* p = out_.panels[uiid::kScoreBoard];
+        p->GetComponent<platform::PanelAnimator>()->style =
+            platform::PanelAnimator::Style::SlideFromTop;
+        SceneObject* board = ui::CreateImage(p, "Board", ui::kTopLeft, {30.0f, -30.0f},
+                                             {760.0f, 86.0f}, style::kPanel);
+        board->GetComponent<platform::RectTransform>()->pivot = {0.0f, 1.0f};
+        board->GetComponent<platform::Image>()->cornerRadius = 16.0f;
+        ImageAt(uiid::kImageScoreBoardHomeLogo, board, {0.0f, 0.5f}, {45.0f, 0.0f}, {62.0f, 62.0f});
+        Label(uiid::kLabelResultHomeName, board, {0.0f, 0.5f}, {200.0f, 0.0f}, {220.0f, 60.0f},
+              28.0f)
+            ->bold = true;
+        platform::Text* hs = Label(uiid::kLabelScoreBoardHome, board, {0.0f, 0.5f},
+                                   {345.0f, 0.0f}, {60.0f, 70.0f}, 44.0f, "0");
+        hs->bold = true;
+        platform::Text* as = Label(uiid::kLabelScoreBoardAway, board, {0.0f, 0.5f},
+                                   {415.0f, 0.0f}, {60.0f, 70.0f}, 44.0f, "0");
+        as->bold = true;
+        Label(uiid::kLabelResultAwayName, board, {0.0f, 0.5f}, {560.0f, 0.0f}, {220.0f, 60.0f},
+              28.0f)
+            ->bold = true;
+        ImageAt(uiid::kImageScoreBoardAwayLogo, board, {1.0f, 0.5f}, {-45.0f, 0.0f},
+                {62.0f, 62.0f});
+        SceneObject* clock = ui::CreateImage(board, "ClockBox", {0.0f, 0.0f}, {0.0f, -50.0f},
+                                             {300.0f, 52.0f}, style::kGold);
+        clock->GetComponent<platform::RectTransform>()->pivot = {0.0f, 0.5f};
+        clock->GetComponent<platform::Image>()->cornerRadius = 10.0f;
+        platform::Text* half = Label(uiid::kLabelHalf, clock, {0.0f, 0.5f}, {50.0f, 0.0f},
+                                     {80.0f, 48.0f}, 30.0f, "1");
+        half->color = {0.05f, 0.05f, 0.08f, 1.0f};
+        platform::Text* t = Label(uiid::kLabelClock, clock, {0.0f, 0.5f}, {190.0f, 0.0f},
+                                  {180.0f, 48.0f}, 34.0f, "00:00");
+        t->bold = true;
+        t->color = {0.05f, 0.05f, 0.08f, 1.0f};
+        filled_[uiid::kScoreBoard] = true;
+    }
+
+    void ResultPanel() {
+        SceneObject* p = out_.panels[uiid::kResult];
+        SceneObject* card = Card(p, {1100.0f, 560.0f});
+        platform::Text* title = Label(uiid::kLabelResultTitle, card, {0.5f, 1.0f},
+                                      {0.0f, -70.0f}, {1000.0f, 90.0f}, 64.0f);
+        title->bold = true;
+        title->color = style::kGold;
+        ImageAt(uiid::kImageResultHomeLogo, card, ui::kCentre, {-380.0f, 30.0f}, {170.0f, 170.0f});
+        ImageAt(uiid::kImageResultAwayLogo, card, ui::kCentre, {380.0f, 30.0f}, {170.0f, 170.0f});
+        platform::Text* h = Label(uiid::kLabelResultHome, card, ui::kCentre, {-120.0f, 30.0f},
+                                  {160.0f, 150.0f}, 120.0f, "0");
+        h->bold = true;
+        platform::Text* a = Label(uiid::kLabelResultAway, card, ui::kCentre, {120.0f, 30.0f},
+                                  {160.0f, 150.0f}, 120.0f, "0");
+        a->bold = true;
+        ui::CreateText(card, "Dash", ui::kCentre, {0.0f, 30.0f}, {80.0f, 150.0f}, "-", 100.0f);
+        // Object 3: the shoot-out score, shown only after penalties.
+        SceneObject* pens =
+            ui::CreateRect(card, "PenaltyScores", ui::kCentre, {0.0f, -110.0f}, {600.0f, 70.0f});
+        ui::CreateText(pens, "Caption", ui::kCentre, {0.0f, 0.0f}, {260.0f, 60.0f}, "penalties",
+                       30.0f);
+        Label(uiid::kLabelResultHomePenalties, pens, ui::kCentre, {-200.0f, 0.0f}, {100.0f, 60.0f},
+              44.0f, "0");
+        Label(uiid::kLabelResultAwayPenalties, pens, ui::kCentre, {200.0f, 0.0f}, {100.0f, 60.0f},
+              44.0f, "0");
+        gui_.objects[uiid::kObjectPenaltyScores] = pens;
+        // Object 4: starts the second half; one press only (the controller guards it too).
+        platform::Button* second =
+            ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
+                             {480.0f, 100.0f}, "SECOND HALF", style::kButtonGreen);
+        second->onClick.push_back([this] { game_.StartSecondHalf(); });
+        second->object()->SetActive(false);
+        gui_.objects[uiid::kObjectSecondHalfButton] = second->object();
+        filled_[uiid::kResult] = true;
     }
 
     // A screen that later work fills: a heading and a way back so nobody gets stuck.

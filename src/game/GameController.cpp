@@ -3,6 +3,7 @@
 #include "content/GameSceneUi.h"
 #include "game/SceneLayers.h"
 #include "game/StoreKeys.h"
+#include "match/MatchController.h"
 #include "game/TeamDataObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -24,7 +25,15 @@ GameController::GameController()
       FinalsMatchesAwayTeam(9, 0),
       higScores{2, 3, 4, 2, 3, 4, 3, 3, 2, 3, 4, 1, 5, 4},
       medScores{1, 2, 1, 2, 0, 3, 1, 2, 2, 1, 0, 1, 2, 3},
-      lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {}
+      lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {
+    RegisterRoutine<GameController>(kTimerRun, &GameController::TimerRun);
+    RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
+}
+
+// The referee, the advertising and the review prompt hook in here once they exist.
+void GameController::ResetReferee() {}
+void GameController::ReviewPlay() {}
+void GameController::ShowInterstitial() {}
 
 void GameController::Awake() {
     instance = this;
@@ -66,6 +75,7 @@ void GameController::Start() {
     platform::GameTime().scale = 0.65;
     // 4.
     guiManager = GUIManager::instance;
+    matchController = MatchController::instance;
     // 5. Transition overlay, menu backdrop, main menu.
     if (guiManager) {
         guiManager->EnablePanel(uiid::kOverlay);

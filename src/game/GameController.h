@@ -146,10 +146,60 @@ class GameController : public platform::ComponentOf<GameController> {
     // A sound source by index, or null (logged).
     platform::AudioSource* Audio(int index) const;
 
-    // Tournament store.
+    // Names of the routines started by name.
+    static constexpr const char* kTimerRun = "TimerRun";
+    static constexpr const char* kEndHalf = "EndHalf";
+    static constexpr const char* kPenaltyInit = "PenaltyInit";  // of MatchController
+
+    // --- Tournament store ---
     void CheckContinueTournamentButton();
-    // Team selection screens.
+
+    // --- Team, kit and player customisation ---
     void UpdateButtonLogos();
+    void SelectTournamentTeam(int selectedTeamID);
+    void SelectQuickMatchHomeTeam(int selectedTeamID);
+    void SelectQuickMatchAwayTeam(int selectedTeamID);
+    void UpdateHomeUniform();
+    void UpdateUniformSelection(bool isHome, int selectedTeamID);
+    void ChangeUniformColor(bool isHome);
+    void ChangeTournamentUniformColor(bool isHome);
+    void PlayerCustomization();
+    // "number. name" lines, one per footballer of the side's squad, each ending in a line feed.
+    std::string SquadListText(int teamID, bool isHome) const;
+
+    // --- Match setup and intro ---
+    void QuickMatchOpen();
+    void StartQuickMatch();
+    void PreMatchAdvance();
+    void PreMatchBack();
+    platform::Routine MatchIntro();
+    void PoseInit(int poseID);
+    std::string LineUpText(int teamID) const;
+
+    // --- Clock, halves and score board ---
+    platform::Routine TimerRun();
+    platform::Routine EndHalf();
+    void StartSecondHalf();
+    platform::Routine StartSecondHalfRoutine();
+    void UpdateScoreBoard();
+    // "mm:ss" of the clock seconds elapsed in the half.
+    static std::string ClockText(int matchTimer);
+
+    // Matches played to their end since the scene loaded (for the autoplay report).
+    int matchesFinished = 0;
+
+private:
+    void ToggleKit(bool isHome, int teamID);
+    void DressSquad(bool isHome);
+    void CloneFootballers();
+    void SetFootballersActive(bool active);
+    void SetCamera(int positionID);
+    void CameraToFollow();
+    void StopBall();
+    void ResetReferee();
+    void ReviewPlay();
+    void ShowInterstitial();
+    bool secondHalfStarting_ = false;
 };
 
 }  // namespace football

@@ -1,0 +1,219 @@
+// The match clock, the ends of the halves and the score board.
+#include <cstdio>
+#include <string>
+
+#include "content/GameSceneUi.h"
+#include "game/GameController.h"
+#include "match/MatchController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/physics/Rigidbody.h"
+#include "players/PlayerController.h"
+#include "ui/GUIManager.h"
+#include "ui/SmoothFollow.h"
+
+namespace football {
+
+using platform::Routine;
+using platform::Vec3;
+using platform::WaitSeconds;
+
+namespace {
+constexpr int kClockStart = 2700;
+constexpr int kTickSeconds = 10;
+constexpr double kTickWait = 0.22;
+constexpr float kCalmRadius = 25.0f;
+constexpr int kFirstKnockOutMatch = 48;
+constexpr int kLabelHalf = 9;
+constexpr int kLabelClock = 10;
+constexpr int kLabelHomeScore = 11;
+constexpr int kLabelAwayScore = 12;
+constexpr int kLabelHomeScoreCopy = 13;
+constexpr int kLabelAwayScoreCopy = 14;
+constexpr int kLabelResultTitle = 15;
+constexpr int kLabelHomePenalties = 26;
+constexpr int kLabelAwayPenalties = 27;
+constexpr int kObjectPenaltyScores = 3;
+constexpr int kObjectSecondHalfButton = 4;
+constexpr int kMenuMusic = 0;
+constexpr int kAmbience = 1;
+constexpr int kWhistle = 2;
+constexpr int kEndWhistle = 3;
+const char* const kJoystickName = "General";
+
+platform::VirtualJoystick* Joystick() { return platform::VirtualJoystick::Find(kJoystickName); }
+}  // namespace
+
+std::string GameController::ClockText(int matchTimer) {
+    const int elapsed = kClockStart - matchTimer;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", elapsed / 60, elapsed % 60);
+    return buf;
+}
+
+Routine GameController::TimerRun() {
+    MatchController* mc = matchController;
+    if (!mc) co_return;
+    // 1. The clock stands still while the ball is out or a goal is celebrated.
+    if (!mc->IsBallExit && !mc->IsGoalScored) MatchTimer -= kTickSeconds;
+    const int corrected = kClockStart - MatchTimer;
+    co_await WaitSeconds(kTickWait);
+    // 2. Time left: show it and tick again.
+    if (MatchTimer > -8) {
+        if (guiManager) guiManager->UpdateLabelText(kLabelClock, ClockText(kClockStart - corrected));
+        StartRoutine(kTimerRun);
+        co_return;
+    }
+    // 3. Time is up, but the half ends only once play is calm near the centre spot.
+    const Vec3 ball = mc->BallTransform ? mc->BallTransform->position() : Vec3(0.0f);
+    if (platform::Length(ball) >= kCalmRadius || mc->IsGoalScored) {
+        StartRoutine(kTimerRun);
+        co_return;
+    }
+    // 4.
+    const bool level = HomeScore == AwayScore;
+    const bool mustHaveWinner =
+        CurrentMatchType == 0 || (IsCupMode() && TournamentMatchID >= kFirstKnockOutMatch);
+    if (level && MatchHalf == 2 && mustHaveWinner) {
+        mc->StartRoutine(kPenaltyInit);
+    } else {
+        StartRoutine(kEndHalf);
+    }
+}
+
+void GameController::UpdateScoreBoard() {
+    if (!guiManager) return;
+    for (int id : {kLabelHomeScore, kLabelHomeScoreCopy})
+        guiManager->UpdateLabelText(id, std::to_string(HomeScore));
+    for (int id : {kLabelAwayScore, kLabelAwayScoreCopy})
+        guiManager->UpdateLabelText(id, std::to_string(AwayScore));
+}
+
+void GameController::StopBall() {
+    if (!matchController || !matchController->BallTransform) return;
+    if (auto* body = matchController->BallTransform->GetComponent<platform::Rigidbody>()) {
+        body->SetVelocity(Vec3(0.0f));
+        body->SetAngularVelocity(Vec3(0.0f));
+    }
+    matchController->BallTransform->SetPosition({0.0f, 0.5f, 0.0f});
+}
+
+Routine GameController::EndHalf() {
+    MatchController* mc = matchController;
+    // 0. Entry.
+    if (review) ReviewPlay();
+    if (platform::AudioSource* s = Audio(kEndWhistle)) s->Play();
+    if (guiManager) guiManager->DisablePanel(uiid::kMatchControls);
+    if (platform::VirtualJoystick* stick = Joystick()) stick->Disable();
+    if (mc) mc->StopMatch();
+    StopBall();
+    const bool firstHalf = MatchHalf == 1;
+    if (guiManager) {
+        if (firstHalf) {
+            guiManager->UpdateLabelText(kLabelResultTitle, "Half   Time");
+            if (mc) mc->GoToBanch = true;
+            guiManager->SetObjectActive(kObjectPenaltyScores, false);
+        } else {
+            guiManager->UpdateLabelText(kLabelResultTitle, "End   Match");
+            if (mc) mc->GoToExit = true;
+            const bool shootOut = mc && mc->IsPenaltyShooting;
+            guiManager->SetObjectActive(kObjectPenaltyScores, shootOut);
+            if (shootOut) {
+                guiManager->UpdateLabelText(kLabelHomePenalties, std::to_string(HomePenaltyScore));
+                guiManager->UpdateLabelText(kLabelAwayPenalties, std::to_string(AwayPenaltyScore));
+            }
+        }
+        guiManager->UpdateLabelText(kLabelHomeScore, std::to_string(HomeScore));
+        guiManager->UpdateLabelText(kLabelAwayScore, std::to_string(AwayScore));
+        guiManager->DisablePanel(uiid::kScoreBoard);
+        guiManager->EnablePanel(uiid::kResult);
+    } else if (mc) {
+        (firstHalf ? mc->GoToBanch : mc->GoToExit) = true;
+    }
+    co_await WaitSeconds(1.0);
+    // 1.
+    if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+    SetCamera(7);
+    if (firstHalf) {
+        ShowInterstitial();
+        co_await WaitSeconds(1.0);
+        // 2. Half time: the footballers stay at the benches until the second half is started.
+        if (guiManager) guiManager->SetObjectActive(kObjectSecondHalfButton, true);
+        secondHalfStarting_ = false;
+        CameraToFollow();
+        co_return;
+    }
+    co_await WaitSeconds(3.0);
+    // 3. Full time.
+    if (guiManager) {
+        guiManager->DisablePanel(uiid::kResult);
+        guiManager->EnablePanel(uiid::kOverlay);
+    }
+    if (mc) mc->GoToExit = false;
+    co_await WaitSeconds(1.0);
+    // 4. Result.
+    if (CurrentMatchType != 0) {
+        // Tournaments: the result is stored and the other fixtures simulated by the tournament
+        // code; until it exists the user is taken back to the menus.
+        if (guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
+        if (platform::AudioSource* s = Audio(kMenuMusic)) s->Play();
+        if (platform::AudioSource* s = Audio(kAmbience)) s->Stop();
+        if (guiManager) guiManager->EnablePanel(uiid::kMainMenu);
+    } else {
+        if (guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
+        co_await WaitSeconds(1.0);
+        // 5.
+        if (platform::AudioSource* s = Audio(kMenuMusic)) s->Play();
+        if (platform::AudioSource* s = Audio(kAmbience)) s->Stop();
+        if (guiManager) guiManager->EnablePanel(uiid::kFriendly);
+    }
+    // Finish.
+    ShowInterstitial();
+    if (mc) mc->IsPenaltyShooting = false;
+    SetFootballersActive(false);
+    if (RefereeParent) RefereeParent->SetActive(false);
+    CameraToFollow();
+    ++matchesFinished;
+}
+
+void GameController::StartSecondHalf() {
+    // One press starts one second half: a second press before the control hides is ignored, so
+    // two clock chains can never run.
+    if (secondHalfStarting_) return;
+    secondHalfStarting_ = true;
+    StartRoutine(StartSecondHalfRoutine());
+}
+
+Routine GameController::StartSecondHalfRoutine() {
+    MatchController* mc = matchController;
+    // 0.
+    if (guiManager) guiManager->DisablePanel(uiid::kResult);
+    CameraToFollow();
+    if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
+    MatchHalf = 2;
+    MatchTimer = kClockStart;
+    if (guiManager) {
+        guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
+        guiManager->UpdateLabelText(kLabelClock, "00:00");
+    }
+    if (mc) {
+        mc->GoToBanch = false;
+        mc->ResetPlayers(false);
+    }
+    ResetReferee();
+    if (platform::AudioSource* s = Audio(kWhistle)) s->Play();
+    co_await WaitSeconds(1.0);
+    // 1.
+    StartRoutine(kTimerRun);
+    if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
+    if (platform::VirtualJoystick* stick = Joystick()) {
+        stick->Enable();
+        stick->RefreshPlacement();
+    }
+    if (mc) mc->RunMatch();
+    if (guiManager) guiManager->SetObjectActive(kObjectSecondHalfButton, false);
+}
+
+}  // namespace football

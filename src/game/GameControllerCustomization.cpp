@@ -1,0 +1,199 @@
+// Team, kit and player customisation: the team grids, the chosen teams and kits, and the
+// dressing of every footballer from the team database.
+#include <string>
+
+#include "game/GameController.h"
+#include "game/PlayerDataObject.h"
+#include "game/TeamDataObject.h"
+#include "match/MatchController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextLabel3D.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "players/PlayerController.h"
+#include "game/StoreKeys.h"
+#include "ui/GUIManager.h"
+
+namespace football {
+
+namespace {
+// Interface ids of the selection screens.
+constexpr int kImageTournamentTeam = 0;
+constexpr int kImageFriendlyHome = 1;
+constexpr int kImageFriendlyAway = 2;
+constexpr int kLabelTournamentTeam = 0;
+constexpr int kLabelFriendlyHome = 1;
+constexpr int kLabelFriendlyAway = 2;
+constexpr int kLabelHomeSquad = 19;
+constexpr int kLabelHomeSquadCopy = 21;
+constexpr int kLabelAwaySquad = 20;
+constexpr int kHairShapes = 9;
+constexpr int kBootColours = 6;
+
+template <class T>
+T* At(const std::vector<T*>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
+}
+MaterialPtr At(const std::vector<MaterialPtr>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
+}
+void SetTexture(const std::vector<MaterialPtr>& kit, int slot,
+                const std::shared_ptr<platform::Texture>& texture) {
+    if (MaterialPtr m = At(kit, slot)) m->mainTexture = texture;
+}
+}  // namespace
+
+std::string GameController::SquadListText(int teamID, bool isHome) const {
+    TeamDataObject* team = Team(teamID);
+    if (!team) return {};
+    std::size_t count = 11;
+    if (matchController)
+        count = (isHome ? matchController->HomeTeamPlayers : matchController->AwayTeamPlayers).size();
+    std::string text;
+    for (std::size_t i = 0; i < count && i < team->TeamPlayers.size(); ++i) {
+        const PlayerDataObject* p = team->TeamPlayers[i];
+        text += std::to_string(p->PlayerNumber) + ". " + p->PlayerName + "\n";
+    }
+    return text;
+}
+
+void GameController::SelectTournamentTeam(int selectedTeamID) {
+    TeamDataObject* team = Team(selectedTeamID);
+    if (!team) return;
+    TournamentTeamID = selectedTeamID;
+    platform::PreferenceStore::Get().SetInt(keys::kTournamentTeamID, selectedTeamID);
+    if (guiManager) {
+        guiManager->SetImageSprite(kImageTournamentTeam, team->TeamLogo);
+        guiManager->UpdateLabelText(kLabelTournamentTeam, team->TeamName);
+    }
+    UpdateUniformSelection(true, selectedTeamID);
+}
+
+void GameController::SelectQuickMatchHomeTeam(int selectedTeamID) {
+    TeamDataObject* team = Team(selectedTeamID);
+    if (!team) return;
+    QuickMatchHomeTeamID = selectedTeamID;
+    if (guiManager) {
+        guiManager->SetImageSprite(kImageFriendlyHome, team->TeamLogo);
+        guiManager->UpdateLabelText(kLabelFriendlyHome, team->TeamName);
+    }
+    UpdateUniformSelection(true, selectedTeamID);
+}
+
+void GameController::SelectQuickMatchAwayTeam(int selectedTeamID) {
+    TeamDataObject* team = Team(selectedTeamID);
+    if (!team) return;
+    QuickMatchAwayTeamID = selectedTeamID;
+    if (guiManager) {
+        guiManager->SetImageSprite(kImageFriendlyAway, team->TeamLogo);
+        guiManager->UpdateLabelText(kLabelFriendlyAway, team->TeamName);
+    }
+    UpdateUniformSelection(false, selectedTeamID);
+}
+
+void GameController::UpdateHomeUniform() { UpdateUniformSelection(true, TournamentTeamID); }
+
+void GameController::UpdateUniformSelection(bool isHome, int selectedTeamID) {
+    TeamDataObject* team = Team(selectedTeamID);
+    if (!team) return;
+    (isHome ? KitHomeTeamID : KitAwayTeamID) = 0;
+    const auto& kit = isHome ? HomeTeamMaterials : AwayTeamMaterials;
+    SetTexture(kit, 0, team->TeamJerseyHomeSprite);
+    SetTexture(kit, 1, team->TeamJerseyAwaySprite);
+    // The menu figures wear the captain's looks.
+    if (PlayerDataObject* captain = At(team->TeamPlayers, team->PlayerCaptainID)) {
+        const MaterialPtr& body = isHome ? HomeBodyMaterial : AwayBodyMaterial;
+        const MaterialPtr& hair = isHome ? HomeHairMaterial : AwayHairMaterial;
+        if (MaterialPtr skin = At(PlayerBodyType0Materials, captain->PlayerSkinColor); skin && body)
+            body->mainTexture = skin->mainTexture;
+        if (MaterialPtr colour = At(PlayerHairMaterials, captain->PlayerHairColor); colour && hair)
+            hair->color = colour->color;
+    }
+    if (!guiManager) return;
+    const std::string squad = SquadListText(selectedTeamID, isHome);
+    if (isHome) {
+        guiManager->UpdateLabelText(kLabelHomeSquad, squad);
+        guiManager->UpdateLabelText(kLabelHomeSquadCopy, squad);
+    } else {
+        guiManager->UpdateLabelText(kLabelAwaySquad, squad);
+    }
+}
+
+void GameController::ToggleKit(bool isHome, int teamID) {
+    TeamDataObject* team = Team(teamID);
+    if (!team) return;
+    const auto& kit = isHome ? HomeTeamMaterials : AwayTeamMaterials;
+    MaterialPtr worn = At(kit, 0);
+    int& kitID = isHome ? KitHomeTeamID : KitAwayTeamID;
+    if (!worn || worn->mainTexture != team->TeamJerseyHomeSprite) {
+        SetTexture(kit, 0, team->TeamJerseyHomeSprite);
+        SetTexture(kit, 1, team->TeamJerseyAwaySprite);
+        kitID = 0;
+    } else {
+        SetTexture(kit, 0, team->TeamJerseyAwaySprite);
+        SetTexture(kit, 1, team->TeamJerseyHomeSprite);
+        kitID = 1;
+    }
+}
+
+void GameController::ChangeUniformColor(bool isHome) {
+    ToggleKit(isHome, isHome ? QuickMatchHomeTeamID : QuickMatchAwayTeamID);
+}
+
+void GameController::ChangeTournamentUniformColor(bool isHome) {
+    ToggleKit(isHome, isHome ? CurrentHomeTeamID : CurrentAwayTeamID);
+}
+
+void GameController::DressSquad(bool isHome) {
+    const int teamID = isHome ? CurrentHomeTeamID : CurrentAwayTeamID;
+    // A marker (99) or any other id outside the database dresses nobody: the figures keep what
+    // they wear, rather than read past the database.
+    TeamDataObject* team = Team(teamID);
+    if (!team || !matchController) return;
+    const auto& kit = isHome ? HomeTeamMaterials : AwayTeamMaterials;
+    const int kitID = isHome ? KitHomeTeamID : KitAwayTeamID;
+    SetTexture(kit, 0, kitID != 0 ? team->TeamJerseyAwaySprite : team->TeamJerseyHomeSprite);
+    SetTexture(kit, 1, kitID != 0 ? team->TeamJerseyHomeSprite : team->TeamJerseyAwaySprite);
+
+    const auto& squad = isHome ? matchController->HomeTeamPlayers : matchController->AwayTeamPlayers;
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        PlayerController* footballer = squad[i];
+        PlayerDataObject* p = At(team->TeamPlayers, static_cast<int>(i));
+        if (!footballer || !p) continue;
+        if (footballer->BodyShapeObject)
+            if (auto* body = footballer->BodyShapeObject->GetComponent<platform::MeshRenderer>()) {
+                std::vector<MaterialPtr> materials = body->materials();
+                if (materials.size() < 2) materials.resize(2);
+                if (MaterialPtr skin = At(PlayerBodyType0Materials, p->PlayerSkinColor))
+                    materials[0] = skin;
+                if (MaterialPtr eyes = At(PlayerEyesMaterials, p->PlayerEyesColor)) materials[1] = eyes;
+                body->SetMaterials(std::move(materials));
+            }
+        for (int k = 1; k <= kHairShapes; ++k) {
+            platform::SceneObject* hair = At(footballer->HairShapeObjects, k);
+            if (!hair) continue;
+            const bool shown = k == p->PlayerHairType + 1;
+            hair->SetActive(shown);
+            if (shown)
+                if (auto* r = hair->GetComponent<platform::MeshRenderer>())
+                    if (MaterialPtr colour = At(PlayerHairMaterials, p->PlayerHairColor))
+                        r->SetMaterial(colour);
+        }
+        // Boots are a fresh random colour at every dressing.
+        const int boots = platform::Rng().Range(0, kBootColours);
+        if (footballer->BootsShapeObject)
+            if (auto* r = footballer->BootsShapeObject->GetComponent<platform::MeshRenderer>())
+                if (MaterialPtr m = At(PlayerBootsMaterials, boots)) r->SetMaterial(m);
+        if (footballer->PlayerName) footballer->PlayerName->text = p->PlayerName;
+    }
+}
+
+void GameController::PlayerCustomization() {
+    DressSquad(true);
+    DressSquad(false);
+}
+
+}  // namespace football

@@ -1,0 +1,267 @@
+// Match setup and intro: from a choice in the menus to kick-off.
+#include <string>
+
+#include "content/AnimationNames.h"
+#include "content/GameSceneUi.h"
+#include "game/GameController.h"
+#include "game/PlayerDataObject.h"
+#include "game/TeamDataObject.h"
+#include "match/MatchController.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/input/VirtualJoystick.h"
+#include "players/PlayerController.h"
+#include "ui/GUIManager.h"
+#include "ui/SmoothFollow.h"
+
+namespace football {
+
+using platform::Routine;
+using platform::SceneObject;
+using platform::Vec3;
+using platform::WaitSeconds;
+
+namespace {
+constexpr int kClockStart = 2700;
+constexpr int kSlidersHud = 3;
+constexpr int kObjectHudMirror = 1;
+constexpr int kLabelMatchKind = 6;
+constexpr int kLabelHalf = 9;
+constexpr int kLabelClock = 10;
+constexpr int kAmbience = 1;
+constexpr int kMenuMusic = 0;
+constexpr int kWhistle = 2;
+const char* const kJoystickName = "General";
+
+void SetVolume(platform::AudioSource* s, float v) {
+    if (s) s->SetVolume(v);
+}
+}  // namespace
+
+std::string GameController::LineUpText(int teamID) const { return SquadListText(teamID, true); }
+
+void GameController::QuickMatchOpen() {
+    SelectQuickMatchHomeTeam(QuickMatchHomeTeamID);
+    SelectQuickMatchAwayTeam(QuickMatchAwayTeamID);
+}
+
+void GameController::StartQuickMatch() {
+    if (matchInit) return;
+    matchInit = true;
+    CurrentHomeTeamID = QuickMatchHomeTeamID;
+    CurrentAwayTeamID = QuickMatchAwayTeamID;
+    CurrentMatchType = 0;
+    MatchTimer = kClockStart;
+    MatchHalf = 1;
+    HomeScore = AwayScore = 0;
+    // In a friendly the user always plays the home side.
+    if (matchController) matchController->IsPlayerHome = true;
+    StartRoutine(MatchIntro());
+}
+
+void GameController::PreMatchAdvance() {
+    if (matchInit) return;
+    matchInit = true;
+    StartRoutine(MatchIntro());
+}
+
+void GameController::PreMatchBack() {
+    if (!guiManager) return;
+    guiManager->DisablePanel(uiid::kPreMatch);
+    guiManager->EnablePanel(IsCupMode() ? uiid::kCupView : uiid::kLeagueView);
+}
+
+void GameController::SetCamera(int positionID) {
+    if (cameraSmoothFollow) cameraSmoothFollow->positionID = positionID;
+}
+
+void GameController::CameraToFollow() {
+    if (cameraSmoothFollow) cameraSmoothFollow->ReturnToFollow();
+}
+
+void GameController::SetFootballersActive(bool active) {
+    if (!matchController) return;
+    for (auto* squad : {&matchController->HomeTeamPlayers, &matchController->AwayTeamPlayers})
+        for (PlayerController* p : *squad)
+            if (p) p->object()->SetActive(active);
+}
+
+void GameController::CloneFootballers() {
+    if (playerGenerated || !matchController) return;
+    playerGenerated = true;
+    platform::Scene& scene = *object()->scene();
+    auto clone = [&](PlayerController* p, std::size_t templ) {
+        if (!p || templ >= CharacterTemplates.size() || !CharacterTemplates[templ]) return;
+        SceneObject* figure = scene.Instantiate(*CharacterTemplates[templ], p->object());
+        figure->SetLocalPosition(Vec3(0.0f, -1.0f, 0.0f));
+        figure->SetLocalScale(Vec3(1.0f));
+    };
+    const auto& home = matchController->HomeTeamPlayers;
+    const auto& away = matchController->AwayTeamPlayers;
+    for (std::size_t i = 0; i < home.size(); ++i) clone(home[i], i == 0 ? 4 : 2);
+    for (std::size_t i = 0; i < away.size(); ++i) clone(away[i], i == 0 ? 5 : 3);
+}
+
+Routine GameController::MatchIntro() {
+    // 0. Set-up.
+    CloneFootballers();
+    SetFootballersActive(true);
+    SetCamera(9);
+    if (matchController) {
+        matchController->FirstShootOK = false;
+        matchController->IsGoalkeeperBall = false;
+        if (matchController->CelebrationScenaryObject)
+            matchController->CelebrationScenaryObject->SetActive(false);
+    }
+    TeamDataObject* home = Team(CurrentHomeTeamID);
+    TeamDataObject* away = Team(CurrentAwayTeamID);
+    if (guiManager) {
+        for (int i = 0; i < kSlidersHud; ++i) guiManager->SetSliderValue(i, 0.5f);
+        if (SceneObject* mirror = guiManager->Object(kObjectHudMirror)) {
+            const bool playerHome = !matchController || matchController->IsPlayerHome;
+            mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
+        }
+        guiManager->UpdateLabelText(kLabelMatchKind,
+                                    CurrentMatchType != 0 ? "Tournament   Match" : "Friendly   Match");
+    }
+    if (platform::AudioSource* crowd = Audio(kAmbience)) {
+        crowd->SetVolume(0.2f);
+        crowd->Play();
+    }
+    PlayerCustomization();
+    if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
+        RefereePerfilados[0]->parent()->SetActive(true);
+    PoseInit(0);
+    if (guiManager) {
+        for (int id : {5, 7, 9, 17})
+            if (home) guiManager->SetImageSprite(id, home->TeamLogo);
+        for (int id : {6, 8, 10, 18})
+            if (away) guiManager->SetImageSprite(id, away->TeamLogo);
+        for (int id : {7, 16})
+            if (home) guiManager->UpdateLabelText(id, home->TeamName);
+        for (int id : {8, 17})
+            if (away) guiManager->UpdateLabelText(id, away->TeamName);
+        guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
+        for (int id : {11, 13}) guiManager->UpdateLabelText(id, std::to_string(HomeScore));
+        for (int id : {12, 14}) guiManager->UpdateLabelText(id, std::to_string(AwayScore));
+        guiManager->UpdateLabelText(kLabelClock, "00:00");
+        guiManager->DisableActivePanels(uiid::kOverlay);
+        guiManager->EnablePanel(uiid::kMatchIntro);
+    }
+    co_await WaitSeconds(1.0);
+    // 1. The overlay reveals the line-up.
+    if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+    co_await WaitSeconds(2.0);
+    // 2.
+    if (guiManager) guiManager->DisablePanel(uiid::kMatchIntro);
+    co_await WaitSeconds(2.5);
+    // 3. The pan along the line-up.
+    if (cameraSmoothFollow) cameraSmoothFollow->SetInitialPositionByID(3);
+    SetCamera(SmoothFollow::kIntroPan);
+    co_await WaitSeconds(6.0);
+    // 4.
+    if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
+    co_await WaitSeconds(0.5);
+    // 5. Behind the overlay: the referee takes the field and both squads their kick-off places.
+    if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+    if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
+        RefereePerfilados[0]->parent()->SetActive(false);
+    if (RefereeParent) RefereeParent->SetActive(true);
+    if (matchController) matchController->ResetPlayers(true);
+    SetCamera(6);
+    co_await WaitSeconds(2.0);
+    // 6.
+    SetCamera(7);
+    co_await WaitSeconds(0.5);
+    // 7-11. The menu music fades into the crowd.
+    SetVolume(Audio(kAmbience), 0.3f);
+    SetVolume(Audio(kMenuMusic), 0.8f);
+    co_await WaitSeconds(0.25);
+    SetVolume(Audio(kAmbience), 0.4f);
+    SetVolume(Audio(kMenuMusic), 0.6f);
+    co_await WaitSeconds(0.25);
+    SetVolume(Audio(kAmbience), 0.5f);
+    SetVolume(Audio(kMenuMusic), 0.4f);
+    co_await WaitSeconds(0.25);
+    SetVolume(Audio(kMenuMusic), 0.2f);
+    co_await WaitSeconds(0.25);
+    if (platform::AudioSource* music = Audio(kMenuMusic)) {
+        music->Stop();
+        music->SetVolume(1.0f);
+    }
+    co_await WaitSeconds(0.25);
+    // 12.
+    CameraToFollow();
+    co_await WaitSeconds(0.75);
+    // 13.
+    if (platform::AudioSource* whistle = Audio(kWhistle)) whistle->Play();
+    if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
+    co_await WaitSeconds(1.0);
+    // 14. Kick-off.
+    StartRoutine(kTimerRun);
+    if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
+    if (platform::VirtualJoystick* stick = platform::VirtualJoystick::Find(kJoystickName)) {
+        stick->Enable();
+        stick->RefreshPlacement();
+    }
+    if (matchController) matchController->RunMatch();
+    matchInit = false;
+}
+
+namespace {
+const std::string* const kLineUp[3] = {&anim::kPerfilado, &anim::kPerfilado2, &anim::kPerfilado3};
+
+// The footballer's character model: the child that carries its animation controller.
+platform::Animator* ModelOf(PlayerController* p) {
+    return p ? p->object()->GetComponentInChildren<platform::Animator>(true) : nullptr;
+}
+}  // namespace
+
+void GameController::PoseInit(int poseID) {
+    PlayerCustomization();
+    if (!matchController) return;
+    auto& mc = *matchController;
+    auto place = [](PlayerController* p, SceneObject* at, bool turn) {
+        if (!p || !at) return;
+        p->IsCelebrating = true;
+        p->object()->SetPosition(at->position());
+        if (platform::Animator* a = ModelOf(p); turn && a) a->object()->SetRotation(at->rotation());
+    };
+    auto node = [](const std::vector<SceneObject*>& v, std::size_t i) {
+        return i < v.size() ? v[i] : nullptr;
+    };
+    if (poseID == 0) {
+        for (std::size_t p = 0; p < 11; ++p) {
+            for (bool home : {true, false}) {
+                const auto& squad = home ? mc.HomeTeamPlayers : mc.AwayTeamPlayers;
+                if (p >= squad.size() || !squad[p]) continue;
+                place(squad[p], node(mc.PerfiladosTransform, home ? p : p + 11), true);
+                if (platform::Animator* a = ModelOf(squad[p])) {
+                    a->ResetTrigger(anim::kIdle);
+                    a->ResetTrigger(anim::kGoalkeeperIdle);
+                    a->SetTrigger(*kLineUp[p % 3]);
+                }
+            }
+        }
+    } else if (poseID == 1) {
+        SetCamera(5);
+        for (std::size_t p = 0; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
+            place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), true);
+            const std::string& trigger = p <= 5    ? anim::kPerfilado
+                                         : p == 6  ? anim::kAbaixadoDireita
+                                         : p <= 9  ? anim::kAbaixadoCentro
+                                                   : anim::kAbaixadoEsquerda;
+            if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p])) a->SetTrigger(trigger);
+        }
+    } else if (poseID == 2) {
+        SetCamera(3);
+        for (std::size_t p = 5; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
+            place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), false);
+            if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p]))
+                a->SetTrigger(anim::kLevantarTaca);
+        }
+    }
+}
+
+}  // namespace football

@@ -1,0 +1,47 @@
+#pragma once
+// The match camera rig: follows play (mode 0) or holds a preset pose chosen by positionID.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+
+namespace football {
+
+class SmoothFollow : public platform::ComponentOf<SmoothFollow> {
+public:
+    // Modes: 0 follow, 4 intro pan, 99 held view, n >= 1 holds cameraTransforms[n - 1].
+    static constexpr int kFollow = 0;
+    static constexpr int kIntroPan = 4;
+    static constexpr int kHeldView = 99;
+
+    platform::SceneObject* objectToFollow = nullptr;
+    bool isActive = false;
+    int positionID = 0;
+    std::vector<platform::SceneObject*> cameraTransforms;
+    platform::Vec3 initialPosition{0.0f};
+    platform::Quat initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    platform::Vec3 tempPosition{0.0f};
+    platform::Quat tempRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float speed = 2.0f;
+    float initialZ = 0.0f;
+
+    void Start() override;
+    // Cameras move after everything else has moved this frame.
+    void LateUpdate() override;
+    // Places the camera on cameraTransforms[id] at once (the index is not reduced by one).
+    void SetInitialPositionByID(int id);
+    // Back to following, from the rest position (what callers of mode 0 do).
+    void ReturnToFollow();
+
+    // The point mode 0 pulls the camera towards, for a followed object at (x, z).
+    platform::Vec3 FollowGoal(float x, float z, bool isHomeBall) const;
+
+    void RemapReferences(const platform::CloneMap& map) override;
+
+private:
+    void Hold(const platform::SceneObject& pose);
+};
+
+}  // namespace football
