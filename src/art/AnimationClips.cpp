@@ -1,5 +1,6 @@
 #include "art/AnimationClips.h"
 
+#include <algorithm>
 #include <string>
 
 namespace art {
@@ -156,32 +157,34 @@ std::vector<PoseClip> Make() {
                       K(0.45f, kStand)}));
     c.push_back(Clip(clip::kSlideTackle, 0.9f, false,
                      {K(0.0f, Stride(1)),
+                      // Leaning back on the hip, the leading leg along the grass, the other
+                      // tucked under.
                       K(0.18f,
                         {{B::Hips, {-55, 0, 0}},
-                         {B::Spine, {25, 0, 0}},
-                         {B::UpperLegL, {-95, 0, 0}},
+                         {B::Spine, {15, 0, 0}},
+                         {B::UpperLegL, {-32, 0, 0}},
                          {B::LowerLegL, {5, 0, 0}},
-                         {B::UpperLegR, {-35, 0, 0}},
-                         {B::LowerLegR, {100, 0, 0}},
+                         {B::UpperLegR, {15, 0, 0}},
+                         {B::LowerLegR, {105, 0, 0}},
                          {B::UpperArmL, {20, 0, -70}},
                          {B::UpperArmR, {-20, 0, 40}}},
-                        {0, -0.62f, 0.3f}),
+                        {0, -0.74f, 0.3f}),
                       K(0.75f,
                         {{B::Hips, {-60, 0, 0}},
-                         {B::Spine, {28, 0, 0}},
-                         {B::UpperLegL, {-95, 0, 0}},
-                         {B::UpperLegR, {-38, 0, 0}},
-                         {B::LowerLegR, {100, 0, 0}},
+                         {B::Spine, {18, 0, 0}},
+                         {B::UpperLegL, {-30, 0, 0}},
+                         {B::UpperLegR, {15, 0, 0}},
+                         {B::LowerLegR, {105, 0, 0}},
                          {B::UpperArmL, {25, 0, -75}},
                          {B::UpperArmR, {-20, 0, 45}}},
-                        {0, -0.66f, 0.5f}),
+                        {0, -0.76f, 0.5f}),
                       K(0.9f,
-                        {{B::Hips, {-45, 0, 0}},
-                         {B::Spine, {30, 0, 0}},
-                         {B::UpperLegL, {-80, 0, 0}},
-                         {B::UpperLegR, {-45, 0, 0}},
-                         {B::LowerLegR, {90, 0, 0}}},
-                        {0, -0.6f, 0.5f})}));
+                        {{B::Hips, {-50, 0, 0}},
+                         {B::Spine, {20, 0, 0}},
+                         {B::UpperLegL, {-35, 0, 0}},
+                         {B::UpperLegR, {10, 0, 0}},
+                         {B::LowerLegR, {100, 0, 0}}},
+                        {0, -0.72f, 0.5f})}));
     c.push_back(Clip(clip::kFall, 1.0f, false,
                      {K(0.0f, kStand),
                       K(0.25f,
@@ -209,9 +212,9 @@ std::vector<PoseClip> Make() {
                          {B::LowerArmR, {-45, 0, 0}},
                          {B::LowerLegR, {45, 0, 0}}},
                         {0, -0.84f, 0.6f})}));
-    const Rot handsOnHead{{B::Spine, {22, 0, 0}},         {B::Head, {28, 0, 0}},
-                          {B::UpperArmL, {-45, 0, -120}}, {B::UpperArmR, {-45, 0, 120}},
-                          {B::LowerArmL, {-125, 0, 0}},   {B::LowerArmR, {-125, 0, 0}}};
+    const Rot handsOnHead{{B::Spine, {20, 0, 0}},         {B::Head, {25, 0, 0}},
+                          {B::UpperArmL, {35, 0, -140}},  {B::UpperArmR, {35, 0, 140}},
+                          {B::LowerArmL, {-20, 0, -105}}, {B::LowerArmR, {-20, 0, 105}}};
     Rot slumped = handsOnHead;
     slumped[1] = {B::Head, {34, -10, 0}};
     c.push_back(Clip(clip::kSuffering, 2.4f, true,
@@ -287,15 +290,15 @@ std::vector<PoseClip> Make() {
                      {B::Head, {-3, 0, 0}}};
     c.push_back(
         Clip(clip::kLineUp, 3.0f, true, {K(0.0f, lineUp), K(1.5f, lineUp, {0, -0.008f, 0})}));
-    const Rot heart{{B::UpperArmR, {-28, 0, -22}},
-                    {B::LowerArmR, {-115, 0, 0}},
+    const Rot heart{{B::UpperArmR, {-25, 0, -10}},
+                    {B::LowerArmR, {-100, -70, 0}},
                     {B::UpperArmL, {0, 0, -3}},
                     {B::LowerArmL, {-5, 0, 0}},
                     {B::Head, {-5, 0, 0}}};
     c.push_back(Clip(clip::kLineUpHandOnHeart, 3.0f, true,
                      {K(0.0f, heart), K(1.5f, heart, {0, -0.008f, 0})}));
-    const Rot crossed{{B::UpperArmR, {-30, 0, -14}}, {B::LowerArmR, {-105, 0, 0}},
-                      {B::UpperArmL, {-34, 0, 14}},  {B::LowerArmL, {-105, 0, 0}},
+    const Rot crossed{{B::UpperArmR, {-30, 0, -10}}, {B::LowerArmR, {-95, -75, 0}},
+                      {B::UpperArmL, {-35, 0, 10}},  {B::LowerArmL, {-95, 75, 0}},
                       {B::Spine, {-3, 0, 0}},        {B::Head, {-6, 0, 0}}};
     c.push_back(Clip(clip::kLineUpArmsCrossed, 3.0f, true,
                      {K(0.0f, crossed), K(1.5f, crossed, {0, -0.008f, 0})}));
@@ -455,6 +458,19 @@ std::vector<PoseClip> Make() {
                       K(0.9f, {{B::Spine, {12, -10, 0}},
                                {B::UpperArmR, {-70, 0, 10}},
                                {B::UpperArmL, {0, 0, -10}}})}));
+    // The referee walks and stands like the footballers; every trophy id lifts the same way.
+    PoseClip refIdle = c.front(), refRun = c[1];
+    refIdle.name = std::string(clip::kRefereeIdle);
+    refRun.name = std::string(clip::kRefereeRun);
+    c.push_back(refIdle);
+    c.push_back(refRun);
+    const PoseClip lift = *std::find_if(
+        c.begin(), c.end(), [](const PoseClip& p) { return p.name == clip::kTrophyLift; });
+    for (int id = 0; id < clip::kTrophyIds; ++id) {
+        PoseClip copy = lift;
+        copy.name = std::string(clip::kTrophyLiftPrefix) + std::to_string(id);
+        c.push_back(copy);
+    }
     return c;
 }
 }  // namespace
@@ -505,7 +521,19 @@ const std::vector<TriggerClip>& AnimationClips::Triggers() {
 
 std::string_view AnimationClips::ClipForTrigger(std::string_view trigger) {
     constexpr std::string_view kTrophyPrefix = "levantar-taca-";
-    if (trigger.substr(0, kTrophyPrefix.size()) == kTrophyPrefix) return clip::kTrophyLift;
+    if (trigger.substr(0, kTrophyPrefix.size()) == kTrophyPrefix) {
+        // Each trophy id has its clip; an id without one lifts the trophy all the same.
+        static std::vector<std::string> names = [] {
+            std::vector<std::string> n;
+            for (int id = 0; id < clip::kTrophyIds; ++id)
+                n.push_back(std::string(clip::kTrophyLiftPrefix) + std::to_string(id));
+            return n;
+        }();
+        const std::string_view id = trigger.substr(kTrophyPrefix.size());
+        for (int i = 0; i < clip::kTrophyIds; ++i)
+            if (id == std::to_string(i)) return names[static_cast<std::size_t>(i)];
+        return clip::kTrophyLift;
+    }
     for (const TriggerClip& t : Triggers())
         if (t.trigger == trigger) return t.clip;
     return {};

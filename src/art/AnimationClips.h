@@ -1,7 +1,8 @@
 #pragma once
 // The keyframed clips of the footballers, goalkeepers, referee and menu figures, and the clip
-// each animation trigger of the game plays. The four clips the game asks for by name are
-// "Chute" (shot), "Passe" (pass), "Pulo Direita" and "Pulo Esquerda" (the dives).
+// each animation trigger of the game plays, named as the character controllers name them. The
+// four clips the game asks for by name are "Chute" (shot), "Passe" (pass), "Pulo Direita" and
+// "Pulo Esquerda" (the dives).
 
 #include <string_view>
 #include <vector>
@@ -15,29 +16,34 @@ inline constexpr std::string_view kIdle = "Idle";
 inline constexpr std::string_view kRun = "Run";
 inline constexpr std::string_view kShot = "Chute";
 inline constexpr std::string_view kPass = "Passe";
-inline constexpr std::string_view kSlideTackle = "Slide Tackle";
-inline constexpr std::string_view kFall = "Fall";
-inline constexpr std::string_view kSuffering = "Suffering";
-inline constexpr std::string_view kCelebrateArmsUp = "Celebrate Arms Up";
-inline constexpr std::string_view kCelebrateKneeSlide = "Celebrate Knee Slide";
-inline constexpr std::string_view kCelebrateFistPump = "Celebrate Fist Pump";
-inline constexpr std::string_view kCelebrateAeroplane = "Celebrate Aeroplane";
-inline constexpr std::string_view kLineUp = "Line Up";
-inline constexpr std::string_view kLineUpHandOnHeart = "Line Up Hand On Heart";
-inline constexpr std::string_view kLineUpArmsCrossed = "Line Up Arms Crossed";
-inline constexpr std::string_view kCrouchRight = "Photo Crouch Right";
-inline constexpr std::string_view kCrouchCentre = "Photo Crouch Centre";
-inline constexpr std::string_view kCrouchLeft = "Photo Crouch Left";
-inline constexpr std::string_view kTrophyLift = "Trophy Lift";
-inline constexpr std::string_view kThrowInHold = "Throw-In Hold";
-inline constexpr std::string_view kThrowInThrow = "Throw-In Throw";
-inline constexpr std::string_view kGoalkeeperReady = "Goalkeeper Ready";
+inline constexpr std::string_view kSlideTackle = "Carrinho";
+inline constexpr std::string_view kFall = "Caido";
+inline constexpr std::string_view kSuffering = "Lamento";
+inline constexpr std::string_view kCelebrateArmsUp = "Comemoracao 2";
+inline constexpr std::string_view kCelebrateKneeSlide = "Comemoracao 3";
+inline constexpr std::string_view kCelebrateFistPump = "Comemoracao 4";
+inline constexpr std::string_view kCelebrateAeroplane = "Comemoracao 5";
+inline constexpr std::string_view kLineUp = "Perfilado";
+inline constexpr std::string_view kLineUpHandOnHeart = "Perfilado 2";
+inline constexpr std::string_view kLineUpArmsCrossed = "Perfilado 3";
+inline constexpr std::string_view kCrouchRight = "Abaixado Direita";
+inline constexpr std::string_view kCrouchCentre = "Abaixado Centro";
+inline constexpr std::string_view kCrouchLeft = "Abaixado Esquerda";
+inline constexpr std::string_view kTrophyLift = "Levantar Taca";
+inline constexpr std::string_view kThrowInHold = "Lateral Parado";
+inline constexpr std::string_view kThrowInThrow = "Lateral Cobranca";
+inline constexpr std::string_view kGoalkeeperReady = "Goleiro Parado";
 inline constexpr std::string_view kDiveRight = "Pulo Direita";
 inline constexpr std::string_view kDiveLeft = "Pulo Esquerda";
-inline constexpr std::string_view kGoalkeeperJumpUp = "Goalkeeper Jump Up";
-inline constexpr std::string_view kGoalkeeperFlatten = "Goalkeeper Flatten";
-inline constexpr std::string_view kGoalkeeperCatch = "Goalkeeper Catch";
-inline constexpr std::string_view kGoalkeeperLaunch = "Goalkeeper Launch";
+inline constexpr std::string_view kGoalkeeperJumpUp = "Defesa Alta";
+inline constexpr std::string_view kGoalkeeperFlatten = "Espalmar";
+inline constexpr std::string_view kGoalkeeperCatch = "Segurar";
+inline constexpr std::string_view kGoalkeeperLaunch = "Reposicao";
+inline constexpr std::string_view kRefereeIdle = "Arbitro Parado";
+inline constexpr std::string_view kRefereeRun = "Arbitro Correndo";
+// The trophy lift of each trophy id: "Levantar Taca 0" and so on.
+inline constexpr std::string_view kTrophyLiftPrefix = "Levantar Taca ";
+inline constexpr int kTrophyIds = 4;
 }  // namespace clip
 
 struct TriggerClip {
@@ -52,7 +58,7 @@ class AnimationClips {
     // Null when there is no clip of that name.
     static const PoseClip* Find(std::string_view name);
     // The clip each trigger the game fires plays. "levantar-taca-" followed by a trophy id
-    // plays the trophy lift like "levantar-taca".
+    // plays that trophy's lift ("Levantar Taca 2"), or the plain lift for an id without one.
     static const std::vector<TriggerClip>& Triggers();
     static std::string_view ClipForTrigger(std::string_view trigger);
 };

@@ -5,16 +5,20 @@
 
 #include "art/CharacterMaterials.h"
 #include "art/CharacterTemplates.h"
+#include "art/ClipRegistration.h"
 #include "art/GameSounds.h"
 #include "art/GoalParticles.h"
 #include "art/Stadium.h"
+#include "content/CharacterControllers.h"
 #include "content/PitchLayout.h"
 #include "content/TeamArtwork.h"
 #include "content/TeamDatabase.h"
 #include "game/GameController.h"
 #include "game/TeamDataObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace football {
@@ -76,7 +80,24 @@ void BuildGameSceneArt(platform::Scene& scene, GameController& game) {
     game.HomeHairMaterial = m.homeHair;
     game.AwayHairMaterial = m.awayHair;
 
-    const auto templates = art::CharacterTemplates::Build(scene, m);
+    // Each figure carries the animator of its kind; the clips are registered once per run.
+    static const bool clipsRegistered = [] {
+        art::RegisterAnimationClips(platform::ClipLibrary::Global());
+        return true;
+    }();
+    (void)clipsRegistered;
+    static const CharacterControllers controllers = [] {
+        std::string error;
+        CharacterControllers c =
+            CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
+        if (!error.empty()) platform::DebugLog("art: " + error);
+        return c;
+    }();
+    const auto templates = art::CharacterTemplates::Build(
+        scene, m, [](platform::SceneObject& model, art::CharacterKind kind) {
+            if (auto controller = controllers.ForTemplate(static_cast<int>(kind)))
+                model.AddComponent<platform::Animator>(controller);
+        });
     game.CharacterTemplates.assign(templates.begin(), templates.end());
 
     platform::SceneObject* audio = scene.CreateObject("AudioSources");

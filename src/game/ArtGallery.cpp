@@ -277,8 +277,8 @@ class Gallery {
         }
         const int rows = static_cast<int>((shown.size() + perRow - 1) / perRow);
         const float depth = (rows - 1) * dz;
-        AddCameraAndSun(s, {0, 4.0f + depth * 0.6f, -9.0f - depth * 0.4f}, {0, 0.6f, depth * 0.45f},
-                        55);
+        AddCameraAndSun(s, {0, 3.2f + depth * 0.55f, -6.5f - depth * 0.15f},
+                        {0, 0.7f, depth * 0.42f}, 58);
     }
 
     void Ceremony(platform::Scene& s) {

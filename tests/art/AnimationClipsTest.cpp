@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "art/CharacterTemplates.h"
+#include "art/ClipRegistration.h"
+#include "content/CharacterControllers.h"
 #include "platform/core/Engine.h"
 
 using namespace art;
@@ -103,4 +105,45 @@ TEST(AnimationClips, ApplyPosesTheBonesOfABuiltFigure) {
     platform::SceneObject* hand = CharacterTemplates::FindBone(*figure, Bone::HandR);
     platform::SceneObject* head = CharacterTemplates::FindBone(*figure, Bone::Head);
     EXPECT_GT(hand->position().y, head->position().y);
+}
+
+// Every clip a character controller plays is drawn by the art, and every trigger the art poses
+// is one its controller answers, so no state shows a figure frozen at rest.
+TEST(AnimationClips, ControllersAndClipsAgree) {
+    std::string error;
+    const auto controllers = football::CharacterControllers::Load(
+        football::CharacterControllers::DefaultDirectory(), error);
+    ASSERT_TRUE(error.empty()) << error;
+    platform::ClipLibrary library;
+    RegisterAnimationClips(library);
+    for (int t = 0; t < kCharacterTemplateCount; ++t) {
+        const auto controller = controllers.ForTemplate(t);
+        ASSERT_NE(controller, nullptr) << t;
+        for (const auto& state : controller->states)
+            EXPECT_NE(library.Find(state.clip), nullptr) << controller->name << ": " << state.clip;
+    }
+    for (const TriggerClip& tc : AnimationClips::Triggers()) {
+        const bool keeper = tc.trigger.substr(0, 10) == "goalkeeper";
+        const auto& controller = keeper ? controllers.goalkeeper : controllers.outfield;
+        EXPECT_TRUE(controller->HasTrigger(std::string(tc.trigger))) << tc.trigger;
+    }
+}
+
+TEST(AnimationClips, RegisteredClipsKeepTheirPoses) {
+    const PoseClip* shot = AnimationClips::Find(clip::kShot);
+    const auto converted = ToAnimationClip(*shot);
+    EXPECT_EQ(converted->name, "Chute");
+    EXPECT_FLOAT_EQ(converted->length, shot->length);
+    for (std::size_t i = 0; i < converted->tracks.size(); ++i) {
+        const auto& track = converted->tracks[i];
+        int bone = 0;
+        while (bone < kBoneCount && BoneName(static_cast<Bone>(bone)) != track.bone) ++bone;
+        ASSERT_LT(bone, kBoneCount) << track.bone;
+        for (float t : {0.0f, 0.13f, 0.3f, 0.5f}) {
+            const auto pose = converted->Sample(i, t);
+            EXPECT_LT(platform::Angle(pose.rotation, shot->Rotation(static_cast<Bone>(bone), t)),
+                      2.0f)
+                << track.bone << " at " << t;
+        }
+    }
 }
