@@ -7,6 +7,7 @@
 #include "content/Scenes.h"
 #include "content/TeamDatabaseFile.h"
 #include "content/TitleScene.h"
+#include "game/ArtGallery.h"
 #include "game/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "football: %s\n", teamsError.c_str());
         return 1;
     }
+
+    // The art gallery renders its own scenes offscreen and needs no display.
+    if (!options.galleryDir.empty())
+        return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");

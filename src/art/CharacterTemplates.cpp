@@ -102,7 +102,7 @@ void Mirror(MeshRenderer& part, MeshRenderer& source, std::size_t from, std::siz
 std::shared_ptr<platform::Mesh> NumberMesh(int number) {
     MeshBuilder b;
     const std::string digits = std::to_string(number);
-    const float h = 0.15f, w = 0.1f, bottom = 0.1f;
+    const float h = 0.19f, w = 0.09f, bottom = 0.08f;
     // The shirt's back face leans with the torso's taper: follow it just above the cloth.
     auto backZ = [](float y) {
         const float r = 0.17f + (0.225f - 0.17f) * (y + 0.02f) / 0.32f;

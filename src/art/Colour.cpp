@@ -27,8 +27,10 @@ std::optional<Colour> Colour::FromHex(std::string_view hex) {
 }
 
 std::uint32_t PackRgba(const Colour& c) {
+    // Hot in every generator: branch-free clamp.
     auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        return static_cast<std::uint32_t>(v * 255.0f + 0.5f);
     };
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
 }

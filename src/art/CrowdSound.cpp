@@ -32,10 +32,15 @@ void Chant(std::vector<float>& out, float start, float gain) {
             BandPass vowel(700.0f, 3.0f);
             const auto first = static_cast<std::size_t>(t0 * kRate);
             const auto count = static_cast<std::size_t>(0.5f * kRate);
+            const float step = hz * detune / kRate;
+            const auto rise = static_cast<std::size_t>(0.06f * kRate);
+            const float fall = std::exp(-1.0f / (0.25f * kRate));
+            float phase = v * 0.13f, env = 0.0f;
             for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-                const float t = i / kRate;
-                float saw = std::fmod(hz * detune * t + v * 0.13f, 1.0f) * 2.0f - 1.0f;
-                out[first + i] += vowel(saw) * Envelope(t, 0.06f, 0.25f) * gain;
+                phase += step;
+                if (phase >= 1.0f) phase -= 1.0f;
+                env = i < rise ? static_cast<float>(i) / static_cast<float>(rise) : env * fall;
+                out[first + i] += vowel(phase * 2.0f - 1.0f) * env * gain;
             }
         }
     }

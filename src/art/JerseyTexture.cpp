@@ -95,14 +95,27 @@ void JerseyTexture::DigitCell(int digit, float& u0, float& v0, float& u1, float&
 Image JerseyTexture::Generate(const KitDescription& kit, const Image* crest) {
     Image img(kSize, kSize, kit.shirt);
     const Colour trim = kit.secondary;
-    // Shirt: the pattern sampled 2 x 2 per pixel for soft edges, a little fabric shading.
+    // Shirt: the pattern at every pixel corner; where a pixel's corners disagree it lies on an
+    // edge and is sampled 2 x 2 for a soft edge. A little fabric shading.
+    std::vector<char> corner(static_cast<std::size_t>((kSize + 1) * (kShirtRows + 1)));
+    for (int y = 0; y <= kShirtRows; ++y)
+        for (int x = 0; x <= kSize; ++x)
+            corner[static_cast<std::size_t>(y * (kSize + 1) + x)] = Secondary(
+                kit.pattern, static_cast<float>(x) / kSize, static_cast<float>(y) / kShirtRows);
     for (int y = 0; y < kShirtRows; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            float cover = 0.0f;
-            for (int s = 0; s < 4; ++s) {
-                const float u = (x + 0.25f + 0.5f * (s & 1)) / kSize;
-                const float v = (y + 0.25f + 0.5f * (s >> 1)) / kShirtRows;
-                cover += Secondary(kit.pattern, u, v) ? 0.25f : 0.0f;
+            auto at = [&](int cx, int cy) {
+                return corner[static_cast<std::size_t>(cy * (kSize + 1) + cx)];
+            };
+            const int corners = at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1);
+            float cover = corners == 4 ? 1.0f : 0.0f;
+            if (corners != 0 && corners != 4) {
+                cover = 0.0f;
+                for (int s = 0; s < 4; ++s) {
+                    const float u = (x + 0.25f + 0.5f * (s & 1)) / kSize;
+                    const float v = (y + 0.25f + 0.5f * (s >> 1)) / kShirtRows;
+                    cover += Secondary(kit.pattern, u, v) ? 0.25f : 0.0f;
+                }
             }
             const float v = (y + 0.5f) / kShirtRows;
             Colour c = kit.shirt.Mixed(kit.secondary, cover);

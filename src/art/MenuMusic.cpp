@@ -38,7 +38,8 @@ void AddTone(std::vector<float>& out, float start, float length, float hz, float
     const float fall = std::exp(-1.0f / (decay * kRate));
     const float release = std::exp(-2.0f / (decay * kRate));
     float env = 0.0f;
-    for (std::int64_t i = 0; i < count; ++i) {
+    std::size_t at = static_cast<std::size_t>(first) % n;
+    for (std::int64_t i = 0; i < count; ++i, at = at + 1 == n ? 0 : at + 1) {
         if (i < rise)
             env = static_cast<float>(i) / static_cast<float>(rise);
         else
@@ -51,7 +52,7 @@ void AddTone(std::vector<float>& out, float start, float length, float hz, float
             sum += cur / static_cast<float>(h * h);
         }
         // Wrap round: the loop's tail sounds over its head.
-        out[static_cast<std::size_t>(first + i) % n] += sum * env * gain;
+        out[at] += sum * env * gain;
         const float nc = c * cw - s * sw;
         s = s * cw + c * sw;
         c = nc;

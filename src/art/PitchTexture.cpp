@@ -29,27 +29,36 @@ void PaintGrass(Image& img, const PitchMarkings& m) {
             grain[static_cast<std::size_t>(gy * gw + gx)] =
                 FractalNoise(gx * kGrainStep * unit * 1.7f, gy * kGrainStep * unit * 1.7f, 3, 7);
     const float stripe = m.halfLength / kStripesPerHalf;
+    // Mown bands across the pitch depend on x alone, with a soft edge where the mower turned.
+    std::vector<Colour> bands(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const float px = -m.GrassHalfLength() + (x + 0.5f) * unit;
+        const float band = std::fmod(std::fabs(px) / stripe, 2.0f);
+        const float edge = std::clamp((std::fabs(band - 1.0f) - 0.97f) * 30.0f, 0.0f, 1.0f);
+        const float t = (band < 1.0f ? 0.0f : 1.0f) * (1.0f - edge) + 0.5f * edge;
+        bands[static_cast<std::size_t>(x)] = kGrassLight.Mixed(kGrassDark, t);
+    }
     for (int y = 0; y < h; ++y) {
         const int gy = y / kGrainStep;
         const float ty = static_cast<float>(y % kGrainStep) / kGrainStep;
         for (int x = 0; x < w; ++x) {
             const Vec2 p{-m.GrassHalfLength() + (x + 0.5f) * unit,
                          -m.GrassHalfWidth() + (y + 0.5f) * unit};
-            // Mown bands across the pitch, with a soft edge where the mower turned.
-            const float band = std::fmod(std::fabs(p.x) / stripe, 2.0f);
-            const float edge = std::clamp((std::fabs(band - 1.0f) - 0.97f) * 30.0f, 0.0f, 1.0f);
-            const float t = (band < 1.0f ? 0.0f : 1.0f) * (1.0f - edge) + 0.5f * edge;
             const int gx = x / kGrainStep;
             const float tx = static_cast<float>(x % kGrainStep) / kGrainStep;
             auto g = [&](int i, int j) { return grain[static_cast<std::size_t>(j * gw + i)]; };
             const float n = (g(gx, gy) * (1 - tx) + g(gx + 1, gy) * tx) * (1 - ty) +
                             (g(gx, gy + 1) * (1 - tx) + g(gx + 1, gy + 1) * tx) * ty;
             const float blade = LatticeNoise(x, y, 11) - 0.5f;
-            Colour grass = kGrassLight.Mixed(kGrassDark, t);
+            Colour grass = bands[static_cast<std::size_t>(x)];
             grass = grass.Scaled(1.0f + (n - 0.5f) * 0.16f + blade * 0.07f);
             // Worn turf round the centre spot.
-            const float wear = std::clamp(1.0f - glm::length(p) / 14.0f, 0.0f, 1.0f) * 0.12f;
-            img.Set(x, y, grass.Mixed(Colour::Rgb(120, 140, 70), wear));
+            const float d2 = glm::dot(p, p);
+            if (d2 < 14.0f * 14.0f) {
+                const float wear = (1.0f - std::sqrt(d2) / 14.0f) * 0.12f;
+                grass = grass.Mixed(Colour::Rgb(120, 140, 70), wear);
+            }
+            img.Set(x, y, grass);
         }
     }
 }

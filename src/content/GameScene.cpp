@@ -59,6 +59,8 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     game->TeamDataParent = BuildTeamDatabase(scene, database);
 
     BuildGameSceneArt(scene, *game);
+    BuildTeamArt(*game, database);
+    BuildVenueArt(scene, *game);
 
     // The pitch, the squads' nodes, the poses and the camera rig.
     const MatchSceneNodes match = MatchSceneBuilder::Build(scene, nullptr);

@@ -5,10 +5,20 @@
 
 #include "art/CharacterMaterials.h"
 #include "art/CharacterTemplates.h"
+#include "art/ClipRegistration.h"
 #include "art/GameSounds.h"
+#include "art/GoalParticles.h"
+#include "art/Stadium.h"
+#include "content/CharacterControllers.h"
+#include "content/PitchLayout.h"
+#include "content/TeamArtwork.h"
+#include "content/TeamDatabase.h"
 #include "game/GameController.h"
+#include "game/TeamDataObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace football {
@@ -31,6 +41,25 @@ const std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCo
     return clips;
 }
 
+art::PitchMarkings Markings() {
+    using namespace pitch;
+    art::PitchMarkings m;
+    m.halfLength = kGoalLineX;
+    m.halfWidth = kTouchLineZ;
+    m.centreCircleRadius = kCentreCircleRadius;
+    m.penaltySpotDistance = kPenaltySpotDistance;
+    m.penaltyAreaDepth = kPenaltyAreaDepth;
+    m.penaltyAreaHalfWidth = kPenaltyAreaHalfWidth;
+    m.goalAreaDepth = kGoalAreaDepth;
+    m.goalAreaHalfWidth = kGoalAreaHalfWidth;
+    m.cornerArcRadius = kCornerArcRadius;
+    m.goalHalfWidth = kGoalHalfWidth;
+    m.goalHeight = kGoalHeight;
+    m.goalDepth = kGoalDepth;
+    m.postRadius = kPostRadius;
+    return m;
+}
+
 template <class Array>
 std::vector<platform::MaterialPtr> ToVector(const Array& a) {
     return std::vector<platform::MaterialPtr>(a.begin(), a.end());
@@ -51,7 +80,24 @@ void BuildGameSceneArt(platform::Scene& scene, GameController& game) {
     game.HomeHairMaterial = m.homeHair;
     game.AwayHairMaterial = m.awayHair;
 
-    const auto templates = art::CharacterTemplates::Build(scene, m);
+    // Each figure carries the animator of its kind; the clips are registered once per run.
+    static const bool clipsRegistered = [] {
+        art::RegisterAnimationClips(platform::ClipLibrary::Global());
+        return true;
+    }();
+    (void)clipsRegistered;
+    static const CharacterControllers controllers = [] {
+        std::string error;
+        CharacterControllers c =
+            CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
+        if (!error.empty()) platform::DebugLog("art: " + error);
+        return c;
+    }();
+    const auto templates = art::CharacterTemplates::Build(
+        scene, m, [](platform::SceneObject& model, art::CharacterKind kind) {
+            if (auto controller = controllers.ForTemplate(static_cast<int>(kind)))
+                model.AddComponent<platform::Animator>(controller);
+        });
     game.CharacterTemplates.assign(templates.begin(), templates.end());
 
     platform::SceneObject* audio = scene.CreateObject("AudioSources");
@@ -63,6 +109,28 @@ void BuildGameSceneArt(platform::Scene& scene, GameController& game) {
         source->group = i == 0 ? platform::AudioGroup::Music : platform::AudioGroup::Effects;
         game.AudioSources.push_back(source);
     }
+}
+
+void BuildTeamArt(GameController& game, const TeamDatabase& database) {
+    if (!game.TeamDataParent) return;
+    std::size_t i = 0;
+    for (const auto& child : game.TeamDataParent->children()) {
+        auto* team = child->GetComponent<TeamDataObject>();
+        if (!team || i >= database.teams.size()) continue;
+        const TeamArtwork art = TeamArtwork::Make(database.teams[i++]);
+        team->TeamLogo.texture = art.logo;
+        team->TeamJerseyHomeSprite = art.homeJersey;
+        team->TeamJerseyAwaySprite = art.awayJersey;
+    }
+}
+
+void BuildVenueArt(platform::Scene& scene, GameController& game) {
+    art::StadiumOptions venue;
+    venue.markings = Markings();
+    art::Stadium::Build(scene, nullptr, venue);
+    // The confetti rises over the centre of the pitch, in view of every camera pose.
+    platform::SceneObject* effects = scene.CreateObject("Effects");
+    game.GoalParticles = art::GoalParticles::Add(*effects, {0.0f, 0.5f, 0.0f});
 }
 
 }  // namespace football

@@ -10,7 +10,13 @@ class Scene;
 namespace football {
 
 class GameController;
+struct TeamDatabase;
 
 void BuildGameSceneArt(platform::Scene& scene, GameController& game);
+// Every team's logo and two jersey textures, on the team records below game.TeamDataParent (in
+// database order).
+void BuildTeamArt(GameController& game, const TeamDatabase& database);
+// The stadium round the pitch (at the match layout's dimensions) and the goal's confetti.
+void BuildVenueArt(platform::Scene& scene, GameController& game);
 
 }  // namespace football

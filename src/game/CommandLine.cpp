@@ -91,6 +91,11 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--screenshot-after", "SECONDS", "game time before the screenshot (default 1)",
          [](Options& o, const std::string& v) { return ParseSeconds(v, o.screenshotAfter); }},
+        {"--gallery", "DIR", "write PNG pictures of the game's art into DIR, then quit",
+         [](Options& o, const std::string& v) {
+             o.galleryDir = v;
+             return !v.empty();
+         }},
     };
     return specs;
 }

@@ -25,6 +25,7 @@ struct Options {
     int msaa = -1;                 // -1: 4 on a GPU, none on a software rasteriser
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
+    std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
 };
 
 struct ParseResult {
