@@ -1,0 +1,208 @@
+// The friendly's flow in the real game scene: the intro, the clock and the ends of the halves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/GameScene.h"
+#include "content/Scenes.h"
+#include "content/TeamDatabaseFile.h"
+#include "content/UiIds.h"
+#include "game/GameController.h"
+#include "game/PlayerDataObject.h"
+#include "game/TeamDataObject.h"
+#include "match/MatchController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Text.h"
+#include "players/PlayerController.h"
+#include "ui/GUIManager.h"
+
+using namespace platform;
+using namespace football;
+
+namespace {
+
+std::shared_ptr<const TeamDatabase> CupDatabase() {
+    auto load = TeamDatabaseFile::Load(std::string(FOOTBALL_ASSET_DIR) + "/teams/cup.json");
+    EXPECT_TRUE(load.ok()) << load.error;
+    return std::make_shared<const TeamDatabase>(std::move(*load.database));
+}
+
+struct MatchFlow : ::testing::Test {
+    Engine engine;
+    TweenSystem tweens{engine};
+    GameController* game = nullptr;
+    MatchController* match = nullptr;
+    GUIManager* gui = nullptr;
+
+    void SetUp() override {
+        PreferenceStore::UseMemory();
+        RegisterScenes(engine, CupDatabase());
+        engine.LoadScene(kGameSceneIndex);
+        engine.Frame(1.0 / 60);
+        engine.Frame(1.0 / 60);
+        game = GameController::instance;
+        match = MatchController::instance;
+        gui = GUIManager::instance;
+        ASSERT_TRUE(game && match && gui);
+    }
+    void TearDown() override { PreferenceStore::Reset(); }
+
+    // Runs frames until `seconds` of game time have passed.
+    void Play(double seconds) {
+        const double end = engine.time().time + seconds;
+        while (engine.time().time < end - 1e-9) engine.Frame(1.0 / 30);
+    }
+    std::string Label(int id) const { return gui->labelTexts[id]->text; }
+    bool PanelOpen(int id) const {
+        for (int open : gui->activePanels)
+            if (open == id) return true;
+        return false;
+    }
+    // The clock on its own, with the ball put somewhere and no one on the pitch to move it.
+    void StartClockWithBallAt(Vec3 ball, int matchTimer) {
+        match->BallTransform->SetPosition(ball);
+        if (auto* body = match->BallTransform->GetComponent<Rigidbody>()) body->isKinematic = true;
+        game->MatchTimer = matchTimer;
+        if (game->MatchHalf != 2) game->MatchHalf = 1;
+        game->StartRoutine(GameController::kTimerRun);
+    }
+    int ClockChains() const {
+        // Each pending tick is one instance of the named routine.
+        return game->IsRoutineRunning(GameController::kTimerRun) ? 1 : 0;
+    }
+};
+
+TEST(MatchClock, TextCountsUpFromZeroToFortyFive) {
+    const struct {
+        int matchTimer;
+        const char* text;
+    } cases[] = {{2700, "00:00"}, {2690, "00:10"}, {2640, "01:00"},
+                 {2100, "10:00"}, {10, "44:50"},   {0, "45:00"}};
+    for (const auto& c : cases) EXPECT_EQ(GameController::ClockText(c.matchTimer), c.text);
+}
+
+TEST_F(MatchFlow, ClockReadsFortyFiveAndStaysThereUntilPlayCalmsNearTheCentre) {
+    StartClockWithBallAt({30.0f, 0.5f, 0.0f}, 20);
+    // Ticks at 0, 0.22 and 0.44 s; each shows its value once its wait is over.
+    Play(0.22 * 2 + 0.05);
+    EXPECT_EQ(game->MatchTimer, -10);
+    EXPECT_EQ(Label(uiid::kLabelClock), "45:00");
+    // Time is up, but the ball is 30 from the centre spot: play goes on, the label stays.
+    Play(0.22 * 6);
+    EXPECT_LT(game->MatchTimer, -40);
+    EXPECT_EQ(Label(uiid::kLabelClock), "45:00");
+    EXPECT_FALSE(game->IsRoutineRunning(GameController::kEndHalf));
+    EXPECT_EQ(ClockChains(), 1);
+    // Within 25 of it, the first half ends (level, so never penalties in the first half).
+    match->BallTransform->SetPosition({10.0f, 0.5f, 0.0f});
+    Play(0.3);
+    EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
+    EXPECT_EQ(ClockChains(), 0);
+    EXPECT_EQ(Label(uiid::kLabelResultTitle), "Half   Time");
+    EXPECT_TRUE(PanelOpen(uiid::kResult));
+}
+
+TEST_F(MatchFlow, ClockStandsStillWhileTheBallIsOutOrAGoalIsCelebrated) {
+    StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 1200);
+    Play(0.25);
+    for (bool* flag : {&match->IsBallExit, &match->IsGoalScored}) {
+        *flag = true;
+        // The tick under way still shows the value it took before the flag was set.
+        Play(0.22);
+        const int frozenAt = game->MatchTimer;
+        const std::string label = Label(uiid::kLabelClock);
+        Play(0.22 * 4);
+        EXPECT_EQ(game->MatchTimer, frozenAt);
+        EXPECT_EQ(Label(uiid::kLabelClock), label);
+        EXPECT_EQ(ClockChains(), 1);  // the ticks go on
+        *flag = false;
+        Play(0.22);
+        EXPECT_EQ(game->MatchTimer, frozenAt - 10);
+    }
+}
+
+TEST_F(MatchFlow, ALevelFriendlyAfterTheSecondHalfDoesNotEndInADraw) {
+    game->CurrentMatchType = 0;
+    game->MatchHalf = 2;
+    game->HomeScore = game->AwayScore = 1;
+    LogCapture log;
+    StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 0);
+    Play(0.3);
+    // The shoot-out decides it, not the end of the match.
+    EXPECT_FALSE(game->IsRoutineRunning(GameController::kEndHalf));
+    EXPECT_NE(Label(uiid::kLabelResultTitle), "End   Match");
+    EXPECT_EQ(ClockChains(), 0);
+}
+
+TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
+    game->CurrentMatchType = 0;
+    game->MatchHalf = 2;
+    game->HomeScore = 2;
+    game->AwayScore = 1;
+    StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 0);
+    Play(0.3);
+    EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
+    EXPECT_EQ(Label(uiid::kLabelResultTitle), "End   Match");
+}
+
+TEST_F(MatchFlow, LineUpTextIsOneNumberedLinePerSquadPlace) {
+    TeamDataObject* team = game->Team(0);
+    ASSERT_NE(team, nullptr);
+    const std::string text = game->LineUpText(0);
+    std::string expected;
+    for (int p = 0; p < 11; ++p)
+        expected += std::to_string(team->TeamPlayers[p]->PlayerNumber) + ". " +
+                    team->TeamPlayers[p]->PlayerName + "\n";
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+}
+
+TEST_F(MatchFlow, TwoPressesStartOneIntroAndTheSecondMatchReusesTheFigures) {
+    game->QuickMatchOpen();
+    game->StartQuickMatch();
+    game->StartQuickMatch();  // a second press while the intro runs
+    EXPECT_TRUE(game->matchInit);
+    EXPECT_TRUE(match->IsPlayerHome);
+    auto figures = [&] {
+        std::size_t n = 0;
+        for (PlayerController* p : match->HomeTeamPlayers) n += p->object()->children().size();
+        return n;
+    };
+    Play(1.0);
+    const std::size_t afterFirstClone = figures();
+    EXPECT_GT(afterFirstClone, 0u);
+    // The intro runs to its kick-off once: one clock chain, play started, the guard cleared.
+    Play(20.0);
+    EXPECT_FALSE(game->matchInit);
+    EXPECT_TRUE(match->PlayingMatch);
+    EXPECT_EQ(ClockChains(), 1);
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly   Match");
+
+    // A later match in the same scene load clones nothing new.
+    game->StopAllRoutines();
+    match->StopMatch();
+    game->StartQuickMatch();
+    Play(1.0);
+    EXPECT_EQ(figures(), afterFirstClone);
+}
+
+TEST_F(MatchFlow, SecondPressOnStartSecondHalfStartsNoSecondClock) {
+    game->MatchHalf = 1;
+    game->StartSecondHalf();
+    game->StartSecondHalf();
+    Play(1.5);
+    EXPECT_EQ(game->MatchHalf, 2);
+    EXPECT_EQ(game->MatchTimer < 2700, true);
+    EXPECT_EQ(ClockChains(), 1);
+    // Two ticks later there is still exactly one tick per 0.22 s.
+    const int before = game->MatchTimer;
+    Play(0.22 * 2);
+    EXPECT_EQ(before - game->MatchTimer, 20);
+}
+
+}  // namespace
