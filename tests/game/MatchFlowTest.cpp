@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/GameScene.h"
+#include "GameSceneFixture.h"
 #include "content/Scenes.h"
 #include "content/TeamDatabaseFile.h"
 #include "content/UiIds.h"
@@ -26,42 +26,10 @@ using namespace football;
 
 namespace {
 
-std::shared_ptr<const TeamDatabase> CupDatabase() {
-    auto load = TeamDatabaseFile::Load(std::string(FOOTBALL_ASSET_DIR) + "/teams/cup.json");
-    EXPECT_TRUE(load.ok()) << load.error;
-    return std::make_shared<const TeamDatabase>(std::move(*load.database));
-}
-
-struct MatchFlow : ::testing::Test {
-    Engine engine;
-    TweenSystem tweens{engine};
-    GameController* game = nullptr;
-    MatchController* match = nullptr;
-    GUIManager* gui = nullptr;
-
+struct MatchFlow : football::testing::GameSceneFixture {
     void SetUp() override {
-        PreferenceStore::UseMemory();
-        RegisterScenes(engine, CupDatabase());
-        engine.LoadScene(kGameSceneIndex);
-        engine.Frame(1.0 / 60);
-        engine.Frame(1.0 / 60);
-        game = GameController::instance;
-        match = MatchController::instance;
-        gui = GUIManager::instance;
-        ASSERT_TRUE(game && match && gui);
-    }
-    void TearDown() override { PreferenceStore::Reset(); }
-
-    // Runs frames until `seconds` of game time have passed.
-    void Play(double seconds) {
-        const double end = engine.time().time + seconds;
-        while (engine.time().time < end - 1e-9) engine.Frame(1.0 / 30);
-    }
-    std::string Label(int id) const { return gui->labelTexts[id]->text; }
-    bool PanelOpen(int id) const {
-        for (int open : gui->activePanels)
-            if (open == id) return true;
-        return false;
+        GameSceneFixture::SetUp();
+        Load();
     }
     // The clock on its own, with the ball put somewhere and no one on the pitch to move it.
     void StartClockWithBallAt(Vec3 ball, int matchTimer) {
