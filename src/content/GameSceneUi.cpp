@@ -64,6 +64,7 @@ class Builder {
         TournamentMenu();
         FriendlyScreen();
         TeamChoice();
+        PreMatchScreen();
         IntroBanner();
         ScoreBoard();
         ResultPanel();
@@ -231,10 +232,10 @@ class Builder {
     // One side of the friendly screen: heading, crest, name, kit button, squad, team grid.
     void FriendlySide(SceneObject* p, bool home) {
         const float cx = home ? -480.0f : 480.0f;
-        platform::Text* heading = ui::CreateText(p, home ? "HomeHeading" : "AwayHeading",
-                                                 ui::kCentre, {cx, 470.0f}, {800.0f, 70.0f},
-                                                 home ? "HOME (YOU)" : "AWAY", 44.0f)
-                                      ->GetComponent<platform::Text>();
+        platform::Text* heading =
+            ui::CreateText(p, home ? "HomeHeading" : "AwayHeading", ui::kCentre, {cx, 470.0f},
+                           {800.0f, 70.0f}, home ? "HOME (YOU)" : "AWAY", 44.0f)
+                ->GetComponent<platform::Text>();
         heading->bold = true;
         heading->color = style::kGold;
         ImageAt(home ? uiid::kImageFriendlyHomeLogo : uiid::kImageFriendlyAwayLogo, p, ui::kCentre,
@@ -244,8 +245,8 @@ class Builder {
                   ui::kCentre, {cx + 90.0f, 370.0f}, {560.0f, 80.0f}, 46.0f);
         name->bold = true;
         platform::Button* kit = ui::CreateButton(p, home ? "HomeKitButton" : "AwayKitButton",
-                                                 ui::kCentre, {cx + 90.0f, 280.0f},
-                                                 {330.0f, 76.0f}, "CHANGE KIT", style::kButtonBlue);
+                                                 ui::kCentre, {cx + 90.0f, 280.0f}, {330.0f, 76.0f},
+                                                 "CHANGE KIT", style::kButtonBlue);
         kit->onClick.push_back([this, home] { game_.ChangeUniformColor(home); });
         platform::Text* squad =
             Label(home ? uiid::kLabelFriendlyHomeSquad : uiid::kLabelFriendlyAwaySquad, p,
@@ -265,9 +266,9 @@ class Builder {
         ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
         FriendlySide(p, true);
         FriendlySide(p, false);
-        platform::Button* play = ui::CreateButton(p, "PlayFriendlyButton", ui::kCentre,
-                                                  {0.0f, -480.0f}, {420.0f, 96.0f}, "KICK OFF",
-                                                  style::kButtonGreen);
+        platform::Button* play =
+            ui::CreateButton(p, "PlayFriendlyButton", ui::kCentre, {0.0f, -480.0f}, {420.0f, 96.0f},
+                             "KICK OFF", style::kButtonGreen);
         play->onClick.push_back([this] { game_.StartQuickMatch(); });
         Wire(ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f}, {260.0f, 86.0f},
                               "BACK", style::kButtonGrey),
@@ -295,6 +296,41 @@ class Builder {
         filled_[uiid::kTournamentTeamChoice] = true;
     }
 
+    // Both line-ups of a tournament match, with a kit button per side.
+    void PreMatchScreen() {
+        SceneObject* p = out_.panels[uiid::kPreMatch];
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
+        platform::Text* h = ui::CreateText(p, "Heading", ui::kCentre, {0.0f, 470.0f},
+                                           {1200.0f, 80.0f}, "Line-ups", 52.0f)
+                                ->GetComponent<platform::Text>();
+        h->bold = true;
+        h->color = style::kGold;
+        for (bool home : {true, false}) {
+            const float cx = home ? -480.0f : 480.0f;
+            ImageAt(home ? uiid::kImagePreMatchHomeLogo : uiid::kImagePreMatchAwayLogo, p,
+                    ui::kCentre, {cx - 290.0f, 330.0f}, {170.0f, 170.0f});
+            Label(home ? uiid::kLabelPreMatchHomeName : uiid::kLabelPreMatchAwayName, p,
+                  ui::kCentre, {cx + 90.0f, 370.0f}, {560.0f, 80.0f}, 46.0f)
+                ->bold = true;
+            platform::Button* kit = ui::CreateButton(
+                p, home ? "HomeKitButton" : "AwayKitButton", ui::kCentre, {cx + 90.0f, 280.0f},
+                {330.0f, 76.0f}, "CHANGE KIT", style::kButtonBlue);
+            kit->onClick.push_back([this, home] { game_.ChangeTournamentUniformColor(home); });
+            platform::Text* lineUp =
+                Label(home ? uiid::kLabelPreMatchHomeLineUp : uiid::kLabelPreMatchAwayLineUp, p,
+                      ui::kCentre, {cx, -60.0f}, {800.0f, 560.0f}, 30.0f);
+            lineUp->alignment = platform::TextAlign::TopLeft;
+            lineUp->color = {0.85f, 0.9f, 0.95f, 1.0f};
+        }
+        platform::Button* play = ui::CreateButton(p, "PlayButton", ui::kCentre, {0.0f, -480.0f},
+                                                  {420.0f, 96.0f}, "KICK OFF", style::kButtonGreen);
+        play->onClick.push_back([this] { game_.PreMatchAdvance(); });
+        platform::Button* back = ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f},
+                                                  {260.0f, 86.0f}, "BACK", style::kButtonGrey);
+        back->onClick.push_back([this] { game_.PreMatchBack(); });
+        filled_[uiid::kPreMatch] = true;
+    }
+
     void IntroBanner() {
         SceneObject* p = out_.panels[uiid::kMatchIntro];
         SceneObject* bar = ui::CreateImage(p, "Banner", ui::kCentre, {0.0f, -330.0f},
@@ -308,8 +344,7 @@ class Builder {
         Label(uiid::kLabelIntroHomeName, bar, ui::kCentre, {-300.0f, -20.0f}, {560.0f, 80.0f},
               50.0f)
             ->bold = true;
-        Label(uiid::kLabelIntroAwayName, bar, ui::kCentre, {300.0f, -20.0f}, {560.0f, 80.0f},
-              50.0f)
+        Label(uiid::kLabelIntroAwayName, bar, ui::kCentre, {300.0f, -20.0f}, {560.0f, 80.0f}, 50.0f)
             ->bold = true;
         ui::CreateText(bar, "Versus", ui::kCentre, {0.0f, -20.0f}, {80.0f, 80.0f}, "v", 44.0f);
         filled_[uiid::kMatchIntro] = true;
@@ -327,11 +362,11 @@ class Builder {
         Label(uiid::kLabelResultHomeName, board, {0.0f, 0.5f}, {200.0f, 0.0f}, {220.0f, 60.0f},
               28.0f)
             ->bold = true;
-        platform::Text* hs = Label(uiid::kLabelScoreBoardHome, board, {0.0f, 0.5f},
-                                   {345.0f, 0.0f}, {60.0f, 70.0f}, 44.0f, "0");
+        platform::Text* hs = Label(uiid::kLabelScoreBoardHome, board, {0.0f, 0.5f}, {345.0f, 0.0f},
+                                   {60.0f, 70.0f}, 44.0f, "0");
         hs->bold = true;
-        platform::Text* as = Label(uiid::kLabelScoreBoardAway, board, {0.0f, 0.5f},
-                                   {415.0f, 0.0f}, {60.0f, 70.0f}, 44.0f, "0");
+        platform::Text* as = Label(uiid::kLabelScoreBoardAway, board, {0.0f, 0.5f}, {415.0f, 0.0f},
+                                   {60.0f, 70.0f}, 44.0f, "0");
         as->bold = true;
         Label(uiid::kLabelResultAwayName, board, {0.0f, 0.5f}, {560.0f, 0.0f}, {220.0f, 60.0f},
               28.0f)
@@ -342,8 +377,8 @@ class Builder {
                                              {300.0f, 52.0f}, style::kGold);
         clock->GetComponent<platform::RectTransform>()->pivot = {0.0f, 0.5f};
         clock->GetComponent<platform::Image>()->cornerRadius = 10.0f;
-        platform::Text* half = Label(uiid::kLabelHalf, clock, {0.0f, 0.5f}, {50.0f, 0.0f},
-                                     {80.0f, 48.0f}, 30.0f, "1");
+        platform::Text* half =
+            Label(uiid::kLabelHalf, clock, {0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, 48.0f}, 30.0f, "1");
         half->color = {0.05f, 0.05f, 0.08f, 1.0f};
         platform::Text* t = Label(uiid::kLabelClock, clock, {0.0f, 0.5f}, {190.0f, 0.0f},
                                   {180.0f, 48.0f}, 34.0f, "00:00");
@@ -355,8 +390,8 @@ class Builder {
     void ResultPanel() {
         SceneObject* p = out_.panels[uiid::kResult];
         SceneObject* card = Card(p, {1100.0f, 560.0f});
-        platform::Text* title = Label(uiid::kLabelResultTitle, card, {0.5f, 1.0f},
-                                      {0.0f, -70.0f}, {1000.0f, 90.0f}, 64.0f);
+        platform::Text* title = Label(uiid::kLabelResultTitle, card, {0.5f, 1.0f}, {0.0f, -70.0f},
+                                      {1000.0f, 90.0f}, 64.0f);
         title->bold = true;
         title->color = style::kGold;
         ImageAt(uiid::kImageResultHomeLogo, card, ui::kCentre, {-380.0f, 30.0f}, {170.0f, 170.0f});

@@ -170,6 +170,8 @@ class GameController : public platform::ComponentOf<GameController> {
     // --- Match setup and intro ---
     void QuickMatchOpen();
     void StartQuickMatch();
+    // Fills and opens the pre-match screen for CurrentHomeTeamID against CurrentAwayTeamID.
+    void PreMatch();
     void PreMatchAdvance();
     void PreMatchBack();
     platform::Routine MatchIntro();
@@ -188,7 +190,7 @@ class GameController : public platform::ComponentOf<GameController> {
     // Matches played to their end since the scene loaded (for the autoplay report).
     int matchesFinished = 0;
 
-private:
+  private:
     void ToggleKit(bool isHome, int teamID);
     void DressSquad(bool isHome);
     void CloneFootballers();

@@ -39,7 +39,9 @@ void SetVolume(platform::AudioSource* s, float v) {
 }
 }  // namespace
 
-std::string GameController::LineUpText(int teamID) const { return SquadListText(teamID, true); }
+std::string GameController::LineUpText(int teamID) const {
+    return SquadListText(teamID, true);
+}
 
 void GameController::QuickMatchOpen() {
     SelectQuickMatchHomeTeam(QuickMatchHomeTeamID);
@@ -58,6 +60,30 @@ void GameController::StartQuickMatch() {
     // In a friendly the user always plays the home side.
     if (matchController) matchController->IsPlayerHome = true;
     StartRoutine(MatchIntro());
+}
+
+void GameController::PreMatch() {
+    TeamDataObject* home = Team(CurrentHomeTeamID);
+    TeamDataObject* away = Team(CurrentAwayTeamID);
+    if (guiManager) {
+        if (home) {
+            guiManager->UpdateLabelText(uiid::kLabelPreMatchHomeName, home->TeamName);
+            guiManager->SetImageSprite(uiid::kImagePreMatchHomeLogo, home->TeamLogo);
+        }
+        if (away) {
+            guiManager->UpdateLabelText(uiid::kLabelPreMatchAwayName, away->TeamName);
+            guiManager->SetImageSprite(uiid::kImagePreMatchAwayLogo, away->TeamLogo);
+        }
+        guiManager->UpdateLabelText(uiid::kLabelPreMatchHomeLineUp, LineUpText(CurrentHomeTeamID));
+        guiManager->UpdateLabelText(uiid::kLabelPreMatchAwayLineUp, LineUpText(CurrentAwayTeamID));
+    }
+    // Both sides start in their home kits; the screen's kit buttons may change that.
+    UpdateUniformSelection(true, CurrentHomeTeamID);
+    UpdateUniformSelection(false, CurrentAwayTeamID);
+    if (guiManager) {
+        guiManager->DisablePanel(IsCupMode() ? uiid::kCupView : uiid::kLeagueView);
+        guiManager->EnablePanel(uiid::kPreMatch);
+    }
 }
 
 void GameController::PreMatchAdvance() {
@@ -122,8 +148,8 @@ Routine GameController::MatchIntro() {
             const bool playerHome = !matchController || matchController->IsPlayerHome;
             mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
         }
-        guiManager->UpdateLabelText(kLabelMatchKind,
-                                    CurrentMatchType != 0 ? "Tournament   Match" : "Friendly   Match");
+        guiManager->UpdateLabelText(
+            kLabelMatchKind, CurrentMatchType != 0 ? "Tournament   Match" : "Friendly   Match");
     }
     if (platform::AudioSource* crowd = Audio(kAmbience)) {
         crowd->SetVolume(0.2f);
@@ -248,10 +274,10 @@ void GameController::PoseInit(int poseID) {
         SetCamera(5);
         for (std::size_t p = 0; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
             place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), true);
-            const std::string& trigger = p <= 5    ? anim::kPerfilado
-                                         : p == 6  ? anim::kAbaixadoDireita
-                                         : p <= 9  ? anim::kAbaixadoCentro
-                                                   : anim::kAbaixadoEsquerda;
+            const std::string& trigger = p <= 5   ? anim::kPerfilado
+                                         : p == 6 ? anim::kAbaixadoDireita
+                                         : p <= 9 ? anim::kAbaixadoCentro
+                                                  : anim::kAbaixadoEsquerda;
             if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p])) a->SetTrigger(trigger);
         }
     } else if (poseID == 2) {

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Text.h"
@@ -171,6 +172,49 @@ TEST_F(MatchFlow, SecondPressOnStartSecondHalfStartsNoSecondClock) {
     const int before = game->MatchTimer;
     Play(0.22 * 2);
     EXPECT_EQ(before - game->MatchTimer, 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchFlow, PreMatchShowsBothLineUpsInHomeKitsAndBackReturnsToTheCupView) {
+    game->CurrentHomeTeamID = 3;
+    game->CurrentAwayTeamID = 11;
+    game->KitHomeTeamID = game->KitAwayTeamID = 1;
+    game->PreMatch();
+    EXPECT_TRUE(PanelOpen(uiid::kPreMatch));
+    EXPECT_EQ(Label(uiid::kLabelPreMatchHomeName), game->Team(3)->TeamName);
+    EXPECT_EQ(Label(uiid::kLabelPreMatchAwayName), game->Team(11)->TeamName);
+    EXPECT_EQ(Label(uiid::kLabelPreMatchHomeLineUp), game->LineUpText(3));
+    EXPECT_EQ(Label(uiid::kLabelPreMatchAwayLineUp), game->LineUpText(11));
+    EXPECT_EQ(game->KitHomeTeamID, 0);
+    EXPECT_EQ(game->KitAwayTeamID, 0);
+    game->ChangeTournamentUniformColor(false);
+    EXPECT_EQ(game->KitAwayTeamID, 1);
+    EXPECT_EQ(game->AwayTeamMaterials[0]->mainTexture, game->Team(11)->TeamJerseyAwaySprite);
+
+    game->PreMatchBack();
+    Play(2.5);  // a closing panel takes its time
+    EXPECT_FALSE(PanelOpen(uiid::kPreMatch));
+    EXPECT_TRUE(PanelOpen(uiid::kCupView));
+}
+
+TEST_F(MatchFlow, PreMatchAdvanceStartsOneIntroWhateverThePresses) {
+    game->CurrentHomeTeamID = 3;
+    game->CurrentAwayTeamID = 11;
+    // As the tournament's start of a match leaves them.
+    game->CurrentMatchType = 1;
+    game->MatchTimer = 2700;
+    game->MatchHalf = 1;
+    game->PreMatch();
+    game->PreMatchAdvance();
+    game->PreMatchAdvance();
+    Play(20.0);
+    EXPECT_FALSE(game->matchInit);
+    EXPECT_TRUE(match->PlayingMatch);
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament   Match");
+    EXPECT_EQ(game->IsRoutineRunning(GameController::kTimerRun), true);
 }
 
 }  // namespace
