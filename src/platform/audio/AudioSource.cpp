@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,8 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume = std::clamp(volume, 0.0f, 1.0f);
+    // A NaN would pass the clamp and reach the mixer; it means silence.
+    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     if (volume == volume_) return;
     volume_ = volume;
     Notify(AudioEvent::Kind::Volume);

@@ -85,6 +85,16 @@ TEST_F(Sound, SilentBackendRecordsPlayPauseResumeStopAndVolume) {
     EXPECT_EQ(silent->Count(Kind::Play), 1);
 }
 
+TEST_F(Sound, VolumeStaysBetweenZeroAndOne) {
+    const struct {
+        float in, out;
+    } cases[] = {{0.4f, 0.4f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {std::nanf(""), 0.0f}};
+    for (const auto& c : cases) {
+        ambience->SetVolume(c.in);
+        EXPECT_EQ(ambience->volume(), c.out) << c.in;
+    }
+}
+
 TEST_F(Sound, PauseHoldsThePositionAndStopRewinds) {
     engine.time().scale = 0.0f;  // sound runs on real time: a paused game still hears music
     ambience->Play();
