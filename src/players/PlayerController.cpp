@@ -16,8 +16,6 @@ using platform::SceneObject;
 using platform::Vec3;
 
 namespace {
-constexpr double kTackleSeconds = 0.06;
-constexpr double kTackledSeconds = 1.0;
 constexpr float kHiddenNameSize = 0.0f;
 }  // namespace
 
@@ -30,6 +28,10 @@ PlayerController::PlayerController() {
                                       &PlayerController::GoalkeeperDefendRoutine);
     RegisterRoutine<PlayerController>(routines::kGoalkeeperFlattenRoutine,
                                       &PlayerController::GoalkeeperFlattenRoutine);
+    RegisterRoutine<PlayerController>(routines::kCollidingRoutine,
+                                      &PlayerController::CollidingRoutine);
+    RegisterRoutine<PlayerController>(routines::kGoalkeeperBallAttention,
+                                      &PlayerController::GoalkeeperBallAttention);
 }
 
 PlayerController::PlayerController(const PlayerController& other) = default;
@@ -129,26 +131,6 @@ platform::Routine PlayerController::UpdateBallLagPosition() {
         BallFuturePosition = ball + matchController->BallVelocity() * (d / kBallLagDivisor);
     }
     StartRoutine(UpdateBallLagPosition());
-}
-
-void PlayerController::PerformTackle() {
-    if (!matchController || matchController->IsBallExit || matchController->IsGoalkeeperBall)
-        return;
-    StartRoutine(routines::kTackleRoutine);
-}
-
-platform::Routine PlayerController::TackleRoutine() {
-    Tackling = true;
-    SetTrigger(anim::kTackle);
-    co_await platform::WaitSeconds(kTackleSeconds);
-    Tackling = false;
-}
-
-platform::Routine PlayerController::TackledRoutine(PlayerController* subject) {
-    subject->Tackled = true;
-    subject->SetTrigger(anim::kTackled);
-    co_await platform::WaitSeconds(kTackledSeconds);
-    subject->Tackled = false;
 }
 
 SceneObject* PlayerController::ModelNode() const {

@@ -4,10 +4,11 @@
 // background, runs and turns every frame and plays the ball on contact.
 //
 // Operation families live in separate files:
-//   PlayerController.cpp              activation, reset, background routines, tackles
+//   PlayerController.cpp              activation, reset, background routines
 //   PlayerControllerMovement.cpp      the frame step: facing, animation, decisions, the move
 //   PlayerControllerBallContact.cpp   volume events, BallCollide, BallTouched
-//   PlayerControllerGoalkeeper.cpp    the goalkeeper's hold and flatten routines
+//   PlayerControllerTackle.cpp        tackle lunge, fall, body contact and its push
+//   PlayerControllerGoalkeeper.cpp    watching the ball's line, dives, hold, throw, flatten
 
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
 
     // --- Lifecycle ---
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerStay(platform::Collider& other) override;
@@ -109,6 +111,20 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     static platform::Routine TackledRoutine(PlayerController* subject);
     platform::Routine GoalkeeperDefendRoutine();
     platform::Routine GoalkeeperFlattenRoutine();
+
+    // --- Tackles and body contact ---
+    // Clears this footballer's push 0.5 s after the last touch; restarted by name on each touch.
+    platform::Routine CollidingRoutine();
+    // The same for another footballer's push, run by the one who touched him.
+    static platform::Routine CollidingRoutine(PlayerController* subject);
+
+    // --- Goalkeeper dives (the penalty shoot-out drives its keeper's dive with these too) ---
+    // Watches the ball's line about thirty times a second and dives, saves upward or smothers.
+    platform::Routine GoalkeeperBallAttention();
+    // Resets "goalkeeper-idle" and "run", fires the dive's trigger and sends the keeper toward
+    // hitPoint at the dive speed until EndDive.
+    void StartDive(const std::string& trigger, platform::Vec3 hitPoint);
+    void EndDive();
 
     // The computer's dribble search: among the first `count` yaw offsets from goalDirection, the
     // index whose look-ahead point stays farthest from every opponent's predicted position.
@@ -143,6 +159,9 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     platform::Vec2 JoystickAxes() const;
     bool IsOnUserSide() const;
     bool SideHasBall() const;
+
+    // --- Body contact: both footballers are pushed apart ---
+    void BodyContact(platform::Collider& other);
 
     // --- Ball contact ---
     void BallCollide(platform::Collider& ball);

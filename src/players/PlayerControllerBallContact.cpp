@@ -81,16 +81,23 @@ const std::vector<float>& PlayerController::DribbleOffsets() {
     return offsets;
 }
 
+// The guard covers body contact too: a fallen footballer and a restart push nobody.
 void PlayerController::OnTriggerEnter(platform::Collider& other) {
     if (Tackled || !matchController || matchController->IsBallExit) return;
-    if (&other != ballCollider) return;
+    if (&other != ballCollider) {
+        BodyContact(other);
+        return;
+    }
     BallInPlayerCount = 0;
     BallCollide(other);
 }
 
 void PlayerController::OnTriggerStay(platform::Collider& other) {
     if (Tackled || !matchController || matchController->IsBallExit) return;
-    if (&other != ballCollider) return;
+    if (&other != ballCollider) {
+        BodyContact(other);
+        return;
+    }
     BallInPlayerCount += 1;
     if (BallInPlayerCount > kRestingStepsBeforeRepeat) {
         BallInPlayerCount = 0;

@@ -64,10 +64,11 @@ class MatchFixture : public ::testing::Test {
         p->PlayerLastPosition = position;
     }
     // Every footballer far from the centre, one per spot, so a test places only whom it needs.
+    // The spots are far enough apart that parked bodies do not touch and push each other.
     void ParkEveryone() {
         for (int i = 0; i < 11; ++i) {
-            Place(Home(i), platform::Vec3(-50.0f + i, 1.0f, 40.0f));
-            Place(Away(i), platform::Vec3(50.0f - i, 1.0f, -40.0f));
+            Place(Home(i), platform::Vec3(-50.0f + 3.0f * i, 1.0f, 40.0f));
+            Place(Away(i), platform::Vec3(50.0f - 3.0f * i, 1.0f, -40.0f));
         }
     }
     void SetBall(platform::Vec3 position, platform::Vec3 velocity = platform::Vec3(0.0f)) {

@@ -89,6 +89,7 @@ TEST_F(Movement, BothSquadsRetreatWhileAGoalkeeperHoldsTheBall) {
     mc->IsHomeBall = true;
     for (bool home : {true, false}) {
         SCOPED_TRACE(home ? "home, named by IsHomeBall" : "away");
+        ParkEveryone();  // the first case's footballer would push the second's
         PlayerController* p = Player(home, 6);
         Place(p, Vec3(0, 1, 0));
         View(p, Vec3(-52, 1, 0), Player(home, 9));
