@@ -4,6 +4,9 @@
 #include <string>
 
 #include "content/CharacterControllers.h"
+#include "content/PitchLayout.h"
+#include "content/PitchVolumes.h"
+#include "content/SceneLayers.h"
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -16,6 +19,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/TextLabel3D.h"
 #include "players/BallObject.h"
+#include "players/GoalkeeperSideJump.h"
 #include "players/PlayerController.h"
 
 namespace football {
@@ -173,6 +177,30 @@ void BuildCage(platform::Scene& s) {
             platform::Physics::IgnoreLayerCollision(blockLayer, layer, true);
 }
 
+// The keepers' side volumes, laid out as in the game scene but about this scene's goal lines:
+// corner dives low in each mouth and deflections just outside the posts.
+void BuildKeeperVolumes(platform::Scene& s, const MatchController& mc) {
+    SceneObject* parent = s.CreateObject("Keeper volumes");
+    for (const SideJumpVolumeSpec& spec : PitchVolumes::GoalkeeperSideJumps()) {
+        const float shift =
+            (pitch::kGoalLineX - HeadlessMatchScene::kGoalLineX) * (spec.homeGoal ? 1.0f : -1.0f);
+        SceneObject* o = Node(parent, spec.volume.name, spec.volume.centre + Vec3(shift, 0, 0));
+        o->SetLayer(layers::kGoalkeeperDive);
+        auto* box = o->AddComponent<platform::BoxCollider>();
+        box->isTrigger = true;
+        box->size = spec.volume.size;
+        auto* jump = o->AddComponent<GoalkeeperSideJump>();
+        jump->isRightJump = spec.isRightJump;
+        jump->isAddForce = spec.isAddForce;
+        PlayerController* keeper = (spec.homeGoal ? mc.HomeTeamPlayers : mc.AwayTeamPlayers)[0];
+        jump->GoalkeeperController = keeper;
+        jump->GoalkeeperAnimator = keeper->object()->GetComponentInChildren<platform::Animator>();
+    }
+    // They answer the ball only.
+    for (int layer : {kGroundLayer, kHomeBodyLayer, kAwayBodyLayer, layers::kGoalkeeperDive})
+        platform::Physics::IgnoreLayerCollision(layers::kGoalkeeperDive, layer, true);
+}
+
 }  // namespace
 
 void HeadlessMatchScene::Build(platform::Scene& s) {
@@ -205,6 +233,7 @@ void HeadlessMatchScene::Build(platform::Scene& s) {
         mc->HomeTeamPlayers.push_back(BuildFootballer(s, formation, true, i));
     for (int i = 0; i < kSquadSize; ++i)
         mc->AwayTeamPlayers.push_back(BuildFootballer(s, formation, false, i));
+    BuildKeeperVolumes(s, *mc);
 }
 
 }  // namespace football

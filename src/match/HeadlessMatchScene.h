@@ -1,8 +1,9 @@
 #pragma once
 // A compact match scene for headless runs, tests and benchmarks: both squads of eleven in a
 // 4-4-2 with their formation nodes and stand-in character models, the ball, the goal target
-// nodes, the bench and exit nodes, and the MatchController wired to all of them. It has no game
-// controller, panels or ads: the match's links to those do nothing here.
+// nodes, the bench and exit nodes, the keepers' side volumes, and the MatchController wired to
+// all of them. It has no game controller, panels or ads: the match's links to those do nothing
+// here.
 
 #include "platform/core/Scene.h"
 

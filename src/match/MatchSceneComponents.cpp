@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "players/BallObject.h"
+#include "players/GoalkeeperSideJump.h"
 #include "players/PlayerController.h"
 
 namespace football {
@@ -50,6 +51,16 @@ MatchController* MatchSceneComponents::Add(platform::Scene& scene, const MatchSc
     mc->FotoTransform.assign(nodes.FotoTransform.begin(), nodes.FotoTransform.end());
     mc->PenaltyShootTransform = nodes.PenaltyShootTransform;
     mc->CelebrationScenaryObject = nodes.CelebrationScenaryObject;
+    // The side volumes serve the keeper of their goal. His character model is cloned later by the
+    // match intro, so GoalkeeperAnimator stays empty and the dive fires on whatever model he has.
+    for (const PlacedSideJump& v : nodes.keeperVolumes) {
+        if (!v.object) continue;
+        auto* jump = v.object->AddComponent<GoalkeeperSideJump>();
+        jump->isRightJump = v.spec.isRightJump;
+        jump->isAddForce = v.spec.isAddForce;
+        const auto& squad = v.spec.homeGoal ? mc->HomeTeamPlayers : mc->AwayTeamPlayers;
+        jump->GoalkeeperController = squad.empty() ? nullptr : squad.front();
+    }
     return mc;
 }
 
