@@ -1,5 +1,6 @@
 #include "content/TitleScene.h"
 
+#include "art/BallIcon.h"
 #include "content/UiStyle.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -84,11 +85,8 @@ void BuildTitleScene(platform::Scene& scene) {
     // The ball beside the title.
     intro->soccerboy = ui::CreateImage(canvas, "TitleBall", ui::kCentre, {620.0f, 300.0f},
                                        {170.0f, 170.0f}, style::kWhite);
-    intro->soccerboy->GetComponent<platform::Image>()->cornerRadius = 85.0f;
-    ui::CreateImage(intro->soccerboy, "Patch", ui::kCentre, {0.0f, 0.0f}, {60.0f, 60.0f},
-                    {0.08f, 0.08f, 0.1f, 1.0f})
-        ->GetComponent<platform::Image>()
-        ->cornerRadius = 14.0f;
+    intro->soccerboy->GetComponent<platform::Image>()->sprite.texture =
+        art::BallIcon::Make(256).ToTexture("TitleBall");
 
     platform::Button* play = ui::CreateButton(canvas, "PlayButton", ui::kCentre, {0.0f, -90.0f},
                                               {520.0f, 150.0f}, "PLAY", style::kButtonGreen);

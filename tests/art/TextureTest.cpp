@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/AdBoardTexture.h"
+#include "art/BallIcon.h"
 #include "art/Colour.h"
 #include "art/CrestImage.h"
 #include "art/JerseyTexture.h"
@@ -153,6 +154,26 @@ TEST(CrestImage, SymbolWordsMapToDrawingsOrToNone) {
     EXPECT_EQ(ParseCrestSymbol("oak"), CrestSymbol::Tree);
     EXPECT_EQ(ParseCrestSymbol("something else"), CrestSymbol::None);
     EXPECT_FALSE(ParseCrestShape("blob").has_value());
+}
+
+TEST(BallIcon, ARoundBallOfWhiteAndDarkPanelsOnClear) {
+    const art::Image ball = art::BallIcon::Make(128);
+    EXPECT_EQ(ball.At(2, 2).a, 0.0f);  // outside the disc
+    EXPECT_EQ(ball.At(120, 120).a, 0.0f);
+    int dark = 0, light = 0;
+    for (int y = 16; y < 112; ++y)
+        for (int x = 16; x < 112; ++x) {
+            const art::Colour c = ball.At(x, y);
+            if ((x - 64) * (x - 64) + (y - 64) * (y - 64) < 40 * 40) {
+                EXPECT_GT(c.a, 0.99f);
+            }
+            const float lum = (c.r + c.g + c.b) / 3.0f;
+            dark += lum < 0.2f;
+            light += lum > 0.7f;
+        }
+    // About a fifth of a football's surface is its pentagons.
+    EXPECT_GT(dark, 96 * 96 / 12);
+    EXPECT_GT(light, 96 * 96 / 3);
 }
 
 TEST(StrokeFont, DrawsEveryCapitalAndDigit) {

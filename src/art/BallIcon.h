@@ -1,0 +1,15 @@
+#pragma once
+// A picture of the match ball for menus: a shaded white sphere with the dark pentagons round the
+// points of an icosahedron and thin seams between the panels, on a transparent background.
+
+#include "art/Image.h"
+
+namespace art {
+
+class BallIcon {
+  public:
+    // A size x size picture; the ball fills it, edge pixels blended.
+    static Image Make(int size);
+};
+
+}  // namespace art
