@@ -315,7 +315,8 @@ class Builder {
             platform::Button* kit = ui::CreateButton(
                 p, home ? "HomeKitButton" : "AwayKitButton", ui::kCentre, {cx + 90.0f, 280.0f},
                 {330.0f, 76.0f}, "CHANGE KIT", style::kButtonBlue);
-            kit->onClick.push_back([this, home] { game_.ChangeTournamentUniformColor(home); });
+            kit->onClick.push_back(
+                [game = &game_, home] { game->ChangeTournamentUniformColor(home); });
             platform::Text* lineUp =
                 Label(home ? uiid::kLabelPreMatchHomeLineUp : uiid::kLabelPreMatchAwayLineUp, p,
                       ui::kCentre, {cx, -60.0f}, {800.0f, 560.0f}, 30.0f);
@@ -324,10 +325,10 @@ class Builder {
         }
         platform::Button* play = ui::CreateButton(p, "PlayButton", ui::kCentre, {0.0f, -480.0f},
                                                   {420.0f, 96.0f}, "KICK OFF", style::kButtonGreen);
-        play->onClick.push_back([this] { game_.PreMatchAdvance(); });
+        play->onClick.push_back([game = &game_] { game->PreMatchAdvance(); });
         platform::Button* back = ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f},
                                                   {260.0f, 86.0f}, "BACK", style::kButtonGrey);
-        back->onClick.push_back([this] { game_.PreMatchBack(); });
+        back->onClick.push_back([game = &game_] { game->PreMatchBack(); });
         filled_[uiid::kPreMatch] = true;
     }
 

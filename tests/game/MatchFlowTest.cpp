@@ -18,6 +18,8 @@
 #include "platform/render/Material.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PanelAnimator.h"
 #include "platform/ui/Text.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
@@ -190,11 +192,18 @@ TEST_F(MatchFlow, PreMatchShowsBothLineUpsInHomeKitsAndBackReturnsToTheCupView) 
     EXPECT_EQ(Label(uiid::kLabelPreMatchAwayLineUp), game->LineUpText(11));
     EXPECT_EQ(game->KitHomeTeamID, 0);
     EXPECT_EQ(game->KitAwayTeamID, 0);
-    game->ChangeTournamentUniformColor(false);
+    // The screen's own buttons, pressed after the scene's builder is long gone.
+    platform::SceneObject* screen = gui->panelAnimators[uiid::kPreMatch]->object();
+    auto press = [&](const char* name) {
+        platform::SceneObject* b = screen->FindChild(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->GetComponent<platform::Button>()->Click();
+    };
+    press("AwayKitButton");
     EXPECT_EQ(game->KitAwayTeamID, 1);
     EXPECT_EQ(game->AwayTeamMaterials[0]->mainTexture, game->Team(11)->TeamJerseyAwaySprite);
 
-    game->PreMatchBack();
+    press("BackButton");
     Play(2.5);  // a closing panel takes its time
     EXPECT_FALSE(PanelOpen(uiid::kPreMatch));
     EXPECT_TRUE(PanelOpen(uiid::kCupView));
