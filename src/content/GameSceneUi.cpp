@@ -38,6 +38,8 @@ const char* const kPanelNames[uiid::kPanelCount] = {
     "TeamOut",     "PreMatch",     "PenaltyButtons", "PenaltyBoard",      "Pause",
     "LeagueView",  "LeagueTable"};
 
+// The builder lives only while the scene is built: button operations capture the components
+// they call, never the builder.
 class Builder {
   public:
     Builder(platform::Scene& scene, GUIManager& gui, GameController& game, bool cupMode)
@@ -247,17 +249,17 @@ class Builder {
         platform::Button* kit = ui::CreateButton(p, home ? "HomeKitButton" : "AwayKitButton",
                                                  ui::kCentre, {cx + 90.0f, 280.0f}, {330.0f, 76.0f},
                                                  "CHANGE KIT", style::kButtonBlue);
-        kit->onClick.push_back([this, home] { game_.ChangeUniformColor(home); });
+        kit->onClick.push_back([game = &game_, home] { game->ChangeUniformColor(home); });
         platform::Text* squad =
             Label(home ? uiid::kLabelFriendlyHomeSquad : uiid::kLabelFriendlyAwaySquad, p,
                   ui::kCentre, {cx, 95.0f}, {800.0f, 250.0f}, 19.0f);
         squad->alignment = platform::TextAlign::TopLeft;
         squad->color = {0.85f, 0.9f, 0.95f, 1.0f};
-        TeamGrid(p, {cx, -90.0f}, home ? 0 : 1, [this, home](int team) {
+        TeamGrid(p, {cx, -90.0f}, home ? 0 : 1, [game = &game_, home](int team) {
             if (home)
-                game_.SelectQuickMatchHomeTeam(team);
+                game->SelectQuickMatchHomeTeam(team);
             else
-                game_.SelectQuickMatchAwayTeam(team);
+                game->SelectQuickMatchAwayTeam(team);
         });
     }
 
@@ -269,7 +271,7 @@ class Builder {
         platform::Button* play =
             ui::CreateButton(p, "PlayFriendlyButton", ui::kCentre, {0.0f, -480.0f}, {420.0f, 96.0f},
                              "KICK OFF", style::kButtonGreen);
-        play->onClick.push_back([this] { game_.StartQuickMatch(); });
+        play->onClick.push_back([game = &game_] { game->StartQuickMatch(); });
         Wire(ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f}, {260.0f, 86.0f},
                               "BACK", style::kButtonGrey),
              {uiid::kFriendly}, {uiid::kModeMenu});
@@ -292,7 +294,8 @@ class Builder {
         platform::Text* squad = Label(uiid::kLabelTournamentSquad, p, ui::kCentre,
                                       {-520.0f, -150.0f}, {600.0f, 420.0f}, 24.0f);
         squad->alignment = platform::TextAlign::TopLeft;
-        TeamGrid(p, {380.0f, 250.0f}, 2, [this](int team) { game_.SelectTournamentTeam(team); });
+        TeamGrid(p, {380.0f, 250.0f}, 2,
+                 [game = &game_](int team) { game->SelectTournamentTeam(team); });
         filled_[uiid::kTournamentTeamChoice] = true;
     }
 
@@ -418,7 +421,7 @@ class Builder {
         platform::Button* second =
             ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
                              {480.0f, 100.0f}, "SECOND HALF", style::kButtonGreen);
-        second->onClick.push_back([this] { game_.StartSecondHalf(); });
+        second->onClick.push_back([game = &game_] { game->StartSecondHalf(); });
         second->object()->SetActive(false);
         gui_.objects[uiid::kObjectSecondHalfButton] = second->object();
         filled_[uiid::kResult] = true;
