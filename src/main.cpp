@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/input/ActionInput.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DesktopReviewService.h"
 #include "platform/services/ServiceOverlayLayer.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
+    // The ball, the footballers' volumes and the goal frames live in the physics world.
+    platform::PhysicsWorld physics(engine);
     // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
     std::unique_ptr<platform::Backend> backendOwner;
     platform::SdlBackend* window = nullptr;
