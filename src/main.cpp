@@ -8,6 +8,8 @@
 #include "content/TeamDatabaseFile.h"
 #include "content/TitleScene.h"
 #include "game/ArtGallery.h"
+#include "game/AutoplayPilot.h"
+#include "game/AutoplayReport.h"
 #include "game/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -27,6 +29,38 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
 #include "ui/GameSettings.h"
+
+namespace {
+
+// The autoplay run's result: the report file, or one line per match; 1 when the pilot gave up,
+// stopped short of the matches asked for, or the report could not be written.
+int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options& options) {
+    football::AutoplayReport report;
+    report.seed = options.seed;
+    report.matches = pilot.matches();
+    int failed = 0;
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!football::AutoplayReport::WriteFile(options.reportFile, report.ToJson(), error)) {
+            std::fprintf(stderr, "football: %s\n", error.c_str());
+            failed = 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < report.matches.size(); ++i)
+            std::printf("%s\n", football::AutoplayReport::Line(i + 1, report.matches[i]).c_str());
+    }
+    if (!pilot.failure().empty()) {
+        std::fprintf(stderr, "football: autoplay gave up: %s\n", pilot.failure().c_str());
+        failed = 1;
+    } else if (!pilot.finished()) {
+        std::fprintf(stderr, "football: autoplay stopped after %zu of %d matches\n",
+                     report.matches.size(), options.matches);
+        failed = 1;
+    }
+    return failed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Initialization
@@ -123,12 +157,18 @@ int main(int argc, char** argv) {
     platform::Application app(engine, backend);
     platform::LoopSettings loop;
     loop.maxFrames = options.frames;
+    std::unique_ptr<football::AutoplayPilot> pilot;
+    if (options.autoplay) {
+        pilot = std::make_unique<football::AutoplayPilot>(options.matches);
+        loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
+    }
     app.Run(loop);
 
     // De-Initialization
     platform::PreferenceStore::SaveIfChanged();
     const bool screenshotFailed = window && window->screenshotFailed();
+    const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
     backendOwner.reset();
     platform::logging::CloseFile();
-    return screenshotFailed ? 1 : 0;
+    return screenshotFailed || autoplayFailed ? 1 : 0;
 }

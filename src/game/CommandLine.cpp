@@ -96,6 +96,17 @@ const std::vector<OptionSpec>& Specs() {
              o.galleryDir = v;
              return !v.empty();
          }},
+        {"--autoplay", nullptr, "a pilot plays the user's part through the on-screen controls",
+         [](Options& o, const std::string&) { return o.autoplay = true; }},
+        {"--matches", "K", "with --autoplay: play K friendlies, then quit (default 1)",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.matches) && o.matches >= 1 && o.matches <= 100000;
+         }},
+        {"--report", "FILE", "with --autoplay: write a JSON report of the matches to FILE",
+         [](Options& o, const std::string& v) {
+             o.reportFile = v;
+             return !v.empty();
+         }},
     };
     return specs;
 }
@@ -104,6 +115,7 @@ const std::vector<OptionSpec>& Specs() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
+    std::string pilotOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const OptionSpec* spec = nullptr;
@@ -125,7 +137,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "bad value '" + value + "' for option " + a;
             return r;
         }
+        if (a == "--matches" || a == "--report") pilotOption = a;
     }
+    // The match count and the report belong to the pilot's run; alone they would do nothing.
+    if (!pilotOption.empty() && !r.options.autoplay)
+        r.error = "option " + pilotOption + " needs --autoplay";
     return r;
 }
 

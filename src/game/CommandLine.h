@@ -26,6 +26,10 @@ struct Options {
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
     std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
+    // The autoplay pilot plays the user's part through the on-screen controls.
+    bool autoplay = false;
+    int matches = 1;         // --matches: friendlies the pilot plays before it quits
+    std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
 };
 
 struct ParseResult {

@@ -28,6 +28,8 @@ std::int64_t Application::Run(const LoopSettings& settings) {
         const double frameStart = backend_.Now();
         backend_.PollEvents(engine_);
         if (engine_.quitRequested()) break;
+        if (settings.beforeFrame) settings.beforeFrame(engine_);
+        if (engine_.quitRequested()) break;
         engine_.Frame(NextFrameTime());
         backend_.Present(engine_);
         ++frames;

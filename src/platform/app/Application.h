@@ -3,6 +3,7 @@
 //   while (running) { poll events; update the frame; draw; wait for the next frame }
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -11,6 +12,8 @@ class Backend;
 
 struct LoopSettings {
     std::int64_t maxFrames = -1;  // stop after this many frames; -1 runs until quit
+    // Runs after the frame's events are in and before the frame: a pilot adds its own input here.
+    std::function<void(Engine&)> beforeFrame;
 };
 
 class Application {
