@@ -76,11 +76,10 @@ Routine GameController::TimerRun() {
     const bool level = HomeScore == AwayScore;
     const bool mustHaveWinner =
         CurrentMatchType == 0 || (IsCupMode() && TournamentMatchID >= kFirstKnockOutMatch);
-    if (level && MatchHalf == 2 && mustHaveWinner) {
-        mc->StartRoutine(kPenaltyInit);
-    } else {
+    // A shoot-out that cannot start (no such routine in this scene) must not leave the match
+    // without an end: the draw stands, with a log line from the refused start.
+    if (!(level && MatchHalf == 2 && mustHaveWinner && mc->StartRoutine(kPenaltyInit) != 0))
         StartRoutine(kEndHalf);
-    }
 }
 
 void GameController::UpdateScoreBoard() {
