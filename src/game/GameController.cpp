@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "players/RefereeController.h"
 #include "ui/GUIManager.h"
 
 namespace football {
@@ -30,8 +31,12 @@ GameController::GameController()
     RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
 }
 
-// The referee, the advertising and the review prompt hook in here once they exist.
-void GameController::ResetReferee() {}
+void GameController::ResetReferee() {
+    if (!RefereeParent) return;
+    if (auto* referee = RefereeParent->GetComponent<RefereeController>()) referee->ResetPosition();
+}
+
+// The advertising and the review prompt hook in here once they exist.
 void GameController::ReviewPlay() {}
 void GameController::ShowInterstitial() {}
 

@@ -21,6 +21,8 @@
 #include "players/BallObject.h"
 #include "players/GoalkeeperSideJump.h"
 #include "players/PlayerController.h"
+#include "players/RefereeController.h"
+#include "players/TraveObject.h"
 
 namespace football {
 
@@ -45,6 +47,22 @@ constexpr float kBodyHeight = 2.0f;
 constexpr float kBallRadius = 0.25f;
 constexpr float kCageHalfLength = 59.0f;
 constexpr float kCageHalfWidth = 45.0f;
+
+// Out of play: volumes from where the whole ball is over a line, thick enough that the hardest
+// kick cannot cross one between two physics steps, and clear of the cage's walls. The goals
+// have the game scene's mouth, frame and depth.
+constexpr float kOutInset = pitch::kOutVolumeInset;
+constexpr float kOutThickness = 3.0f;
+constexpr float kOutHeight = pitch::kOutVolumeHeight;
+constexpr float kGoalHalfWidth = pitch::kGoalHalfWidth;  // inner faces of the posts
+constexpr float kGoalHeight = pitch::kGoalHeight;        // underside of the bar
+constexpr float kGoalDepth = pitch::kGoalDepth;
+constexpr float kPostRadius = pitch::kPostRadius;
+constexpr float kSpotHeight = pitch::kRestartSpotHeight;
+constexpr float kCornerInset = 0.4f;
+constexpr float kGoalKickDepth = 6.0f;
+constexpr float kGoalKickHalfWidth = 10.0f;
+const Vec3 kRefereeStart{-5.0f, 1.0f, -12.0f};
 
 // The home squad's places (negative x); the away squad is the same turned half a circle.
 struct Place {
@@ -153,7 +171,8 @@ std::vector<SceneObject*> BuildGoal(SceneObject* parent, float x, const std::str
     return nodes;
 }
 
-// The ground, and walls round the pitch that keep the ball in play: this scene has no restarts.
+// The ground, and walls round the pitch beyond the out-of-play volumes, so a ball never runs
+// away while a restart is being set up.
 void BuildCage(platform::Scene& s) {
     auto box = [&s](const std::string& name, Vec3 position, Vec3 size) {
         SceneObject* o = s.CreateObject(name);
@@ -201,10 +220,101 @@ void BuildKeeperVolumes(platform::Scene& s, const MatchController& mc) {
         platform::Physics::IgnoreLayerCollision(layers::kGoalkeeperDive, layer, true);
 }
 
+void Volume(SceneObject* parent, const std::string& name, Vec3 centre, Vec3 size, int layer) {
+    SceneObject* o = Node(parent, name, centre);
+    o->SetLayer(layer);
+    auto* box = o->AddComponent<platform::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+}
+
+// The touch-line volumes run past the goal lines and the goal-line volumes past the touch lines,
+// so the corners have no gap; above each bar a goal-line volume catches balls over it.
+void BuildOutOfPlay(platform::Scene& s, float goalLineX, float touchLineZ) {
+    SceneObject* out = s.CreateObject("Out of play");
+    const float far = kOutInset + kOutThickness;
+    const float h = kOutHeight;
+    for (float side : {1.0f, -1.0f})
+        Volume(out, side > 0 ? "Touch line +z" : "Touch line -z",
+               Vec3(0.0f, h * 0.5f, side * (touchLineZ + kOutInset + kOutThickness * 0.5f)),
+               Vec3(2.0f * (goalLineX + far), h, kOutThickness), layers::kSideLine);
+    for (bool homeEnd : {true, false}) {
+        const float sign = homeEnd ? -1.0f : 1.0f;
+        const float line = sign * goalLineX;
+        const std::string end = homeEnd ? "Home" : "Away";
+        const float inner = kGoalHalfWidth - kPostRadius;
+        const float depth = kGoalDepth - kOutInset;
+        Volume(out, end + " goal",
+               Vec3(line + sign * (kOutInset + depth * 0.5f), (kGoalHeight - kPostRadius) * 0.5f,
+                    0.0f),
+               Vec3(depth, kGoalHeight - kPostRadius, 2.0f * inner),
+               homeEnd ? layers::kGoalNotHome : layers::kGoalHome);
+        const int lineLayer = homeEnd ? layers::kGoalLineHome : layers::kGoalLineAway;
+        const float x = line + sign * (kOutInset + kOutThickness * 0.5f);
+        const float outer = kGoalHalfWidth + kPostRadius;
+        const float reach = touchLineZ + far;
+        for (float side : {1.0f, -1.0f})
+            Volume(out, end + (side > 0 ? " goal line +z" : " goal line -z"),
+                   Vec3(x, h * 0.5f, side * (outer + reach) * 0.5f),
+                   Vec3(kOutThickness, h, reach - outer), lineLayer);
+        const float barTop = kGoalHeight + 2.0f * kPostRadius;
+        Volume(out, end + " goal line above the bar", Vec3(x, (barTop + h) * 0.5f, 0.0f),
+               Vec3(kOutThickness, h - barTop, 2.0f * outer), lineLayer);
+    }
+    // The volumes see only the ball (on the default layer).
+    for (int layer = layers::kSideLine; layer <= layers::kGoalLineAway; ++layer)
+        for (int other = 1; other < layers::kCount; ++other)
+            platform::Physics::IgnoreLayerCollision(layer, other, true);
+}
+
+// Posts and crossbars, each with its hit sound.
+void BuildGoalFrames(platform::Scene& s, float goalLineX) {
+    SceneObject* frames = s.CreateObject("Goal frames");
+    for (bool homeEnd : {true, false}) {
+        const float sign = homeEnd ? -1.0f : 1.0f;
+        const float x = sign * (goalLineX + kPostRadius);
+        const std::string end = homeEnd ? "Home" : "Away";
+        for (float side : {1.0f, -1.0f}) {
+            SceneObject* post = Node(
+                frames, end + (side > 0 ? " post +z" : " post -z"),
+                Vec3(x, (kGoalHeight + kPostRadius) * 0.5f, side * (kGoalHalfWidth + kPostRadius)));
+            post->SetLayer(layers::kGoalFrame);
+            auto* c = post->AddComponent<platform::CapsuleCollider>();
+            c->radius = kPostRadius;
+            c->height = kGoalHeight + kPostRadius;
+            c->material = platform::PhysicMaterial::GoalFrame();
+            post->AddComponent<TraveObject>();
+        }
+        SceneObject* bar =
+            Node(frames, end + " crossbar", Vec3(x, kGoalHeight + kPostRadius, 0.0f));
+        bar->SetLayer(layers::kGoalFrame);
+        auto* c = bar->AddComponent<platform::BoxCollider>();
+        c->size = Vec3(2.0f * kPostRadius, 2.0f * kPostRadius,
+                       2.0f * (kGoalHalfWidth + 2.0f * kPostRadius));
+        c->material = platform::PhysicMaterial::GoalFrame();
+        bar->AddComponent<TraveObject>();
+    }
+    for (int layer : {kHomeBodyLayer, kAwayBodyLayer, kGroundLayer})
+        platform::Physics::IgnoreLayerCollision(layers::kGoalFrame, layer, true);
+}
+
+// Restart spots: entries 0 and 1 at the home end, 2 and 3 at the away end; 0 and 3 on the side
+// of positive z.
+std::vector<SceneObject*> Spots(SceneObject* parent, const std::string& name, float x, float z) {
+    const std::array<Vec3, 4> at{
+        {{-x, kSpotHeight, z}, {-x, kSpotHeight, -z}, {x, kSpotHeight, -z}, {x, kSpotHeight, z}}};
+    std::vector<SceneObject*> nodes;
+    for (std::size_t i = 0; i < at.size(); ++i)
+        nodes.push_back(Node(parent, name + " " + std::to_string(i), at[i]));
+    return nodes;
+}
+
 }  // namespace
 
 void HeadlessMatchScene::Build(platform::Scene& s) {
     BuildCage(s);
+    BuildOutOfPlay(s, kGoalLineX, kTouchLineZ);
+    BuildGoalFrames(s, kGoalLineX);
     SceneObject* markers = s.CreateObject("Markers");
     // The joystick without a screen area: keyboard and game controller only.
     s.CreateObject("Joystick")
@@ -229,6 +339,12 @@ void HeadlessMatchScene::Build(platform::Scene& s) {
     mc->HomeBanchTransform = Node(markers, "Home bench", Vec3(-10, 1, -kTouchLineZ - 4));
     mc->AwayBanchTransform = Node(markers, "Away bench", Vec3(10, 1, -kTouchLineZ - 4));
     mc->ExitTransform = Node(markers, "Exit", Vec3(0, 1, -kTouchLineZ - 8));
+    mc->CornerTransform =
+        Spots(markers, "Corner", kGoalLineX - kCornerInset, kTouchLineZ - kCornerInset);
+    mc->GoalkickTransform =
+        Spots(markers, "Goal kick", kGoalLineX - kGoalKickDepth, kGoalKickHalfWidth);
+    // The referee runs with play; without a game controller he has no figure.
+    Node(s.CreateObject("Officials"), "Referee", kRefereeStart)->AddComponent<RefereeController>();
     for (int i = 0; i < kSquadSize; ++i)
         mc->HomeTeamPlayers.push_back(BuildFootballer(s, formation, true, i));
     for (int i = 0; i < kSquadSize; ++i)

@@ -1,7 +1,8 @@
 #pragma once
 // A compact match scene for headless runs, tests and benchmarks: both squads of eleven in a
-// 4-4-2 with their formation nodes and stand-in character models, the ball, the goal target
-// nodes, the bench and exit nodes, the keepers' side volumes, and the MatchController wired to
+// 4-4-2 with their formation nodes and stand-in character models, the ball, the out-of-play
+// volumes (layers 10 to 14), the goal frames, the goal target, corner and goal-kick nodes, the
+// bench and exit nodes, the keepers' side volumes, the referee, and the MatchController wired to
 // all of them. It has no game controller, panels or ads: the match's links to those do nothing
 // here.
 

@@ -8,6 +8,8 @@
 //   MatchController.cpp          creation, first frame, start/stop, kick-off reset, selection
 //   MatchControllerButtons.cpp   action buttons, pause panel, button labels, reset routines
 //   MatchControllerQueries.cpp   nearest, second nearest, freest, aiming queries, distance pass
+//   MatchControllerGoals.cpp     goals and their celebration, the trophy ceremony
+//   MatchControllerRestarts.cpp  throw-ins, corners and goal kicks
 
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ class GameController;
 class GUIManager;
 class AdsController;
 class PlayerController;
+class BallObject;
 
 class MatchController : public platform::ComponentOf<MatchController> {
   public:
@@ -168,6 +171,37 @@ class MatchController : public platform::ComponentOf<MatchController> {
     platform::Vec3 BallVelocity() const;
     platform::Rigidbody* BallRigidbody() const;
 
+    // --- Goals, restarts and the trophy ceremony ---
+    // One goal as the match report lists it. `match` counts the matches finished before it
+    // (GameController::matchesFinished), so a report picks the goals of the match it describes.
+    struct GoalRecord {
+        int match = 0;
+        int half = 0;
+        std::string clock;        // "mm:ss" of the half, as the score board shows it
+        bool isHomeGoal = false;  // the home squad scored
+        std::string scorer;       // name of the footballer who touched the ball last
+        bool scorerHome = false;  // his squad: differs from isHomeGoal for an own goal
+        int scorerIndex = -1;     // his squad index; -1 when nobody had touched the ball
+    };
+    std::vector<GoalRecord> GoalRecords;
+
+    static constexpr int kWhistleSource = 2;
+    static constexpr int kGoalCheerSource = 5;
+    static constexpr int kGoalBannerPanel = uiid::kGoalBanner;
+    static constexpr float kThrowInSpeed = 30.0f;
+
+    void GoalScored(bool isHomeGoal);
+    void BallSideExit(platform::Vec3 exitPosition);
+    void BallBottomExit(bool isHomeSide, platform::Vec3 exitPosition);
+    platform::Routine GoalScoredRoutine(bool isHomeGoal);
+    platform::Routine BallSideExitRoutine(platform::Vec3 exitPosition);
+    platform::Routine BallBottomExitRoutine(bool isHomeSide, platform::Vec3 exitPosition);
+    // Started directly: mc->StartRoutine(mc->CelebrationInit(isTesting)).
+    platform::Routine CelebrationInit(bool isTesting);
+    // A goal during the penalty shoot-out (MatchControllerPenaltyHooks.cpp).
+    void GoalPenaltyScored(bool isHomeGoal);
+    BallObject* Ball() const;
+
     // Physics layers of the colliders that block a pass lane of each squad.
     static constexpr int kHomePassLaneBlockLayer = 16;
     static constexpr int kAwayPassLaneBlockLayer = 15;
@@ -185,6 +219,16 @@ class MatchController : public platform::ComponentOf<MatchController> {
     void SetLabelText(int labelID, const std::string& text);
     void PauseOnFocusLoss();
     void BindActionInput();
+
+    // Goals, restarts and the ceremony: their links to the scene; no-ops where it lacks them.
+    void StopBallAt(platform::Vec3 position);
+    void PlaySound(int sourceIndex);
+    void PlayGoalParticles();
+    void ViewScorer();
+    void CameraToFollow();
+    void ResetReferee();
+    void RecordGoal(bool isHomeGoal);
+    void BuildCeremonyModels();
 };
 
 }  // namespace football

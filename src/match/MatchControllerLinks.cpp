@@ -12,6 +12,7 @@
 namespace football {
 
 void MatchController::HookUpControllers() {
+    gameController = GameController::instance;
     guiManager = GUIManager::instance;
 }
 

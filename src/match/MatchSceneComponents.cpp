@@ -8,6 +8,8 @@
 #include "players/BallObject.h"
 #include "players/GoalkeeperSideJump.h"
 #include "players/PlayerController.h"
+#include "players/RefereeController.h"
+#include "players/TraveObject.h"
 
 namespace football {
 
@@ -31,6 +33,9 @@ PlayerController* AddFootballer(const FootballerNodes& n) {
 
 MatchController* MatchSceneComponents::Add(platform::Scene& scene, const MatchSceneNodes& nodes) {
     if (nodes.ball.object) nodes.ball.object->AddComponent<BallObject>();
+    for (const PlacedVolume& frame : nodes.goalFrames)
+        if (frame.object) frame.object->AddComponent<TraveObject>();
+    if (nodes.RefereeParent) nodes.RefereeParent->AddComponent<RefereeController>();
     auto* mc = scene.CreateObject("MatchController")->AddComponent<MatchController>();
     for (const FootballerNodes& n : nodes.home)
         if (PlayerController* p = AddFootballer(n)) mc->HomeTeamPlayers.push_back(p);

@@ -1,8 +1,8 @@
 #pragma once
 // Puts the match's components on the game scene that the layout builder made: the
 // MatchController with every node it references, a PlayerController on each of the 22
-// footballers with its formation nodes and highlight effects, the BallObject, and the match
-// controls into panels 17 and 29.
+// footballers with its formation nodes and highlight effects, the BallObject, a TraveObject on
+// each goal frame, the RefereeController, and the match controls into panels 17 and 29.
 
 namespace platform {
 class Scene;

@@ -1,7 +1,10 @@
 #include "players/BallObject.h"
 
+#include "game/SceneLayers.h"
 #include "match/MatchController.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 
 namespace football {
 
@@ -11,6 +14,39 @@ void BallObject::Start() {
 
 void BallObject::Update() {
     if (FollowParent && ParentTransform) object()->SetPosition(ParentTransform->position());
+}
+
+void BallObject::OnTriggerEnter(platform::Collider& other) {
+    if (JustCollide) return;
+    const int layer = other.object()->layer();
+    if (layer < layers::kSideLine || layer > layers::kGoalLineAway) return;
+    // A volume met in the same physics step as the first frame comes before Start.
+    if (!matchController) matchController = MatchController::instance;
+    if (!matchController) {
+        platform::DebugLog("BallObject: no match controller to report the ball's exit to; ignored");
+        return;
+    }
+    JustCollide = true;
+    const platform::Vec3 position = object()->position();
+    switch (layer) {
+        case layers::kSideLine:
+            matchController->BallSideExit(position);
+            break;
+        case layers::kGoalNotHome:
+            matchController->GoalScored(false);
+            break;
+        case layers::kGoalHome:
+            matchController->GoalScored(true);
+            break;
+        case layers::kGoalLineHome:
+            matchController->BallBottomExit(true, position);
+            break;
+        case layers::kGoalLineAway:
+            matchController->BallBottomExit(false, position);
+            break;
+        default:
+            break;
+    }
 }
 
 void BallObject::RemapReferences(const platform::CloneMap& map) {

@@ -1,9 +1,14 @@
 #pragma once
-// The ball's component: it can be carried by a node (a goalkeeper's hands, a throw-in taker's).
-// While FollowParent is set the ball is put at ParentTransform every frame, whatever its rigid
-// body does.
+// The ball's component. It reports goals and balls leaving the pitch to MatchController by the
+// layer of the trigger volume the ball enters (game/SceneLayers.h), once per stoppage
+// (JustCollide), and it can be carried: while FollowParent is set the ball is put at
+// ParentTransform every frame, whatever its rigid body does.
 
 #include "platform/core/Component.h"
+
+namespace platform {
+class Collider;
+}
 
 namespace football {
 
@@ -11,12 +16,15 @@ class MatchController;
 
 class BallObject : public platform::ComponentOf<BallObject> {
   public:
+    // Set when an event is reported; cleared by MatchController when play restarts. While set,
+    // further volumes are ignored.
     bool JustCollide = false;
     bool FollowParent = false;
     platform::SceneObject* ParentTransform = nullptr;
 
     void Start() override;
     void Update() override;
+    void OnTriggerEnter(platform::Collider& other) override;
     void RemapReferences(const platform::CloneMap& map) override;
 
   private:
