@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "../match/GameMatchFixture.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "players/TraveObject.h"
+
+namespace football {
+namespace {
+
+using platform::Vec3;
+
+// Points inside each out-of-play volume of the headless scene (goal lines at x = +-55, touch
+// lines at z = +-41, goal mouths 6.4 wide).
+struct VolumeCase {
+    const char* name;
+    Vec3 inside;
+    bool sideExit;
+    bool goal;
+    bool homeFlag;  // isHomeGoal for a goal, isHomeSide for a goal-line exit
+};
+const VolumeCase kVolumes[] = {
+    {"touch line plus z", {10.0f, 0.5f, 43.0f}, true, false, false},
+    {"touch line minus z", {-20.0f, 0.5f, -43.0f}, true, false, false},
+    {"home goal (layer 11)", {-56.5f, 1.0f, 0.0f}, false, true, false},
+    {"away goal (layer 12)", {56.5f, 1.0f, 1.0f}, false, true, true},
+    {"home goal line (layer 13)", {-57.0f, 0.5f, 20.0f}, false, false, true},
+    {"away goal line (layer 14)", {57.0f, 0.5f, -20.0f}, false, false, false},
+    {"above the away bar (layer 14)", {57.0f, 4.0f, 0.0f}, false, false, false},
+};
+
+class BallVolumes : public GameMatchFixture {
+  protected:
+    void SetUp() override {
+        GameMatchFixture::SetUp();
+        ParkEveryone();
+        mc->LastPlayerTouch = Home(5);
+    }
+};
+
+class BallVolume : public BallVolumes, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(BallVolume, MakesItsCallOnceUntilPlayRestarts) {
+    const VolumeCase& c = GetParam();
+    SetBall(c.inside);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(ball->JustCollide);
+    EXPECT_EQ(mc->IsBallExit, !c.goal);
+    EXPECT_EQ(mc->IsGoalScored, c.goal);
+    ASSERT_EQ(mc->GoalRecords.size(), c.goal ? 1u : 0u);
+    if (c.goal) {
+        EXPECT_EQ(mc->GoalRecords[0].isHomeGoal, c.homeFlag);
+        EXPECT_EQ(c.homeFlag ? game->HomeScore : game->AwayScore, 1);
+    } else if (!c.sideExit) {
+        // A goal-line exit: the restart hands the ball to the side whose end it did not leave.
+        EXPECT_EQ(mc->IsHomeBall, !c.homeFlag);
+    } else {
+        EXPECT_FALSE(mc->IsHomeBall) << "the away squad throws after a home touch";
+    }
+    // While the stoppage is handled, every other volume is ignored, a goal included.
+    for (const VolumeCase& other : kVolumes) {
+        SetBall(other.inside);
+        engine.Frame(kFrame);
+    }
+    EXPECT_EQ(mc->GoalRecords.size(), c.goal ? 1u : 0u);
+    EXPECT_EQ(game->HomeScore + game->AwayScore, c.goal ? 1 : 0);
+    EXPECT_EQ(Plays(MatchController::kWhistleSource), 1) << "one whistle for one stoppage";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, BallVolume, ::testing::ValuesIn(kVolumes),
+                         [](const ::testing::TestParamInfo<VolumeCase>& info) {
+                             std::string name;
+                             for (const char* ch = info.param.name; *ch; ++ch)
+                                 if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
+                             return name;
+                         });
+
+TEST_F(BallVolumes, ARearmedBallReportsTheNextExit) {
+    SetBall({10.0f, 0.5f, 43.0f});
+    engine.Frame(kFrame);
+    ASSERT_TRUE(ball->JustCollide);
+    Seconds(4.5);  // the throw-in is taken and the ball re-armed
+    ASSERT_FALSE(ball->JustCollide);
+    ASSERT_FALSE(mc->IsBallExit);
+    SetBall({56.5f, 1.0f, 0.0f});
+    engine.Frame(kFrame);
+    EXPECT_TRUE(ball->JustCollide);
+    EXPECT_EQ(game->HomeScore, 1);
+}
+
+TEST_F(BallVolumes, OtherVolumesAreNotOutOfPlay) {
+    // A footballer's volume (layer 8) is met, but it is no exit.
+    SetBall(Home(5)->object()->position());
+    engine.Frame(kFrame);
+    EXPECT_FALSE(ball->JustCollide);
+    EXPECT_FALSE(mc->IsBallExit);
+}
+
+TEST_F(BallVolumes, ACarriedBallFollowsItsNodeWhateverItsBodyDoes) {
+    platform::SceneObject* hands = engine.scene()->CreateObject("Hands");
+    ball->ParentTransform = hands;
+    ball->FollowParent = true;
+    mc->BallRigidbody()->SetVelocity({0.0f, 0.0f, 25.0f});
+    for (int frame = 0; frame < 10; ++frame) {
+        hands->SetPosition(Vec3(-20.0f + frame, 1.5f, 3.0f));
+        engine.Frame(kFrame);
+        EXPECT_EQ(mc->BallPosition(), hands->position()) << frame;
+    }
+    ball->FollowParent = false;
+    mc->BallRigidbody()->SetVelocity({0.0f, 0.0f, 25.0f});
+    Seconds(0.2);
+    EXPECT_GT(mc->BallPosition().z, hands->position().z + 2.0f) << "released, the body moves it";
+}
+
+// The goal frame sounds once for each new contact of the ball, never for anything else.
+TEST_F(BallVolumes, TheBallHittingTheFramePlaysTheHitSound) {
+    constexpr int kHit = TraveObject::kFrameHitSoundSource;
+    // Just behind the away goal line, across the mouth towards the +z post (z 3.32).
+    const Vec3 start{55.12f, 1.0f, 0.0f};
+    SetBall(start, {0.0f, 0.0f, 20.0f});
+    Seconds(0.3);
+    EXPECT_EQ(Plays(kHit), 1);
+    EXPECT_LT(mc->BallVelocity().z, 0.0f) << "it bounced off the post";
+    SetBall({0.0f, 0.25f, 0.0f});
+    Seconds(0.3);
+    EXPECT_EQ(Plays(kHit), 1);
+    SetBall(start, {0.0f, 0.0f, 20.0f});
+    Seconds(0.3);
+    EXPECT_EQ(Plays(kHit), 2) << "a new contact sounds again";
+    EXPECT_FALSE(ball->JustCollide) << "the frame is no out-of-play volume";
+
+    // Another body hitting a post is silent.
+    SetBall({0.0f, 0.25f, 0.0f});
+    platform::SceneObject* other = engine.scene()->CreateObject("Other ball");
+    other->SetPosition({-55.12f, 1.0f, 0.0f});
+    auto* body = other->AddComponent<platform::Rigidbody>();
+    other->AddComponent<platform::SphereCollider>()->radius = 0.25f;
+    body->SetVelocity({0.0f, 0.0f, -20.0f});
+    Seconds(0.3);
+    EXPECT_GT(body->velocity().z, 0.0f) << "the other ball bounced off the home post";
+    EXPECT_EQ(Plays(kHit), 2);
+}
+
+}  // namespace
+}  // namespace football
