@@ -14,7 +14,7 @@ namespace {
 using platform::Vec3;
 
 // Points inside each out-of-play volume of the headless scene (goal lines at x = +-55, touch
-// lines at z = +-41, goal mouths 6.4 wide).
+// lines at z = +-41, goal mouths 8.4 wide).
 struct VolumeCase {
     const char* name;
     Vec3 inside;
@@ -118,29 +118,32 @@ TEST_F(BallVolumes, ACarriedBallFollowsItsNodeWhateverItsBodyDoes) {
 // The goal frame sounds once for each new contact of the ball, never for anything else.
 TEST_F(BallVolumes, TheBallHittingTheFramePlaysTheHitSound) {
     constexpr int kHit = TraveObject::kFrameHitSoundSource;
-    // Just behind the away goal line, across the mouth towards the +z post (z 3.32).
-    const Vec3 start{55.12f, 1.0f, 0.0f};
-    SetBall(start, {0.0f, 0.0f, 20.0f});
-    Seconds(0.3);
+    // Drops a body onto a crossbar (x +-55.12, top at 3.04), clear of every volume, and runs until
+    // it bounces off (at most 1 s).
+    auto drop = [this](platform::Rigidbody* body, Vec3 from) {
+        body->object()->SetPosition(from);
+        body->SetVelocity(Vec3(0.0f));
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.Frame(kFrame);
+            if (body->velocity().y > 0.0f) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(drop(mc->BallRigidbody(), {55.12f, 4.5f, 0.0f}));
     EXPECT_EQ(Plays(kHit), 1);
-    EXPECT_LT(mc->BallVelocity().z, 0.0f) << "it bounced off the post";
     SetBall({0.0f, 0.25f, 0.0f});
     Seconds(0.3);
     EXPECT_EQ(Plays(kHit), 1);
-    SetBall(start, {0.0f, 0.0f, 20.0f});
-    Seconds(0.3);
+    EXPECT_TRUE(drop(mc->BallRigidbody(), {55.12f, 4.5f, 0.0f}));
     EXPECT_EQ(Plays(kHit), 2) << "a new contact sounds again";
     EXPECT_FALSE(ball->JustCollide) << "the frame is no out-of-play volume";
 
-    // Another body hitting a post is silent.
+    // Another body hitting the frame is silent.
     SetBall({0.0f, 0.25f, 0.0f});
     platform::SceneObject* other = engine.scene()->CreateObject("Other ball");
-    other->SetPosition({-55.12f, 1.0f, 0.0f});
     auto* body = other->AddComponent<platform::Rigidbody>();
     other->AddComponent<platform::SphereCollider>()->radius = 0.25f;
-    body->SetVelocity({0.0f, 0.0f, -20.0f});
-    Seconds(0.3);
-    EXPECT_GT(body->velocity().z, 0.0f) << "the other ball bounced off the home post";
+    EXPECT_TRUE(drop(body, {-55.12f, 4.5f, 0.0f})) << "the other ball bounced off the home bar";
     EXPECT_EQ(Plays(kHit), 2);
 }
 
