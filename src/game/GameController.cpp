@@ -29,6 +29,7 @@ GameController::GameController()
       lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {
     RegisterRoutine<GameController>(kTimerRun, &GameController::TimerRun);
     RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
+    RegisterCompetitionRoutines();
 }
 
 void GameController::ResetReferee() {

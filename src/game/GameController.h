@@ -187,6 +187,51 @@ class GameController : public platform::ComponentOf<GameController> {
     // "mm:ss" of the clock seconds elapsed in the half.
     static std::string ClockText(int matchTimer);
 
+    // --- Competition ---
+    // Tournament store and flow.
+    void NewTournamentPopUp();
+    void StartNewTournament();
+    void ContinueTournament();
+    platform::Routine ContinueTournamentRoutine();
+    void ExitTournament();
+    platform::Routine ExitTournamentRoutine();
+    void ResetTournament();
+    // Cup: 0-2 group rounds, 3 round of 16, 4 quarter-finals, 5 semi-finals, 6 third place and
+    // final, 7 over. League: rounds played so far, 19 when over.
+    int GetCurrentRound() const;
+    // Starts the user's next match, plays the rest of the cup out once his team is out, or ends
+    // the tournament.
+    void StartTournamentMatch();
+    // Writes the user's result for the round that was current when the match started.
+    void StoreTournamentResult(int round);
+    // Fixtures, rebuilt from the store on every call.
+    std::vector<Match> Matches() const;
+    std::vector<Match> MatchesFinals() const;
+    std::vector<Match> MatchesFinals2() const;
+    void UpdateFinals2();
+    // Knock-out matches 48 to 63 only; 99 while unplayed.
+    int GetWinnerTeamID(int matchID) const;
+    int GetLoserTeamID(int matchID) const;
+    // Simulation of the other fixtures of a round.
+    void SimulateMatches(int round);
+    float GetTeamForce(int TeamID) const;
+    float GetPlayerForce(int TeamID, int PlayerID) const;
+    int GetHomeScore(float forceDiference) const;
+    int GetAwayScore(float forceDiference) const;
+    // Standings and the tournament views.
+    std::vector<TeamRanked> TeamsRanked(int groupID) const;
+    void UpdateLeaderboardMatches();
+    platform::Routine EndTournament();
+
+    static constexpr const char* kContinueTournamentRoutine = "ContinueTournamentRoutine";
+    static constexpr const char* kExitTournamentRoutine = "ExitTournamentRoutine";
+    static constexpr int kCupTeams = 32;
+    static constexpr int kLeagueTeams = 20;
+    static constexpr int kCupRounds = 7;
+    static constexpr int kLeagueRounds = 19;
+    static constexpr int kFirstKnockOutMatch = 48;
+    static constexpr int kFinalMatch = 63;
+
     // Matches played to their end since the scene loaded (for the autoplay report).
     int matchesFinished = 0;
 
@@ -202,6 +247,13 @@ class GameController : public platform::ComponentOf<GameController> {
     void ReviewPlay();
     void ShowInterstitial();
     bool secondHalfStarting_ = false;
+    // --- Competition (private) ---
+    void RegisterCompetitionRoutines();
+    // The fixture of a knock-out match (48 to 63) with its stored result.
+    Match KnockOutFixture(int matchID) const;
+    int KnockOutResult(int matchID, bool winner) const;
+    // Starts the trophy ceremony of the user's team; false when the match has none to play.
+    bool StartTrophyCeremony();
 };
 
 }  // namespace football

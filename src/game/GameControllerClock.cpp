@@ -43,7 +43,9 @@ constexpr int kWhistle = 2;
 constexpr int kEndWhistle = 3;
 const char* const kJoystickName = "General";
 
-platform::VirtualJoystick* Joystick() { return platform::VirtualJoystick::Find(kJoystickName); }
+platform::VirtualJoystick* Joystick() {
+    return platform::VirtualJoystick::Find(kJoystickName);
+}
 }  // namespace
 
 std::string GameController::ClockText(int matchTimer) {
@@ -62,7 +64,8 @@ Routine GameController::TimerRun() {
     co_await WaitSeconds(kTickWait);
     // 2. Time left: show it and tick again.
     if (MatchTimer > -8) {
-        if (guiManager) guiManager->UpdateLabelText(kLabelClock, ClockText(kClockStart - corrected));
+        if (guiManager)
+            guiManager->UpdateLabelText(kLabelClock, ClockText(kClockStart - corrected));
         StartRoutine(kTimerRun);
         co_return;
     }
@@ -154,12 +157,34 @@ Routine GameController::EndHalf() {
     co_await WaitSeconds(1.0);
     // 4. Result.
     if (CurrentMatchType != 0) {
-        // Tournaments: the result is stored and the other fixtures simulated by the tournament
-        // code; until it exists the user is taken back to the menus.
-        if (guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
+        // The round is the one that was current when the match started: take it before storing.
+        const int round = GetCurrentRound();
+        StoreTournamentResult(round);
+        SimulateMatches(round);
+        UpdateLeaderboardMatches();
+        bool ceremony = false;
+        if (IsCupMode() && GetWinnerTeamID(kFinalMatch) == TournamentTeamID) {
+            // The user's team has just won the cup final.
+            if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
+            co_await WaitSeconds(1.0);
+            // 6.
+            ceremony = StartTrophyCeremony();
+            if (ceremony) {
+                co_await WaitSeconds(1.5);
+                // 7.
+                if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+                co_await WaitSeconds(6.0);
+                // 8.
+                if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
+                co_await WaitSeconds(1.0);
+                // 9.
+                SetFootballersActive(false);
+            }
+        }
+        if (!ceremony && guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
+        StartRoutine(kContinueTournamentRoutine);
         if (platform::AudioSource* s = Audio(kMenuMusic)) s->Play();
         if (platform::AudioSource* s = Audio(kAmbience)) s->Stop();
-        if (guiManager) guiManager->EnablePanel(uiid::kMainMenu);
     } else {
         if (guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
         co_await WaitSeconds(1.0);

@@ -1,0 +1,62 @@
+// The end of a tournament: the champion's crest, or the trophy ceremony when it is the user's.
+#include "content/GameSceneUi.h"
+#include "game/GameController.h"
+#include "game/TeamDataObject.h"
+#include "match/MatchController.h"
+#include "platform/core/Engine.h"
+#include "ui/GUIManager.h"
+
+namespace football {
+
+using platform::Routine;
+using platform::WaitSeconds;
+
+// The match controller's trophy ceremony hooks in here once it has one.
+bool GameController::StartTrophyCeremony() {
+    return false;
+}
+
+Routine GameController::EndTournament() {
+    const bool cup = IsCupMode();
+    const int view = cup ? uiid::kCupView : uiid::kLeagueView;
+    int champion = kNoTeam;
+    if (cup) {
+        champion = GetWinnerTeamID(kFinalMatch);
+    } else {
+        const std::vector<TeamRanked> table = TeamsRanked(0);
+        if (!table.empty()) champion = table.front().TeamID;
+    }
+    // 0. Another team's title, or a ceremony the match cannot stage: the champion's crest.
+    const bool ceremony = champion == TournamentTeamID && StartTrophyCeremony();
+    if (!ceremony) {
+        if (guiManager) {
+            if (const TeamDataObject* team = Team(champion))
+                guiManager->SetImageSprite(uiid::kImageChampionLogo, team->TeamLogo);
+            guiManager->DisablePanel(view);
+            guiManager->EnablePanel(uiid::kChampion);
+        }
+        co_return;
+    }
+    if (guiManager) {
+        guiManager->DisablePanel(view);
+        guiManager->DisablePanel(uiid::kTournamentFrame);
+    }
+    co_await WaitSeconds(1.0);
+    // 1. The ceremony shows.
+    if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+    co_await WaitSeconds(6.0);
+    // 2.
+    if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
+    co_await WaitSeconds(1.0);
+    // 3.
+    SetFootballersActive(false);
+    if (guiManager) {
+        guiManager->EnablePanel(view);
+        guiManager->EnablePanel(uiid::kTournamentFrame);
+    }
+    co_await WaitSeconds(1.0);
+    // 4.
+    CameraToFollow();
+}
+
+}  // namespace football
