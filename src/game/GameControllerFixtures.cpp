@@ -160,6 +160,7 @@ int GameController::GetLoserTeamID(int matchID) const {
 }
 
 void GameController::UpdateFinals2() {
+    if (!IsCupMode()) return;
     const int r = GetCurrentRound();
     if (r < 3) return;
     // The editor may have left the slot arrays short; they hold 8 slots.
