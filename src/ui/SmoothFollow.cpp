@@ -1,9 +1,11 @@
 #include "ui/SmoothFollow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace football {
 
@@ -64,8 +66,12 @@ void SmoothFollow::LateUpdate() {
 }
 
 void SmoothFollow::SetInitialPositionByID(int id) {
-    if (id < 0 || id >= static_cast<int>(cameraTransforms.size()) || !cameraTransforms[static_cast<std::size_t>(id)])
+    if (id < 0 || id >= static_cast<int>(cameraTransforms.size()) ||
+        !cameraTransforms[static_cast<std::size_t>(id)]) {
+        platform::DebugLog("SmoothFollow: no camera pose " + std::to_string(id) +
+                           "; the camera stays where it is");
         return;
+    }
     Hold(*cameraTransforms[static_cast<std::size_t>(id)]);
 }
 

@@ -10,7 +10,7 @@
 namespace football {
 
 class SmoothFollow : public platform::ComponentOf<SmoothFollow> {
-public:
+  public:
     // Modes: 0 follow, 4 intro pan, 99 held view, n >= 1 holds cameraTransforms[n - 1].
     static constexpr int kFollow = 0;
     static constexpr int kIntroPan = 4;
@@ -40,7 +40,7 @@ public:
 
     void RemapReferences(const platform::CloneMap& map) override;
 
-private:
+  private:
     void Hold(const platform::SceneObject& pose);
 };
 
