@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "content/TeamDatabaseFile.h"
 #include "content/TitleScene.h"
@@ -11,6 +12,7 @@
 #include "game/AutoplayPilot.h"
 #include "game/AutoplayReport.h"
 #include "game/CommandLine.h"
+#include "game/ShotState.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
 #include "platform/app/SdlBackend.h"
@@ -97,6 +99,11 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
 
+    if (options.autoplay && !options.shotState.empty()) {
+        std::fprintf(stderr,
+                     "football: --shot-state and --autoplay both drive the game; pick one\n");
+        return 2;
+    }
     if (options.headless && !options.screenshot.empty()) {
         std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
         return 2;
@@ -149,9 +156,14 @@ int main(int argc, char** argv) {
     platform::DesktopReviewService review(engine, reviewSettings);
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
     football::GameSettings::Get().Apply();
-    football::RegisterScenes(
-        engine, std::make_shared<const football::TeamDatabase>(std::move(*teams.database)));
-    engine.LoadScene(options.startScene);
+    auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
+    football::RegisterScenes(engine, database);
+    int startScene = options.startScene;
+    if (const auto shot = football::ParseShotState(options.shotState)) {
+        football::RegisterShotStateScene(engine, database, *shot);
+        startScene = football::kGameSceneIndex;
+    }
+    engine.LoadScene(startScene);
 
     // Main game loop
     platform::Application app(engine, backend);

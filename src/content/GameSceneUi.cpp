@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "content/HudUi.h"
+#include "content/KitPreviewUi.h"
 #include "content/TitleScene.h"
 #include "content/UiStyle.h"
 #include "game/GameController.h"
@@ -68,8 +70,9 @@ class Builder {
         TeamChoice();
         PreMatchScreen();
         IntroBanner();
-        ScoreBoard();
         ResultPanel();
+        BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
+        filled_[uiid::kScoreBoard] = true;
         for (int id = 0; id < uiid::kPanelCount; ++id)
             if (!filled_[id]) Placeholder(id);
         FillUnplaced();
@@ -171,6 +174,7 @@ class Builder {
         platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
                                              style::kButtonGreen, {600.0f, 220.0f});
         Wire(quick, {uiid::kModeMenu}, {uiid::kFriendly});
+        quick->onClick.push_back([this] { game_.QuickMatchOpen(); });
         intro->quickmatch = quick->object();
         platform::Button* league =
             MenuButton(p, "TournamentButton", {330.0f, -60.0f}, cupMode_ ? "CUP" : "LEAGUE",
@@ -265,9 +269,11 @@ class Builder {
 
     void FriendlyScreen() {
         SceneObject* p = out_.panels[uiid::kFriendly];
-        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
+        // Opaque: the menu backdrop's title bar must not show through the headings.
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kScreen;
         FriendlySide(p, true);
         FriendlySide(p, false);
+        BuildFriendlyKitPreviews(p);
         platform::Button* play =
             ui::CreateButton(p, "PlayFriendlyButton", ui::kCentre, {0.0f, -480.0f}, {420.0f, 96.0f},
                              "KICK OFF", style::kButtonGreen);
@@ -352,43 +358,6 @@ class Builder {
             ->bold = true;
         ui::CreateText(bar, "Versus", ui::kCentre, {0.0f, -20.0f}, {80.0f, 80.0f}, "v", 44.0f);
         filled_[uiid::kMatchIntro] = true;
-    }
-
-    void ScoreBoard() {
-        SceneObject* p = out_.panels[uiid::kScoreBoard];
-        p->GetComponent<platform::PanelAnimator>()->style =
-            platform::PanelAnimator::Style::SlideFromTop;
-        SceneObject* board = ui::CreateImage(p, "Board", ui::kTopLeft, {30.0f, -30.0f},
-                                             {760.0f, 86.0f}, style::kPanel);
-        board->GetComponent<platform::RectTransform>()->pivot = {0.0f, 1.0f};
-        board->GetComponent<platform::Image>()->cornerRadius = 16.0f;
-        ImageAt(uiid::kImageScoreBoardHomeLogo, board, {0.0f, 0.5f}, {45.0f, 0.0f}, {62.0f, 62.0f});
-        Label(uiid::kLabelResultHomeName, board, {0.0f, 0.5f}, {200.0f, 0.0f}, {220.0f, 60.0f},
-              28.0f)
-            ->bold = true;
-        platform::Text* hs = Label(uiid::kLabelScoreBoardHome, board, {0.0f, 0.5f}, {345.0f, 0.0f},
-                                   {60.0f, 70.0f}, 44.0f, "0");
-        hs->bold = true;
-        platform::Text* as = Label(uiid::kLabelScoreBoardAway, board, {0.0f, 0.5f}, {415.0f, 0.0f},
-                                   {60.0f, 70.0f}, 44.0f, "0");
-        as->bold = true;
-        Label(uiid::kLabelResultAwayName, board, {0.0f, 0.5f}, {560.0f, 0.0f}, {220.0f, 60.0f},
-              28.0f)
-            ->bold = true;
-        ImageAt(uiid::kImageScoreBoardAwayLogo, board, {1.0f, 0.5f}, {-45.0f, 0.0f},
-                {62.0f, 62.0f});
-        SceneObject* clock = ui::CreateImage(board, "ClockBox", {0.0f, 0.0f}, {0.0f, -50.0f},
-                                             {300.0f, 52.0f}, style::kGold);
-        clock->GetComponent<platform::RectTransform>()->pivot = {0.0f, 0.5f};
-        clock->GetComponent<platform::Image>()->cornerRadius = 10.0f;
-        platform::Text* half =
-            Label(uiid::kLabelHalf, clock, {0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, 48.0f}, 30.0f, "1");
-        half->color = {0.05f, 0.05f, 0.08f, 1.0f};
-        platform::Text* t = Label(uiid::kLabelClock, clock, {0.0f, 0.5f}, {190.0f, 0.0f},
-                                  {180.0f, 48.0f}, 34.0f, "00:00");
-        t->bold = true;
-        t->color = {0.05f, 0.05f, 0.08f, 1.0f};
-        filled_[uiid::kScoreBoard] = true;
     }
 
     void ResultPanel() {

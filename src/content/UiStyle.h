@@ -8,6 +8,7 @@ namespace football::style {
 inline constexpr platform::Vec4 kPitchDark{0.035f, 0.22f, 0.11f, 1.0f};
 inline constexpr platform::Vec4 kPitchStripe{0.05f, 0.28f, 0.14f, 1.0f};
 inline constexpr platform::Vec4 kPanel{0.04f, 0.07f, 0.10f, 0.92f};
+inline constexpr platform::Vec4 kScreen{0.04f, 0.07f, 0.10f, 1.0f};  // full-screen, opaque
 inline constexpr platform::Vec4 kPanelEdge{1.0f, 0.78f, 0.18f, 1.0f};
 inline constexpr platform::Vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 inline constexpr platform::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};

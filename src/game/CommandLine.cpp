@@ -3,6 +3,8 @@
 #include <charconv>
 #include <functional>
 
+#include "game/ShotState.h"
+
 namespace football {
 namespace {
 
@@ -106,6 +108,12 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              o.reportFile = v;
              return !v.empty();
+         }},
+        {"--shot-state", "STATE",
+         "start in the game scene and go to STATE by itself: friendly or match",
+         [](Options& o, const std::string& v) {
+             o.shotState = v;
+             return ParseShotState(v).has_value();
          }},
     };
     return specs;

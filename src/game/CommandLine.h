@@ -30,6 +30,7 @@ struct Options {
     bool autoplay = false;
     int matches = 1;         // --matches: friendlies the pilot plays before it quits
     std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
+    std::string shotState;         // "friendly" or "match": drive the game scene there; empty: no
 };
 
 struct ParseResult {

@@ -1,0 +1,66 @@
+#include "game/ShotState.h"
+
+#include "content/GameScene.h"
+#include "content/Scenes.h"
+#include "content/TeamDatabase.h"
+#include "content/UiIds.h"
+#include "game/GameController.h"
+#include "match/MatchController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "ui/GUIManager.h"
+
+namespace football {
+
+std::optional<ShotState> ParseShotState(const std::string& name) {
+    if (name == "friendly") return ShotState::Friendly;
+    if (name == "match") return ShotState::Match;
+    return std::nullopt;
+}
+
+void ShotStateDriver::Start() {
+    StartRoutine(Drive());
+}
+
+platform::Routine ShotStateDriver::Drive() {
+    // The game controller opens the main menu in its own first frame; act after it.
+    co_await platform::NextFrame();
+    GameController* game = GameController::instance;
+    GUIManager* gui = GUIManager::instance;
+    if (!game || !gui) {
+        platform::DebugLog("ShotStateDriver: the scene has no game controller or GUI manager");
+        co_return;
+    }
+    const int teams = static_cast<int>(game->TeamDataObjects.size());
+    if (teams == 0) {
+        platform::DebugLog("ShotStateDriver: the team database is empty");
+        co_return;
+    }
+    game->QuickMatchHomeTeamID = kHomeTeam % teams;
+    game->QuickMatchAwayTeamID = kAwayTeam % teams;
+    // As the menus do it: main menu, friendly, both choices shown, the away side's kit changed.
+    gui->DisablePanel(uiid::kMainMenu);
+    gui->EnablePanel(uiid::kFriendly);
+    game->QuickMatchOpen();
+    game->ChangeUniformColor(false);
+    if (state == ShotState::Friendly) co_return;
+
+    co_await platform::WaitSeconds(0.5);
+    game->StartQuickMatch();
+    platform::GameTime().scale = kIntroTimeScale;
+    MatchController* mc = MatchController::instance;
+    auto playing = [mc] { return mc && mc->PlayingMatch; };
+    co_await platform::WaitUntil(playing);
+    platform::GameTime().scale = MatchController::kPlayTimeScale;
+}
+
+void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                            ShotState state) {
+    engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
+        BuildGameScene(s, *database);
+        s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;
+    });
+}
+
+}  // namespace football

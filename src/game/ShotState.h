@@ -1,0 +1,47 @@
+#pragma once
+// `--shot-state`: brings the game scene to a fixed state without input, for screenshots and
+// the tests that look at them. The states are a contract that scripts rely on: keep the names.
+//   friendly  the friendly screen with two teams chosen and the away side in its away kit
+//   match     a friendly in progress (the intro runs fast-forward), from the match camera
+// The same seed gives the same picture.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace football {
+
+struct TeamDatabase;
+
+enum class ShotState { Friendly, Match };
+
+std::optional<ShotState> ParseShotState(const std::string& name);
+
+// Drives the game scene to its state from the first frame on.
+class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
+  public:
+    // The friendly's teams: ids into the database, kept inside any database's size.
+    static constexpr int kHomeTeam = 0;
+    static constexpr int kAwayTeam = 5;
+    // Game-time speed-up of the match intro, so a picture of play needs no long wait.
+    static constexpr double kIntroTimeScale = 8.0;
+
+    ShotState state = ShotState::Friendly;
+
+    void Start() override;
+
+  private:
+    platform::Routine Drive();
+};
+
+// Registers the game scene again with the driver added; the run starts in that scene.
+void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                            ShotState state);
+
+}  // namespace football
