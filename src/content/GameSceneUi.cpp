@@ -174,7 +174,7 @@ class Builder {
         platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
                                              style::kButtonGreen, {600.0f, 220.0f});
         Wire(quick, {uiid::kModeMenu}, {uiid::kFriendly});
-        quick->onClick.push_back([this] { game_.QuickMatchOpen(); });
+        quick->onClick.push_back([game = &game_] { game->QuickMatchOpen(); });
         intro->quickmatch = quick->object();
         platform::Button* league =
             MenuButton(p, "TournamentButton", {330.0f, -60.0f}, cupMode_ ? "CUP" : "LEAGUE",
