@@ -13,6 +13,7 @@
 #include "game/GameController.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Text.h"
@@ -30,6 +31,8 @@ class GameSceneFixture : public ::testing::Test {
   protected:
     platform::Engine engine;
     platform::TweenSystem tweens{engine};
+    // As in the game: without it the ball never moves.
+    platform::PhysicsWorld physics{engine};
     GameController* game = nullptr;
     MatchController* match = nullptr;
     GUIManager* gui = nullptr;
