@@ -6,6 +6,7 @@
 #include "content/HudUi.h"
 #include "content/KitPreviewUi.h"
 #include "content/TitleScene.h"
+#include "content/TournamentUi.h"
 #include "content/UiStyle.h"
 #include "game/GameController.h"
 #include "platform/core/Scene.h"
@@ -73,6 +74,7 @@ class Builder {
         ResultPanel();
         BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
         filled_[uiid::kScoreBoard] = true;
+        BuildTournamentUi(gui_, game_, cupMode_, out_.panels, filled_);
         for (int id = 0; id < uiid::kPanelCount; ++id)
             if (!filled_[id]) Placeholder(id);
         FillUnplaced();

@@ -15,6 +15,7 @@
 #include "game/TeamDataObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
 
 using namespace platform;
 using namespace football;
@@ -519,6 +520,128 @@ TEST_F(Tournament, TheCupViewOpensOnTheGroupTablesThenOnTheBracket) {
         EXPECT_TRUE(PanelOpen(uiid::kMainMenu));
         EXPECT_FALSE(PanelOpen(uiid::kCupView));
     }
+}
+
+// --- The tournament views ---
+
+TEST_F(Tournament, GroupTablesShowPointsSignedGoalDifferenceAndTheUsersRowInBold) {
+    Load("cup.json");
+    game->SelectTournamentTeam(3);
+    for (int n = 0; n < 16; ++n) StoreCup(n, 0, 0);
+    StoreCup(0, 2, 0);  // group A: 0 beats 3
+    game->UpdateLeaderboardMatches();
+    ASSERT_EQ(game->LeaderboardTeamNames.size(), 32u);
+    // Group A reads 0, 1, 2 (1 point each, 1 and 2 in source order), 3.
+    const int order[4] = {0, 1, 2, 3};
+    for (int p = 0; p < 4; ++p) {
+        const bool mine = order[p] == 3;
+        EXPECT_EQ(game->LeaderboardTeamNames[p]->text, game->Team(order[p])->TeamName);
+        EXPECT_EQ(game->LeaderboardTeamLogo[p]->sprite, game->Team(order[p])->TeamLogo);
+        for (auto* column :
+             {&game->LeaderboardTeamNames, &game->LeaderboardTeamPts, &game->LeaderboardTeamGb})
+            EXPECT_EQ((*column)[p]->bold, mine) << p;
+    }
+    EXPECT_EQ(game->LeaderboardTeamPts[0]->text, "3");
+    EXPECT_EQ(game->LeaderboardTeamGb[0]->text, "2");
+    EXPECT_EQ(game->LeaderboardTeamPts[3]->text, "0");
+    EXPECT_EQ(game->LeaderboardTeamGb[3]->text, "-2");
+    EXPECT_EQ(Label(uiid::kLabelCupTeamName), game->Team(3)->TeamName);
+    EXPECT_EQ(gui->images[uiid::kImageCupTeamLogo]->sprite, game->Team(3)->TeamLogo);
+    // A later choice takes the bold with it.
+    game->SelectTournamentTeam(0);
+    game->UpdateLeaderboardMatches();
+    EXPECT_TRUE(game->LeaderboardTeamNames[0]->bold);
+    EXPECT_FALSE(game->LeaderboardTeamNames[3]->bold);
+}
+
+TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndOnlyTheLevelScoreAfterPenalties) {
+    Load("cup.json");
+    SimulateRounds(0, 2);
+    game->UpdateLeaderboardMatches();
+    ASSERT_EQ(game->TournamentScores.size(), 16u);
+    for (int s = 0; s < 16; ++s) {
+        EXPECT_EQ(game->TournamentScores[s]->text, ". - .") << s;
+        EXPECT_EQ(game->TournamentHomeTeams[s]->sprite, game->knobSprite) << s;
+    }
+    SimulateRounds(2, 3);
+    game->UpdateLeaderboardMatches();
+    const Match first = game->MatchesFinals()[0];
+    EXPECT_EQ(game->TournamentHomeTeams[0]->sprite, game->Team(first.HomeTeamID)->TeamLogo);
+    EXPECT_EQ(game->TournamentAwayTeams[0]->sprite, game->Team(first.AwayTeamID)->TeamLogo);
+    EXPECT_EQ(game->TournamentScores[0]->text, ". - .");
+    EXPECT_EQ(game->TournamentHomeTeams[8]->sprite, game->knobSprite);
+
+    StoreCup(48, 1, 1);
+    store().SetInt(keys::CupKey(keys::kPenaltyHome, 48), 5);
+    store().SetInt(keys::CupKey(keys::kPenaltyAway, 48), 4);
+    SimulateRounds(3, 4);
+    game->UpdateLeaderboardMatches();
+    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1");
+    EXPECT_EQ(game->TournamentHomeTeams[8]->sprite, game->Team(first.HomeTeamID)->TeamLogo);
+    EXPECT_EQ(game->TournamentScores[8]->text, ". - .");
+    EXPECT_EQ(game->TournamentHomeTeams[12]->sprite, game->knobSprite);
+
+    SimulateRounds(4, 7);
+    game->UpdateLeaderboardMatches();
+    for (int s = 0; s < 16; ++s) EXPECT_NE(game->TournamentScores[s]->text, ". - .") << s;
+}
+
+TEST_F(Tournament, LeagueTableListsTeamsInIdOrderUntilResultsComeIn) {
+    Load("league.json");
+    game->SelectTournamentTeam(4);
+    game->UpdateLeaderboardMatches();
+    ASSERT_EQ(game->RRLeaderboardTeamNames.size(), 20u);
+    for (int p = 0; p < 20; ++p) {
+        EXPECT_EQ(game->RRLeaderboardTeamNames[p]->text, game->Team(p)->TeamName);
+        EXPECT_EQ(game->RRLeaderboardTeamPts[p]->text, "0");
+        EXPECT_EQ(game->RRLeaderboardTeamGb[p]->text, "0");
+        EXPECT_EQ(game->RRLeaderboardTeamPts[p]->bold, p == 4);
+    }
+    EXPECT_EQ(Label(uiid::kLabelLeagueTeamName), game->Team(4)->TeamName);
+    // Round 0: 4-15 won 1-0 by team 4, everything else drawn.
+    for (int k = 0; k < 10; ++k) StoreLeague(0, k, k == 4 ? 1 : 0, 0);
+    game->UpdateLeaderboardMatches();
+    EXPECT_EQ(game->RRLeaderboardTeamNames[19]->text, game->Team(15)->TeamName);
+    EXPECT_EQ(game->RRLeaderboardTeamPts[19]->text, "0");
+    // The winner leads, the eighteen drawn sides follow in id order.
+    EXPECT_EQ(game->RRLeaderboardTeamNames[0]->text, game->Team(4)->TeamName);
+    EXPECT_EQ(game->RRLeaderboardTeamGb[0]->text, "1");
+    EXPECT_EQ(game->RRLeaderboardTeamNames[1]->text, game->Team(0)->TeamName);
+}
+
+TEST_F(Tournament, TheScreensButtonsLeadFromTheMenuIntoTheTournamentAndBack) {
+    Load("league.json");
+    auto press = [&](int panel, std::vector<std::string> path) {
+        platform::SceneObject* o = gui->panelAnimators[panel]->object();
+        for (const std::string& name : path) {
+            ASSERT_NE(o, nullptr) << name;
+            o = o->FindChild(name);
+        }
+        ASSERT_NE(o, nullptr);
+        o->GetComponent<platform::Button>()->Click();
+    };
+    gui->EnablePanel(uiid::kTournamentMenu);
+    press(uiid::kTournamentMenu, {"Card", "NewButton"});
+    EXPECT_TRUE(PanelOpen(uiid::kTournamentTeamChoice));
+    game->SelectTournamentTeam(6);
+    press(uiid::kTournamentTeamChoice, {"PlayButton"});
+    Play(2.2);
+    EXPECT_TRUE(PanelOpen(uiid::kLeagueView));
+    EXPECT_TRUE(PanelOpen(uiid::kLeagueTable));
+    press(uiid::kTournamentFrame, {"Bar", "PlayButton"});
+    EXPECT_TRUE(PanelOpen(uiid::kPreMatch));
+    EXPECT_TRUE(game->CurrentHomeTeamID == 6 || game->CurrentAwayTeamID == 6);
+    game->PreMatchBack();
+    press(uiid::kTournamentFrame, {"Bar", "ExitButton"});
+    Play(2.2);
+    EXPECT_TRUE(PanelOpen(uiid::kMainMenu));
+    // A second new tournament asks first; keeping it changes nothing.
+    gui->EnablePanel(uiid::kTournamentMenu);
+    press(uiid::kTournamentMenu, {"Card", "NewButton"});
+    EXPECT_TRUE(PanelOpen(uiid::kReplaceTournament));
+    press(uiid::kReplaceTournament, {"Card", "NoButton"});
+    EXPECT_FALSE(PanelOpen(uiid::kReplaceTournament));
+    EXPECT_TRUE(PanelOpen(uiid::kTournamentMenu));
 }
 
 }  // namespace
