@@ -86,8 +86,11 @@ void PlayerController::OnDisable() {
     if (!matchController || !matchController->BallTransform) return;
     if (auto* ball = matchController->BallTransform->GetComponent<BallObject>();
         ball && ball->FollowParent && ball->ParentTransform &&
-        (ball->ParentTransform == GoalkeeperBallParent || ball->ParentTransform == object()))
+        (ball->ParentTransform == GoalkeeperBallParent || ball->ParentTransform == object())) {
         ball->FollowParent = false;
+        // Nobody holds it now: play must not wait for a throw that will never come.
+        if (IsGoalkeeper) matchController->IsGoalkeeperBall = false;
+    }
 }
 
 }  // namespace football

@@ -10,11 +10,14 @@
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
+#include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "players/GoalkeeperSideJump.h"
+#include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 
 using namespace platform;
@@ -83,6 +86,27 @@ TEST_F(GameSceneLoad, SquadsFollowTheHierarchyOrder) {
     team->Start();
     EXPECT_EQ(team->TeamPlayers.back(), before[1]);
     EXPECT_EQ(team->TeamPlayers[1], before[2]);
+}
+
+TEST_F(GameSceneLoad, TheKeepersSideVolumesServeTheKeeperOfTheirGoal) {
+    Load("cup.json");
+    MatchController* mc = MatchController::instance;
+    ASSERT_TRUE(mc && !mc->HomeTeamPlayers.empty() && !mc->AwayTeamPlayers.empty());
+    std::vector<GoalkeeperSideJump*> volumes;
+    for (const auto& root : engine.scene()->roots())
+        for (auto* v : root->GetComponentsInChildren<GoalkeeperSideJump>(true))
+            volumes.push_back(v);
+    ASSERT_EQ(volumes.size(), 8u);
+    int deflections = 0;
+    for (GoalkeeperSideJump* v : volumes) {
+        SCOPED_TRACE(v->object()->name());
+        const bool homeEnd = v->object()->position().x < 0.0f;
+        EXPECT_EQ(v->GoalkeeperController,
+                  homeEnd ? mc->HomeTeamPlayers[0] : mc->AwayTeamPlayers[0]);
+        EXPECT_TRUE(v->GoalkeeperController->IsGoalkeeper);
+        deflections += v->isAddForce;
+    }
+    EXPECT_EQ(deflections, 4);
 }
 
 }  // namespace
