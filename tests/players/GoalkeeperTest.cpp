@@ -286,17 +286,19 @@ TEST_F(Goalkeeping, AShotIntoACornerVolumeSendsTheKeeperDivingOnce) {
     const Vec3 target = corner->object()->position();
     const Vec3 from = target + Vec3(6, 0, 0);
     SetBall(from, platform::Normalized(target - from) * 30.0f);
-    Seconds(0.3);
-    EXPECT_TRUE(keeper->IsGoalkeeperJumping);
+    int frames = 0;
+    while (!keeper->IsGoalkeeperJumping && frames++ < 30) engine.Frame(kFrame);
+    ASSERT_TRUE(keeper->IsGoalkeeperJumping);
+    SetBall(Vec3(0, 0.25f, 30));  // taken away before it goes on into the net
+    engine.Frame(kFrame);
     EXPECT_EQ(keeper->CurrentClipName(), "Pulo Direita");
     EXPECT_EQ(log.Count("Foi buscar no canto!"), 1);
-    SetBall(Vec3(0, 0.25f, 30));
 
     // While one corner dive runs no ball starts another; none while he holds the ball.
     auto* ballCollider = mc->BallTransform->GetComponent<platform::Collider>();
     corner->OnTriggerEnter(*ballCollider);
     EXPECT_EQ(log.Count("Foi buscar no canto!"), 1);
-    Seconds(0.7);
+    Seconds(0.8);
     EXPECT_FALSE(keeper->IsGoalkeeperJumping) << "0.8 s after it started";
     mc->IsGoalkeeperBall = true;
     corner->OnTriggerEnter(*ballCollider);
