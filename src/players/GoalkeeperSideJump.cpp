@@ -19,7 +19,9 @@ GoalkeeperSideJump::GoalkeeperSideJump() {
     RegisterRoutine<GoalkeeperSideJump>(kSideJumpRoutine, &GoalkeeperSideJump::SideJumpRoutine);
 }
 
-void GoalkeeperSideJump::OnEnable() {
+// The match controller registers itself in its creation step, which may come after this
+// volume's activation when the volume sits earlier in the scene; the first frame sees it.
+void GoalkeeperSideJump::Start() {
     matchController = MatchController::instance;
 }
 
@@ -29,6 +31,8 @@ void GoalkeeperSideJump::RemapReferences(const platform::CloneMap& map) {
 }
 
 void GoalkeeperSideJump::OnTriggerEnter(platform::Collider& other) {
+    // A ball met in the same physics step as the first frame comes before Start.
+    if (!matchController) matchController = MatchController::instance;
     MatchController* mc = matchController;
     if (!mc || !mc->BallTransform || other.object() != mc->BallTransform) return;
     if (mc->IsGoalkeeperBall || !GoalkeeperController) return;

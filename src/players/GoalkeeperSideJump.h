@@ -29,7 +29,7 @@ class GoalkeeperSideJump : public platform::ComponentOf<GoalkeeperSideJump> {
     platform::Animator* GoalkeeperAnimator = nullptr;
     PlayerController* GoalkeeperController = nullptr;
 
-    void OnEnable() override;
+    void Start() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void RemapReferences(const platform::CloneMap& map) override;
 

@@ -12,6 +12,7 @@
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
@@ -107,6 +108,14 @@ TEST_F(GameSceneLoad, TheKeepersSideVolumesServeTheKeeperOfTheirGoal) {
         deflections += v->isAddForce;
     }
     EXPECT_EQ(deflections, 4);
+
+    // The volumes are live: a ball entering a corner one sends its keeper diving.
+    for (GoalkeeperSideJump* v : volumes) {
+        if (v->isAddForce) continue;
+        v->OnTriggerEnter(*mc->BallTransform->GetComponent<Collider>());
+        EXPECT_TRUE(v->GoalkeeperController->IsGoalkeeperJumping);
+        break;
+    }
 }
 
 }  // namespace
