@@ -238,9 +238,14 @@ Routine MatchController::CelebrationInit(bool isTesting) {
                                " is not a squad place; nobody lifts the trophy");
         }
     }
-    // 8.
-    for (int i = 0; i < kSquadSize; ++i)
-        PlaceOnPose(At(AwayTeamPlayers, i), At(PerfiladosTransform, i), false);
+    // 8. The line-up stands as posed: closer together than their bodies allow, they would
+    // otherwise push each other apart.
+    for (int i = 0; i < kSquadSize; ++i) {
+        PlayerController* p = At(AwayTeamPlayers, i);
+        if (!p) continue;
+        p->IsCelebrating = true;
+        PlaceOnPose(p, At(PerfiladosTransform, i), false);
+    }
     co_await WaitSeconds(kCeremonyHold);
 }
 

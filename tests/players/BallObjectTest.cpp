@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "../match/GameMatchFixture.h"
@@ -31,6 +32,10 @@ const VolumeCase kVolumes[] = {
     {"away goal line (layer 14)", {57.0f, 0.5f, -20.0f}, false, false, false},
     {"above the away bar (layer 14)", {57.0f, 4.0f, 0.0f}, false, false, false},
 };
+
+void PrintTo(const VolumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BallVolumes : public GameMatchFixture {
   protected:
