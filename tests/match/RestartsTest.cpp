@@ -216,7 +216,9 @@ TEST_P(BottomExit, SpotTakerAndPossessionFollowTheTable) {
     EXPECT_EQ(Triggered(taker, anim::kIdle), !c.corner) << "the goalkeeper stands for his kick";
     for (bool home : {true, false})
         for (int i = 0; i < 11; ++i)
-            if (Player(home, i) != taker) EXPECT_FALSE(Player(home, i)->PassOnFirstTouch);
+            if (Player(home, i) != taker) {
+                EXPECT_FALSE(Player(home, i)->PassOnFirstTouch);
+            }
 
     Seconds(3.5 - kFrame);
     EXPECT_TRUE(mc->IsBallExit);
