@@ -1,10 +1,15 @@
 #include "match/MatchControlsUi.h"
 
+#include <cmath>
 #include "match/MatchController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/GUIManager.h"
@@ -53,18 +58,25 @@ platform::Button* ActionButton(SceneObject* panel, const char* name, Vec2 positi
 
 void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel, GUIManager& gui) {
     if (controlsPanel) {
-        ui::CreateJoystick(controlsPanel, MatchController::kJoystickName, ui::kBottomLeft,
-                           {330.0f, 300.0f}, {620.0f, 560.0f});
+        // The joystick and the action buttons share one fading layer; the pause button is
+        // drawn above it and never fades (keyboard players still see how to pause).
+        SceneObject* touch = ui::CreateStretched(controlsPanel, MatchControlsUi::kTouchControls);
+        auto* fadeAnimator = touch->AddComponent<platform::PanelAnimator>();
+        fadeAnimator->style = platform::PanelAnimator::Style::Fade;
+        fadeAnimator->showSeconds = 0.2f;
+        fadeAnimator->hideSeconds = 0.6f;
+        touch->AddComponent<TouchControlsFade>()->animator = fadeAnimator;
+        ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft, {330.0f, 300.0f},
+                           {620.0f, 560.0f});
         platform::Button* shoot =
-            ActionButton(controlsPanel, "ShootButton", {-190.0f, 190.0f}, "SHOOT", kShootColour,
+            ActionButton(touch, "ShootButton", {-190.0f, 190.0f}, "SHOOT", kShootColour,
                          MatchController::kShootButtonLabel, gui);
         shoot->onClick.push_back(OnMatch(&MatchController::ButtonShootClick));
-        platform::Button* pass =
-            ActionButton(controlsPanel, "PassButton", {-450.0f, 130.0f}, "PASS", kPassColour,
-                         MatchController::kPassButtonLabel, gui);
+        platform::Button* pass = ActionButton(touch, "PassButton", {-450.0f, 130.0f}, "PASS",
+                                              kPassColour, MatchController::kPassButtonLabel, gui);
         pass->onClick.push_back(OnMatch(&MatchController::ButtonPassClick));
         platform::Button* sprint =
-            ActionButton(controlsPanel, "SprintButton", {-250.0f, 450.0f}, "RUN", kSprintColour,
+            ActionButton(touch, "SprintButton", {-250.0f, 450.0f}, "RUN", kSprintColour,
                          MatchController::kSprintButtonLabel, gui);
         sprint->onPress.push_back(OnMatch(&MatchController::ButtonSpeedDribblingClick));
         sprint->onRelease.push_back(OnMatch(&MatchController::ButtonSpeedDribblingRelease));
@@ -89,6 +101,46 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
                              "HOME", {0.35f, 0.38f, 0.42f, 1.0f});
         home->onClick.push_back(OnMatch(&MatchController::ButtonHomelick));
     }
+}
+
+void TouchControlsFade::OnEnable() {
+    // The panel reopens (after a goal, at the second half) as the player left it.
+    if (animator && !usingTouch_) animator->Snap(false);
+}
+
+void TouchControlsFade::Update() {
+    const platform::Input& in = engine().input();
+    bool touched = in.PointerDown();
+    for (const platform::Touch& t : in.touches()) touched = touched || t.began;
+    if (pointerKnown_ &&
+        platform::Distance(platform::Vec3(in.pointer(), 0.0f), platform::Vec3(lastPointer_, 0.0f)) >
+            kMouseMoveThreshold)
+        touched = true;
+    lastPointer_ = in.pointer();
+    pointerKnown_ = true;
+
+    bool keys = in.AnyKeyDown() && !in.textFocus();
+    for (int b = 0; b < static_cast<int>(platform::PadButton::Count); ++b)
+        keys = keys || in.PadDown(static_cast<platform::PadButton>(b));
+    // A stick counts when it is pushed, not while it is held, so a touch wins over a held stick.
+    bool stick = false;
+    for (platform::PadAxis a :
+         {platform::PadAxis::LeftX, platform::PadAxis::LeftY, platform::PadAxis::TriggerRight})
+        stick = stick || std::abs(in.PadAxisValue(a)) > kPadAxisThreshold;
+    keys = keys || (stick && !stickHeld_);
+    stickHeld_ = stick;
+
+    if (touched && !usingTouch_) {
+        usingTouch_ = true;
+        if (animator) animator->SetTrigger(platform::kShowTrigger);
+    } else if (keys && !touched && usingTouch_) {
+        usingTouch_ = false;
+        if (animator) animator->SetTrigger(platform::kHideTrigger);
+    }
+}
+
+void TouchControlsFade::RemapReferences(const platform::CloneMap& map) {
+    map.Remap(animator);
 }
 
 }  // namespace football
