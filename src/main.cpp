@@ -99,11 +99,6 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
 
-    if (options.autoplay && !options.shotState.empty()) {
-        std::fprintf(stderr,
-                     "football: --shot-state and --autoplay both drive the game; pick one\n");
-        return 2;
-    }
     if (options.headless && !options.screenshot.empty()) {
         std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
         return 2;

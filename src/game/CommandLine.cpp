@@ -150,6 +150,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // The match count and the report belong to the pilot's run; alone they would do nothing.
     if (!pilotOption.empty() && !r.options.autoplay)
         r.error = "option " + pilotOption + " needs --autoplay";
+    // Both drive the game scene by themselves; together they would fight over it.
+    if (r.error.empty() && r.options.autoplay && !r.options.shotState.empty())
+        r.error = "option --shot-state cannot go with --autoplay";
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ShotState.h"
 
+#include <string>
+
 #include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "content/TeamDatabase.h"
@@ -53,6 +55,8 @@ platform::Routine ShotStateDriver::Drive() {
     auto playing = [mc] { return mc && mc->PlayingMatch; };
     co_await platform::WaitUntil(playing);
     platform::GameTime().scale = MatchController::kPlayTimeScale;
+    platform::DebugLog("ShotStateDriver: play is on at " +
+                       std::to_string(platform::GameTime().time) + " s of game time");
 }
 
 void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,

@@ -66,17 +66,18 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
         fadeAnimator->showSeconds = 0.2f;
         fadeAnimator->hideSeconds = 0.6f;
         touch->AddComponent<TouchControlsFade>()->animator = fadeAnimator;
-        ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft, {330.0f, 300.0f},
+        // The press area hangs from the screen's bottom left corner; the stick rests in its middle.
+        ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft, {20.0f, 20.0f},
                            {620.0f, 560.0f});
         platform::Button* shoot =
-            ActionButton(touch, "ShootButton", {-190.0f, 190.0f}, "SHOOT", kShootColour,
+            ActionButton(touch, "ShootButton", {-80.0f, 90.0f}, "SHOOT", kShootColour,
                          MatchController::kShootButtonLabel, gui);
         shoot->onClick.push_back(OnMatch(&MatchController::ButtonShootClick));
-        platform::Button* pass = ActionButton(touch, "PassButton", {-450.0f, 130.0f}, "PASS",
+        platform::Button* pass = ActionButton(touch, "PassButton", {-340.0f, 30.0f}, "PASS",
                                               kPassColour, MatchController::kPassButtonLabel, gui);
         pass->onClick.push_back(OnMatch(&MatchController::ButtonPassClick));
         platform::Button* sprint =
-            ActionButton(touch, "SprintButton", {-250.0f, 450.0f}, "RUN", kSprintColour,
+            ActionButton(touch, "SprintButton", {-140.0f, 350.0f}, "RUN", kSprintColour,
                          MatchController::kSprintButtonLabel, gui);
         sprint->onPress.push_back(OnMatch(&MatchController::ButtonSpeedDribblingClick));
         sprint->onRelease.push_back(OnMatch(&MatchController::ButtonSpeedDribblingRelease));

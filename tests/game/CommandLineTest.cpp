@@ -51,5 +51,22 @@ TEST(CommandLine, HelpListsTheAutoplayOptions) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
+TEST(CommandLine, ShotStateNamesOneOfItsStates) {
+    for (const char* state : {"friendly", "match"}) {
+        const ParseResult r = ParseCommandLine({"--shot-state", state});
+        EXPECT_EQ(r.error, "") << state;
+        EXPECT_EQ(r.options.shotState, state);
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--shot-state", "menu"}, "bad value 'menu' for option --shot-state"},
+        {{"--shot-state"}, "option --shot-state needs a value STATE"},
+        {{"--autoplay", "--shot-state", "match"}, "option --shot-state cannot go with --autoplay"},
+    };
+    for (const auto& c : bad) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
 }  // namespace
 }  // namespace football

@@ -1,0 +1,128 @@
+// The pictures that `football --shot-state` draws under Xvfb (tests/CMakeLists.txt makes them
+// first, at 1280x720, into FOOTBALL_SHOT_DIR): the friendly screen and a match with its HUD.
+// Positions are the screens' layout in a 1280x720 window (canvas units x 2/3).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/Png.h"
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+    float Luma() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+};
+
+class Picture {
+  public:
+    bool Load(const std::string& path) { return platform::ReadPng(path, w_, h_, rgba_); }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    Rgb At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * w_ + x) * 4;
+        return {static_cast<float>(rgba_[i]), static_cast<float>(rgba_[i + 1]),
+                static_cast<float>(rgba_[i + 2])};
+    }
+    // Share of the pixels in [x0, x1) x [y0, y1) for which is(pixel) holds.
+    template <class Pred>
+    double Share(int x0, int y0, int x1, int y1, Pred is) const {
+        int hits = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++all) hits += is(At(x, y)) ? 1 : 0;
+        return all ? static_cast<double>(hits) / all : 0.0;
+    }
+    Rgb Mean(int x0, int y0, int x1, int y1) const {
+        Rgb m{0, 0, 0};
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n) {
+                const Rgb c = At(x, y);
+                m.r += c.r, m.g += c.g, m.b += c.b;
+            }
+        return {m.r / n, m.g / n, m.b / n};
+    }
+    float LumaSpread(int x0, int y0, int x1, int y1) const {
+        double sum = 0, sq = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n) {
+                const double l = At(x, y).Luma();
+                sum += l, sq += l * l;
+            }
+        const double mean = sum / n;
+        return static_cast<float>(std::sqrt(std::max(0.0, sq / n - mean * mean)));
+    }
+    std::size_t DistinctColours() const {
+        std::set<unsigned> seen;
+        for (std::size_t i = 0; i + 3 < rgba_.size(); i += 4)
+            seen.insert(rgba_[i] << 16 | rgba_[i + 1] << 8 | rgba_[i + 2]);
+        return seen.size();
+    }
+
+  private:
+    int w_ = 0, h_ = 0;
+    std::vector<std::uint8_t> rgba_;
+};
+
+bool Green(const Rgb& c) {
+    return c.g > c.r + 25 && c.g > c.b + 25;
+}
+bool Gold(const Rgb& c) {
+    return c.r > 190 && c.g > 140 && c.b < 110;
+}
+bool ScreenDark(const Rgb& c) {
+    return c.r < 35 && c.g < 40 && c.b < 50 && c.b >= c.r;
+}
+
+class ShotPictures : public ::testing::Test {
+  protected:
+    Picture shot;
+    void LoadShot(const char* name) {
+        const char* dir = std::getenv("FOOTBALL_SHOT_DIR");
+        if (!dir) GTEST_SKIP() << "FOOTBALL_SHOT_DIR is not set: run through ctest";
+        ASSERT_TRUE(shot.Load(std::string(dir) + "/" + name)) << name;
+        ASSERT_EQ(shot.width(), 1280);
+        ASSERT_EQ(shot.height(), 720);
+    }
+};
+
+TEST_F(ShotPictures, FriendlyScreenShowsBothTeamsAndTheirKits) {
+    LoadShot("friendly.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.DistinctColours(), 2000u) << "a nearly flat picture";
+    // The screen is opaque: the menus' backdrop does not show between the two sides.
+    EXPECT_GT(shot.Share(620, 280, 660, 320, ScreenDark), 0.95);
+    EXPECT_GT(shot.Share(560, 662, 720, 672, Green), 0.9) << "the kick-off button";
+    // Both chosen crests are drawn.
+    for (int x : {127, 767}) EXPECT_LT(shot.Share(x - 30, 110, x + 30, 170, ScreenDark), 0.5);
+    // Each kit preview shows a patterned shirt, and the two sides wear different kits.
+    const int home = 493, away = 1133;
+    for (int x : {home, away}) EXPECT_GT(shot.LumaSpread(x - 30, 225, x + 30, 290), 20.0f);
+    const Rgb h = shot.Mean(home - 30, 225, home + 30, 290);
+    const Rgb a = shot.Mean(away - 30, 225, away + 30, 290);
+    EXPECT_GT(std::abs(h.r - a.r) + std::abs(h.g - a.g) + std::abs(h.b - a.b), 40.0f);
+}
+
+TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
+    LoadShot("match.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(0, 0, 1280, 720, Green), 0.35) << "the pitch fills the picture";
+    // Score board at the top centre: the white score box and the gold clock under it.
+    EXPECT_GT(shot.Share(600, 30, 606, 56, [](const Rgb& c) { return c.Luma() > 200; }), 0.9);
+    EXPECT_GT(shot.Share(560, 70, 720, 95, Gold), 0.4);
+    // The minimap at the bottom centre: a pitch with dots on it.
+    EXPECT_GT(shot.Share(530, 550, 750, 695, Green), 0.6);
+    EXPECT_GT(shot.LumaSpread(530, 550, 750, 695), 15.0f);
+    // The tactics card: the three sliders' gold fills, half way along.
+    EXPECT_GT(shot.Share(115, 170, 170, 225, Gold), 0.3);
+    // The action buttons are there (the shot's pilot touches nothing, so they show).
+    EXPECT_GT(shot.Share(1135, 525, 1165, 540, [](const Rgb& c) { return c.r > 150 && c.g < 110; }),
+              0.9);
+}
+
+}  // namespace
