@@ -1,11 +1,15 @@
 #include "content/TournamentUi.h"
 
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/UiStyle.h"
 #include "game/GameController.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +31,25 @@ constexpr Vec4 kRowShade{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr Vec4 kDim{0.75f, 0.80f, 0.88f, 1.0f};
 const char* const kGroupNames = "ABCDEFGH";
 
+// The crest of a slot whose team is not known yet: a faint ring.
+std::shared_ptr<platform::Texture> KnobTexture() {
+    constexpr int kSize = 64;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4), 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float alpha = 0.0f;
+            if (r < 30.0f) alpha = 0.12f;
+            if (r >= 26.0f && r < 30.0f) alpha = 0.55f;
+            std::uint8_t* px = &rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(alpha * 255.0f);
+        }
+    return platform::Texture::Create(kSize, kSize, std::move(rgba), "bracket-knob");
+}
+
 // Button operations capture the components they call: this builder is gone after the build.
 class TournamentBuilder {
   public:
@@ -36,6 +59,11 @@ class TournamentBuilder {
         : gui_(gui), game_(game), cupMode_(cupMode), panels_(panels), filled_(filled) {}
 
     void Build() {
+        // A view's pages live inside it, so closing the view (for the pre-match screen, the
+        // end of the tournament or the way out) never leaves a page showing over the next one.
+        for (int page : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
+            panels_[static_cast<std::size_t>(page)]->SetParent(panels_[uiid::kCupView]);
+        panels_[uiid::kLeagueTable]->SetParent(panels_[uiid::kLeagueView]);
         TournamentMenuButtons();
         TeamChoiceButtons();
         ReplaceQuestion();
@@ -111,9 +139,9 @@ class TournamentBuilder {
         SceneObject* p = panels_[uiid::kTournamentTeamChoice];
         if (!p) return;
         GameController* game = &game_;
-        Button(p, "PlayButton", {-520.0f, -440.0f}, "PLAY", style::kButtonGreen, {420.0f, 100.0f})
+        Button(p, "PlayButton", {-470.0f, -440.0f}, "PLAY", style::kButtonGreen, {420.0f, 100.0f})
             ->onClick.push_back([game] { game->ContinueTournament(); });
-        Wire(Button(p, "BackButton", {-820.0f, -440.0f}, "BACK", style::kButtonGrey,
+        Wire(Button(p, "BackButton", {-840.0f, -440.0f}, "BACK", style::kButtonGrey,
                     {200.0f, 86.0f}),
              {uiid::kTournamentTeamChoice}, {uiid::kTournamentMenu});
     }
@@ -134,6 +162,10 @@ class TournamentBuilder {
 
     // The header of a tournament view: the user's crest and name, and the page tabs.
     void ViewHeader(SceneObject* p, int labelID, int imageID, const char* title) {
+        // A shade over the pitch behind the tables; presses go through to the frame's buttons.
+        auto* shade = ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>();
+        shade->color = {0.0f, 0.0f, 0.0f, 0.35f};
+        shade->raycastTarget = false;
         SceneObject* bar = ui::CreateImage(p, "Header", {0.5f, 1.0f}, {0.0f, -70.0f},
                                            {4000.0f, 140.0f}, style::kPanel);
         ui::CreateImage(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {4000.0f, 6.0f}, style::kGold);
@@ -180,33 +212,33 @@ class TournamentBuilder {
         game_.LeaderboardTeamLogo.assign(rows, nullptr);
         for (int g = 0; g < 8; ++g) {
             const float x = -705.0f + 470.0f * static_cast<float>(g % 4);
-            const float y = g < 4 ? 200.0f : -190.0f;
-            SceneObject* card = Card(p, {x, y}, {450.0f, 370.0f});
+            const float y = g < 4 ? 150.0f : -235.0f;
+            SceneObject* card = Card(p, {x, y}, {450.0f, 360.0f});
             platform::Text* title =
                 Text(card, "Title", {0.5f, 1.0f}, {-60.0f, -40.0f}, {300.0f, 56.0f},
                      std::string("GROUP ") + kGroupNames[g], 34.0f);
             title->bold = true;
             title->color = style::kGold;
-            Text(card, "PtsHeading", {0.5f, 1.0f}, {110.0f, -40.0f}, {70.0f, 50.0f}, "PTS", 24.0f)
+            Text(card, "PtsHeading", {0.5f, 1.0f}, {140.0f, -40.0f}, {60.0f, 50.0f}, "PTS", 22.0f)
                 ->color = kDim;
-            Text(card, "GdHeading", {0.5f, 1.0f}, {180.0f, -40.0f}, {70.0f, 50.0f}, "GD", 24.0f)
+            Text(card, "GdHeading", {0.5f, 1.0f}, {195.0f, -40.0f}, {60.0f, 50.0f}, "GD", 22.0f)
                 ->color = kDim;
             for (int place = 0; place < 4; ++place) {
                 const std::size_t row = static_cast<std::size_t>(4 * g + place);
                 SceneObject* r = ui::CreateImage(
                     card, "Row" + std::to_string(place), {0.5f, 1.0f},
-                    {0.0f, -110.0f - 68.0f * static_cast<float>(place)}, {430.0f, 62.0f},
+                    {0.0f, -100.0f - 64.0f * static_cast<float>(place)}, {430.0f, 58.0f},
                     place < 2 ? Vec4{0.1f, 0.55f, 0.25f, 0.18f} : kRowShade);
-                game_.LeaderboardTeamLogo[row] = Logo(r, "Logo", {-180.0f, 0.0f}, 50.0f);
+                game_.LeaderboardTeamLogo[row] = Logo(r, "Logo", {-182.0f, 0.0f}, 46.0f);
                 platform::Text* name =
-                    Text(r, "Name", ui::kCentre, {-30.0f, 0.0f}, {230.0f, 56.0f}, "", 26.0f);
+                    Text(r, "Name", ui::kCentre, {-20.0f, 0.0f}, {260.0f, 56.0f}, "", 22.0f);
                 name->alignment = platform::TextAlign::Left;
                 name->wrap = false;
                 game_.LeaderboardTeamNames[row] = name;
                 game_.LeaderboardTeamPts[row] =
-                    Text(r, "Pts", ui::kCentre, {110.0f, 0.0f}, {70.0f, 56.0f}, "0", 28.0f);
+                    Text(r, "Pts", ui::kCentre, {140.0f, 0.0f}, {60.0f, 56.0f}, "0", 26.0f);
                 game_.LeaderboardTeamGb[row] =
-                    Text(r, "Gd", ui::kCentre, {180.0f, 0.0f}, {70.0f, 56.0f}, "0", 28.0f);
+                    Text(r, "Gd", ui::kCentre, {195.0f, 0.0f}, {60.0f, 56.0f}, "0", 26.0f);
             }
         }
     }
@@ -219,21 +251,23 @@ class TournamentBuilder {
         game_.TournamentHomeTeams.assign(kSlots, nullptr);
         game_.TournamentAwayTeams.assign(kSlots, nullptr);
         game_.TournamentScores.assign(kSlots, nullptr);
+        if (!game_.knobSprite.texture) game_.knobSprite.texture = KnobTexture();
         auto place = [](int s) -> Vec2 {
-            if (s < 8) return {-720.0f, 350.0f - 100.0f * static_cast<float>(s)};
-            if (s < 12) return {-300.0f, 300.0f - 200.0f * static_cast<float>(s - 8)};
-            if (s < 14) return {120.0f, 200.0f - 400.0f * static_cast<float>(s - 12)};
-            if (s == 15) return {560.0f, 120.0f};
-            return {560.0f, -220.0f};
+            // Each round's slot sits level with the middle of the two that feed it.
+            if (s < 8) return {-720.0f, 230.0f - 84.0f * static_cast<float>(s)};
+            if (s < 12) return {-300.0f, 188.0f - 168.0f * static_cast<float>(s - 8)};
+            if (s < 14) return {120.0f, 104.0f - 336.0f * static_cast<float>(s - 12)};
+            if (s == 15) return {560.0f, 20.0f};
+            return {560.0f, -290.0f};
         };
         const struct {
             const char* text;
             float x, y;
-        } captions[] = {{"ROUND OF 16", -720.0f, 420.0f},
-                        {"QUARTER-FINALS", -300.0f, 420.0f},
-                        {"SEMI-FINALS", 120.0f, 420.0f},
-                        {"FINAL", 560.0f, 190.0f},
-                        {"THIRD PLACE", 560.0f, -150.0f}};
+        } captions[] = {{"ROUND OF 16", -720.0f, 300.0f},
+                        {"QUARTER-FINALS", -300.0f, 300.0f},
+                        {"SEMI-FINALS", 120.0f, 300.0f},
+                        {"FINAL", 560.0f, 90.0f},
+                        {"THIRD PLACE", 560.0f, -220.0f}};
         for (const auto& c : captions) {
             platform::Text* t =
                 Text(p, c.text, ui::kCentre, {c.x, c.y}, {380.0f, 50.0f}, c.text, 28.0f);
@@ -243,13 +277,13 @@ class TournamentBuilder {
         for (int s = 0; s < kSlots; ++s) {
             const bool final = s == 15;
             SceneObject* slot = ui::CreateImage(p, "Slot" + std::to_string(s), ui::kCentre,
-                                                place(s), {340.0f, 84.0f}, style::kPanel);
+                                                place(s), {340.0f, 72.0f}, style::kPanel);
             auto* box = slot->GetComponent<platform::Image>();
             box->cornerRadius = 16.0f;
             if (final) box->color = {0.30f, 0.24f, 0.05f, 0.95f};
             const std::size_t i = static_cast<std::size_t>(s);
-            game_.TournamentHomeTeams[i] = Logo(slot, "Home", {-120.0f, 0.0f}, 66.0f);
-            game_.TournamentAwayTeams[i] = Logo(slot, "Away", {120.0f, 0.0f}, 66.0f);
+            game_.TournamentHomeTeams[i] = Logo(slot, "Home", {-120.0f, 0.0f}, 58.0f);
+            game_.TournamentAwayTeams[i] = Logo(slot, "Away", {120.0f, 0.0f}, 58.0f);
             platform::Text* score =
                 Text(slot, "Score", ui::kCentre, {0.0f, 0.0f}, {160.0f, 70.0f}, ". - .", 36.0f);
             score->bold = true;
@@ -276,36 +310,36 @@ class TournamentBuilder {
         game_.RRLeaderboardTeamPts.assign(rows, nullptr);
         game_.RRLeaderboardTeamGb.assign(rows, nullptr);
         game_.RRLeaderboardTeamLogo.assign(rows, nullptr);
-        SceneObject* card = Card(p, {0.0f, -40.0f}, {1160.0f, 850.0f});
-        Text(card, "WinsHeading", {0.5f, 1.0f}, {300.0f, -32.0f}, {100.0f, 40.0f}, "W", 26.0f)
+        SceneObject* card = Card(p, {0.0f, -45.0f}, {1160.0f, 750.0f});
+        Text(card, "WinsHeading", {0.5f, 1.0f}, {300.0f, -25.0f}, {100.0f, 36.0f}, "W", 24.0f)
             ->color = kDim;
-        Text(card, "PtsHeading", {0.5f, 1.0f}, {440.0f, -32.0f}, {100.0f, 40.0f}, "PTS", 26.0f)
+        Text(card, "PtsHeading", {0.5f, 1.0f}, {440.0f, -25.0f}, {100.0f, 36.0f}, "PTS", 24.0f)
             ->color = kDim;
         for (std::size_t i = 0; i < rows; ++i) {
-            const float y = -75.0f - 38.5f * static_cast<float>(i);
+            const float y = -60.0f - 34.5f * static_cast<float>(i);
             SceneObject* r = ui::CreateImage(
-                card, "Row" + std::to_string(i), {0.5f, 1.0f}, {0.0f, y}, {1120.0f, 35.0f},
+                card, "Row" + std::to_string(i), {0.5f, 1.0f}, {0.0f, y}, {1120.0f, 32.0f},
                 i == 0 ? Vec4{1.0f, 0.8f, 0.2f, 0.16f} : (i % 2 ? kRowShade : Vec4{0, 0, 0, 0}));
-            Text(r, "Place", ui::kCentre, {-510.0f, 0.0f}, {60.0f, 34.0f}, std::to_string(i + 1),
-                 24.0f)
+            Text(r, "Place", ui::kCentre, {-510.0f, 0.0f}, {60.0f, 32.0f}, std::to_string(i + 1),
+                 22.0f)
                 ->color = kDim;
-            game_.RRLeaderboardTeamLogo[i] = Logo(r, "Logo", {-440.0f, 0.0f}, 32.0f);
+            game_.RRLeaderboardTeamLogo[i] = Logo(r, "Logo", {-440.0f, 0.0f}, 30.0f);
             platform::Text* name =
-                Text(r, "Name", ui::kCentre, {-120.0f, 0.0f}, {560.0f, 34.0f}, "", 25.0f);
+                Text(r, "Name", ui::kCentre, {-120.0f, 0.0f}, {560.0f, 32.0f}, "", 23.0f);
             name->alignment = platform::TextAlign::Left;
             name->wrap = false;
             game_.RRLeaderboardTeamNames[i] = name;
             game_.RRLeaderboardTeamGb[i] =
-                Text(r, "Wins", ui::kCentre, {300.0f, 0.0f}, {100.0f, 34.0f}, "0", 25.0f);
+                Text(r, "Wins", ui::kCentre, {300.0f, 0.0f}, {100.0f, 32.0f}, "0", 23.0f);
             game_.RRLeaderboardTeamPts[i] =
-                Text(r, "Pts", ui::kCentre, {440.0f, 0.0f}, {100.0f, 34.0f}, "0", 25.0f);
+                Text(r, "Pts", ui::kCentre, {440.0f, 0.0f}, {100.0f, 32.0f}, "0", 23.0f);
         }
     }
 
     // Shown with either view: the next match and the way out.
     void Frame() {
         SceneObject* p = Panel(uiid::kTournamentFrame);
-        SceneObject* bar = ui::CreateImage(p, "Bar", {0.5f, 0.0f}, {0.0f, 60.0f}, {4000.0f, 120.0f},
+        SceneObject* bar = ui::CreateImage(p, "Bar", {0.5f, 0.0f}, {0.0f, 0.0f}, {4000.0f, 120.0f},
                                            {0.02f, 0.05f, 0.08f, 0.85f});
         GameController* game = &game_;
         ui::CreateButton(bar, "PlayButton", ui::kCentre, {0.0f, 0.0f}, {440.0f, 96.0f},

@@ -519,6 +519,9 @@ TEST_F(Tournament, TheCupViewOpensOnTheGroupTablesThenOnTheBracket) {
         Play(2.2);
         EXPECT_TRUE(PanelOpen(uiid::kMainMenu));
         EXPECT_FALSE(PanelOpen(uiid::kCupView));
+        // The page that was open goes with its view, not over the main menu.
+        for (int page : {uiid::kGroupTables, uiid::kBracket})
+            EXPECT_FALSE(gui->panelAnimators[page]->object()->activeInHierarchy()) << page;
     }
 }
 
