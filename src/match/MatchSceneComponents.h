@@ -2,7 +2,8 @@
 // Puts the match's components on the game scene that the layout builder made: the
 // MatchController with every node it references, a PlayerController on each of the 22
 // footballers with its formation nodes and highlight effects, the BallObject, a TraveObject on
-// each goal frame, the RefereeController, and the match controls into panels 17 and 29.
+// each goal frame, the RefereeController, a GoalkeeperSideJump on each of the keepers' side
+// volumes, and the match controls into panels 17 and 29.
 
 namespace platform {
 class Scene;

@@ -34,6 +34,7 @@ constexpr double kAfterThrowSeconds = 1.0;
 constexpr double kFlattenSeconds = 0.7;
 constexpr float kThrowSpeed = 40.0f;
 constexpr int kThrowReceiverMin = 1, kThrowReceiverEnd = 5;  // squad places 1-4
+
 Vec3 Flat(Vec3 v) {
     return Vec3(v.x, 0.0f, v.z);
 }
