@@ -5,6 +5,7 @@
 
 #include "content/HudUi.h"
 #include "content/KitPreviewUi.h"
+#include "content/PenaltyUi.h"
 #include "content/TitleScene.h"
 #include "content/TournamentUi.h"
 #include "content/UiStyle.h"
@@ -75,6 +76,8 @@ class Builder {
         BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
         filled_[uiid::kScoreBoard] = true;
         BuildTournamentUi(gui_, game_, cupMode_, out_.panels, filled_);
+        filled_[uiid::kPenaltyButtons] = filled_[uiid::kPenaltyBoard] = BuildPenaltyUi(
+            out_.panels[uiid::kPenaltyButtons], out_.panels[uiid::kPenaltyBoard], gui_);
         for (int id = 0; id < uiid::kPanelCount; ++id)
             if (!filled_[id]) Placeholder(id);
         FillUnplaced();

@@ -28,6 +28,7 @@ MatchController::MatchController() {
                                      &MatchController::ButtonPressureReleaseRoutine);
     RegisterRoutine<MatchController>(routines::kUpdateClosestOpponent,
                                      &MatchController::UpdateClosestOpponent);
+    RegisterPenaltyRoutines();
 }
 
 MatchController::MatchController(const MatchController& other) = default;

@@ -198,9 +198,38 @@ class MatchController : public platform::ComponentOf<MatchController> {
     platform::Routine BallBottomExitRoutine(bool isHomeSide, platform::Vec3 exitPosition);
     // Started directly: mc->StartRoutine(mc->CelebrationInit(isTesting)).
     platform::Routine CelebrationInit(bool isTesting);
-    // A goal during the penalty shoot-out (MatchControllerPenaltyHooks.cpp).
+    // A goal during the penalty shoot-out (MatchControllerPenalty.cpp).
     void GoalPenaltyScored(bool isHomeGoal);
     BallObject* Ball() const;
+
+    // --- Penalty shoot-out (MatchControllerPenalty.cpp) ---
+    static constexpr int kPenaltyButtonsPanel = uiid::kPenaltyButtons;
+    static constexpr int kPenaltyBoardPanel = uiid::kPenaltyBoard;
+    static constexpr int kPenaltyMarkerCount =
+        uiid::kImagePenaltyMarkerLast - uiid::kImagePenaltyMarkerFirst + 1;
+    // Kicks each side takes before sudden death.
+    static constexpr int kPenaltyFirstKicksPerSide = 5;
+    static inline const platform::Vec4 kPenaltyMarkerNotTaken{1.0f, 1.0f, 1.0f, 1.0f};
+    static inline const platform::Vec4 kPenaltyMarkerGoal{0.15f, 0.75f, 0.25f, 1.0f};
+    static inline const platform::Vec4 kPenaltyMarkerMiss{0.85f, 0.15f, 0.12f, 1.0f};
+
+    platform::Routine PenaltyInit();
+    void PositionPenaltyObjects();
+    void ButtonPenaltyClick(int positionID);
+    platform::Routine PerformPenalty();
+    platform::Routine GoalPenaltyScoredRoutine();
+
+    // Squad index of the taker of kick n (home kicks even n, away odd n): 10 - n for the first
+    // eleven kicks, then the rest of the side, so nobody kicks twice before everyone kicked once.
+    static int PenaltyTakerIndex(int kick);
+    // Whether the shoot-out is decided once kick n has been taken with these scores.
+    static bool PenaltyShootOutOver(int kick, int homeScore, int awayScore);
+    // Image of kick n's marker; the ten markers are reused for every five rounds.
+    static int PenaltyMarkerImage(int kick);
+    // Spot (entry of HomeGoalTransform) of a penalty button, or -1 for a position outside 0-2.
+    static int PenaltySpotOfButton(int positionID);
+    // The goalkeeper's dive trigger for a spot.
+    static const std::string& PenaltyDiveTrigger(int spot);
 
     // Physics layers of the colliders that block a pass lane of each squad.
     static constexpr int kHomePassLaneBlockLayer = 16;
@@ -229,6 +258,15 @@ class MatchController : public platform::ComponentOf<MatchController> {
     void ResetReferee();
     void RecordGoal(bool isHomeGoal);
     void BuildCeremonyModels();
+
+    // Penalty shoot-out internals.
+    void RegisterPenaltyRoutines();
+    void BindPenaltyInput();
+    void SetPenaltyMarker(int kick, const platform::Vec4& colour);
+    void ClearPenaltyMarkers();
+    void PlayGameSound(int index);
+    bool penaltyKickLive_ = false;    // a kick is under way: the first goal counts for it
+    bool penaltyKickScored_ = false;  // the kick under way has been counted as a goal
 };
 
 }  // namespace football

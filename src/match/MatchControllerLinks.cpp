@@ -44,6 +44,7 @@ void MatchController::BindActionInput() {
         else if (PlayingMatch)
             ButtonPauseClick();
     });
+    BindPenaltyInput();
 }
 
 void MatchController::HideAndDestroyBanner() {}

@@ -115,7 +115,8 @@ void PlayerController::BallCollide(platform::Collider& ball) {
     PlayerController* freest2 = mc.FreestPlayerFromOpponents(HomePlayer, this, true);
 
     // 2. Goalkeeper in play; 8. during a restart he plays like an outfield footballer.
-    if (IsGoalkeeper && !mc.IsBallExit && !mc.IsGoalScored) {
+    // A goalkeeper who takes a penalty kicks it like anyone else.
+    if (IsGoalkeeper && !IsShootingPenalty && !mc.IsBallExit && !mc.IsGoalScored) {
         GoalkeeperContact(s);
     } else if (IsShootingPenalty) {
         PenaltyKick();            // 3.

@@ -1,0 +1,30 @@
+// PlayerController: the footballer's part in the penalty shoot-out, the places of the taker and
+// the goalkeepers and the goalkeeper's dive. The run-up and the kick are the frame step's and the
+// ball contact's (IsShootingPenalty).
+#include "content/AnimationNames.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/TextLabel3D.h"
+#include "players/PlayerController.h"
+
+namespace football {
+
+using platform::Vec3;
+
+void PlayerController::TakePenaltyPlace(Vec3 position) {
+    ResetPlayer();
+    // Hidden until the footballer's own frame step decides to show it again.
+    if (PlayerName) PlayerName->characterSize = 0.0f;
+    object()->SetPosition(position);
+    // A move, not a run: the next frame must not measure a sprint from the old place.
+    PlayerLastPosition = position;
+}
+
+void PlayerController::PenaltyDive(const std::string& trigger, Vec3 hitPoint) {
+    ResetTrigger(anim::kGoalkeeperIdle);
+    ResetTrigger(anim::kRun);
+    SetTrigger(trigger);
+    DefenseHitPoint = hitPoint;
+    IsGoalkeeperSideJumping = true;
+}
+
+}  // namespace football
