@@ -220,6 +220,10 @@ void MatchController::PositionPenaltyObjects() {
     for (bool home : {true, false})
         if (PlayerController* keeper = SquadPlayer(home, kGoalkeeper))
             keeper->StopRoutine(routines::kGoalkeeperDefendRoutine);
+    // Nobody is left waiting to take a restart with his first touch.
+    for (const auto* squad : {&HomeTeamPlayers, &AwayTeamPlayers})
+        for (PlayerController* p : *squad)
+            if (p) p->PassOnFirstTouch = false;
 
     // 2. The previous taker back to the centre.
     PlayerController* previous = n >= 1 ? SquadPlayer(!homeKicks, PenaltyTakerIndex(n - 1))
