@@ -54,6 +54,10 @@ constexpr std::array<int, kSquadSize> kAwayTakers = {9, 7, 5, 3, 1, 10, 8, 6, 4,
 
 const Vec3 kBallAtCentre{0.0f, 0.5f, 0.0f};
 const Vec3 kCentreSpot{0.0f, 1.0f, 0.0f};
+// Those who have kicked stand side by side across the centre, a place each, home on one side of
+// the halfway line and away on the other: piled on one point they would push each other apart
+// on every physics step.
+constexpr float kCentreLineSpacing = 1.6f;
 const Vec3 kTakerFromSpot{4.0f, 0.7f, -4.0f};
 const Vec3 kGoalkeeperFromSpot{-12.0f, 0.7f, 0.0f};  // on the goal line
 const Vec3 kWaitingGoalkeeperPlace{0.0f, 0.7f, 0.0f};
@@ -75,6 +79,11 @@ constexpr int kLastGoalCelebration = 5;
 
 bool HomeKicks(int kick) {
     return kick % 2 == 0;
+}
+
+Vec3 CentrePlace(bool home, int squadIndex) {
+    return kCentreSpot + Vec3(home ? -kCentreLineSpacing : kCentreLineSpacing, 0.0f,
+                              (squadIndex - kSquadSize / 2) * kCentreLineSpacing);
 }
 
 }  // namespace
@@ -226,12 +235,12 @@ void MatchController::PositionPenaltyObjects() {
             if (p) p->PassOnFirstTouch = false;
 
     // 2. The previous taker back to the centre.
-    PlayerController* previous = n >= 1 ? SquadPlayer(!homeKicks, PenaltyTakerIndex(n - 1))
-                                        : SquadPlayer(false, kFirstKickStandIn);
-    if (previous) {
+    const int previousIndex = n >= 1 ? PenaltyTakerIndex(n - 1) : kFirstKickStandIn;
+    if (PlayerController* previous = SquadPlayer(!homeKicks, previousIndex)) {
+        const Vec3 place = CentrePlace(!homeKicks, previousIndex);
         previous->IsShootingPenalty = false;
-        previous->object()->SetPosition(kCentreSpot);
-        previous->PlayerLastPosition = kCentreSpot;
+        previous->object()->SetPosition(place);
+        previous->PlayerLastPosition = place;
     }
     // 3. This kick's taker, beside the spot.
     PlayerController* taker = SquadPlayer(homeKicks, PenaltyTakerIndex(n));

@@ -66,6 +66,8 @@ SceneObject* Spot(const std::vector<SceneObject*>& spots, int index, const char*
 // --- Throw-in ---
 
 void MatchController::BallSideExit(Vec3 exitPosition) {
+    // A penalty that goes out is a miss: the next kick's set-up fetches the ball.
+    if (IsPenaltyShooting) return;
     IsBallExit = true;
     StartRoutine(BallSideExitRoutine(exitPosition));
 }
@@ -138,6 +140,7 @@ Routine MatchController::BallSideExitRoutine(Vec3 exitPosition) {
 // --- Corner and goal kick ---
 
 void MatchController::BallBottomExit(bool isHomeSide, Vec3 exitPosition) {
+    if (IsPenaltyShooting) return;  // as for a throw-in
     IsBallExit = true;
     StartRoutine(BallBottomExitRoutine(isHomeSide, exitPosition));
 }

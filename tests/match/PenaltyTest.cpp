@@ -303,10 +303,24 @@ TEST_F(ShootOut, ScriptedShootOutsEndWhenDecidedAndOnlyThen) {
 TEST_F(ShootOut, LongSuddenDeathEveryoneKicksOnceBeforeAnyoneKicksTwice) {
     ReachShootOut();
     // Fourteen rounds all scored, then home misses and away scores.
-    std::vector<bool> goals = Repeat(true, 28);
+    ASSERT_EQ(RunShootOut(Repeat(true, 22)), 22);
+    // Everyone has kicked by now: those waiting at the centre each have a place of their own
+    // (piled up, they would push one another on every physics step).
+    ASSERT_TRUE(WaitForChoice());
+    std::vector<PlayerController*> waiting;
+    for (bool home : {true, false})
+        for (int i = 1; i < 11; ++i)
+            if (Length(Player(home, i)->object()->position()) < 20.0f)
+                waiting.push_back(Player(home, i));
+    EXPECT_GE(waiting.size(), 18u);
+    for (std::size_t a = 0; a < waiting.size(); ++a)
+        for (std::size_t b = a + 1; b < waiting.size(); ++b)
+            EXPECT_GE(Distance(waiting[a]->object()->position(), waiting[b]->object()->position()),
+                      1.4f);
+    std::vector<bool> goals = Repeat(true, 6);
     goals.push_back(false);
     goals.push_back(true);
-    ASSERT_EQ(RunShootOut(goals), 30);
+    ASSERT_EQ(RunShootOut(goals), 8);
     EXPECT_EQ(game->HomePenaltyScore, 14);
     EXPECT_EQ(game->AwayPenaltyScore, 15);
     for (bool home : {true, false}) {
@@ -453,6 +467,28 @@ TEST_F(ShootOut, OneGoalPerKickAndNoneBetweenKicks) {
     EXPECT_EQ(Marker(20), MatchController::kPenaltyMarkerMiss);
 }
 
+TEST_F(ShootOut, AKickThatGoesOutIsAMissAndStartsNoRestart) {
+    ReachShootOut();
+    ASSERT_TRUE(WaitForChoice());
+    Kick(0, true);
+    // Kick 1 flies wide and comes back over the touch line late, as a rebound would.
+    ASSERT_TRUE(WaitForChoice());
+    match->ButtonPenaltyClick(2);
+    FlaggedTaker()->IsShootingPenalty = false;
+    Play(3.0);
+    match->BallBottomExit(true, {-55.5f, 0.5f, 8.0f});
+    match->BallSideExit({-40.0f, 0.5f, 41.5f});
+    EXPECT_FALSE(match->IsBallExit);
+    // No corner or throw-in takes the ball away from the next kick.
+    ASSERT_TRUE(WaitForChoice());
+    Play(4.0);
+    EXPECT_FALSE(match->IsBallExit);
+    EXPECT_LT(Distance(match->BallTransform->position(), Spot()), 0.3f);
+    EXPECT_EQ(Marker(20), MatchController::kPenaltyMarkerMiss);
+    EXPECT_EQ(game->HomePenaltyScore, 1);
+    EXPECT_EQ(game->AwayPenaltyScore, 0);
+}
+
 TEST_F(ShootOut, TakersReallyKickTowardsTheChosenSpotTheGoalkeeperToo) {
     ReachShootOut();
     auto kickAndWatch = [&](int position, int n) {
@@ -487,18 +523,37 @@ TEST_F(ShootOut, TakersReallyKickTowardsTheChosenSpotTheGoalkeeperToo) {
     }
 }
 
-TEST_F(ShootOut, CupKnockOutShootOutAlwaysLeavesAWinnerInThePenaltyScores) {
-    ASSERT_TRUE(game->IsCupMode());
-    ReachShootOut(true, true);
-    // Level after five each and after three sudden-death pairs; decided in the fourth.
-    std::vector<bool> goals = Repeat(true, 16);
-    goals.push_back(true);
-    goals.push_back(false);
-    EXPECT_EQ(RunShootOut(goals), 18);
-    EXPECT_EQ(game->HomePenaltyScore, 9);
-    EXPECT_EQ(game->AwayPenaltyScore, 8);
-    EXPECT_EQ(gui->labelTexts[uiid::kLabelResultHomePenalties]->text, "9");
-    EXPECT_EQ(gui->labelTexts[uiid::kLabelResultAwayPenalties]->text, "8");
+TEST_F(ShootOut, CupKnockOutIsDecidedByTheStoredPenaltyScoresAfterSuddenDeath) {
+    // Level after five each, so only the sudden-death pair separates the two sides; each way
+    // round, the stored shoot-out makes its winner the team that goes through.
+    const struct {
+        bool homeWins;
+        int home, away;
+    } cases[] = {{true, 6, 5}, {false, 5, 6}};
+    const std::string id = "50";
+    int winners[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.homeWins ? "home wins" : "away wins");
+        if (i > 0) LoadGameScene();
+        ASSERT_TRUE(game->IsCupMode());
+        ReachShootOut(true, true);
+        std::vector<bool> goals = Repeat(true, 10);
+        goals.push_back(c.homeWins);
+        goals.push_back(!c.homeWins);
+        EXPECT_EQ(RunShootOut(goals), 12);
+        Play(6.0);  // the end of the match stores the result
+        const auto& store = PreferenceStore::Get();
+        EXPECT_EQ(store.GetInt("played-" + id, 0), 1);
+        EXPECT_EQ(store.GetInt("home-" + id, -1), store.GetInt("away-" + id, -2));
+        EXPECT_EQ(store.GetInt("penalty-home-" + id, -1), c.home);
+        EXPECT_EQ(store.GetInt("penalty-away-" + id, -1), c.away);
+        winners[i] = game->GetWinnerTeamID(50);
+        EXPECT_NE(winners[i], GameController::kNoTeam);
+        EXPECT_EQ(game->GetLoserTeamID(50) == winners[i], false);
+    }
+    // The same fixture, level on goals both times: the shoot-out alone changed who went through.
+    EXPECT_NE(winners[0], winners[1]);
 }
 
 }  // namespace
