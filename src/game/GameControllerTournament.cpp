@@ -199,6 +199,10 @@ void GameController::StartTournamentMatch() {
             StartRoutine(EndTournament());
             return;
         }
+        // Every team plays every round; a team the schedule lacks (a database short of 20) has
+        // no match to set up.
+        CurrentHomeTeamID = kNoTeam;
+        CurrentAwayTeamID = kNoTeam;
         const std::vector<Match> all = Matches();
         for (int k = 0; k < kLeagueFixturesPerRound; ++k) {
             const Match& m = all[static_cast<std::size_t>(kLeagueFixturesPerRound * r + k)];
@@ -209,6 +213,11 @@ void GameController::StartTournamentMatch() {
             }
         }
         resetMatch();
+        if (CurrentHomeTeamID == kNoTeam) {
+            platform::DebugLog("GameController: team " + std::to_string(TournamentTeamID) +
+                               " has no league fixture this round; no match to play");
+            return;
+        }
         PreMatch();
         return;
     }
