@@ -55,10 +55,12 @@ constexpr int kHomeGrid = 0;
 constexpr int kAwayGrid = 1;
 
 // Football sense, in pitch units and game seconds.
-constexpr float kBallLookAhead = 0.35f;   // run to where the ball will be this soon
-constexpr float kCarryRadius = 2.5f;      // the selected footballer has the ball at his feet
-constexpr float kShootRange = 24.0f;      // from the goal's centre
-constexpr float kShootMaxWidth = 18.0f;   // |z| from which a shot still has an angle
+constexpr float kBallLookAhead = 0.35f;  // run to where the ball will be this soon
+constexpr float kCarryRadius = 4.0f;     // the selected footballer has the ball at his feet
+// From the goal's centre: shots rise, and from farther out they clear the bar.
+constexpr float kShootRange = 18.0f;
+constexpr float kShootMaxWidth = 24.0f;   // |z| from which a shot still has an angle
+constexpr float kCornerAim = 3.2f;        // off the goal's centre: inside the post
 constexpr float kPressureRadius = 3.5f;   // an opponent this close makes him pass
 constexpr float kOpenSpace = 6.0f;        // no opponent this close: sprint with the ball
 constexpr float kTackleRadius = 2.2f;     // close enough to the ball to tackle
@@ -353,8 +355,10 @@ void AutoplayPilot::PlayStep(platform::Engine& engine, GameController& /*game*/,
     if (ourBall && mc.LastPlayerTouch == sel && toBall < kCarryRadius) {
         // On the ball: carry it at the goal, shoot in range, pass when pressed.
         const float toGoal = glm::length(goal - me);
-        Steer(engine, stick, goal - me);
         const bool inRange = toGoal < kShootRange && std::abs(me.y) < kShootMaxWidth;
+        // In range the stick points at the far corner: the shot aims where it points.
+        const Vec2 farCorner = goal + Vec2(0.0f, me.y > goal.y ? -kCornerAim : kCornerAim);
+        Steer(engine, stick, (inRange ? farCorner : goal) - me);
         if (tapReady && inRange && !mc.IsShootPending) {
             Tap(engine, shoot);
         } else if (tapReady && !inRange && sel->ClosestOpponent < kPressureRadius &&
