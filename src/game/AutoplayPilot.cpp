@@ -306,6 +306,11 @@ void AutoplayPilot::FinishMatch(platform::Engine& engine, GameController& game) 
     m.homeScore = game.HomeScore;
     m.awayScore = game.AwayScore;
     if (shootOut_) m.penalties = std::make_pair(game.HomePenaltyScore, game.AwayPenaltyScore);
+    // The match controller records every goal with the number of matches finished before it.
+    if (const MatchController* mc = MatchController::instance)
+        for (const MatchController::GoalRecord& g : mc->GoalRecords)
+            if (g.match == finishedBefore_)
+                m.goals.push_back({g.half, g.clock, g.isHomeGoal ? "home" : "away", g.scorer});
     m.halves = static_cast<int>(halvesPlayed_.size());
     m.frames = static_cast<std::int64_t>(engine.time().frameCount - startFrame_);
     m.gameSeconds = engine.time().time - startTime_;

@@ -9,6 +9,7 @@
 #include "content/UiIds.h"
 #include "game/AutoplayPilot.h"
 #include "game/GameController.h"
+#include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ActionInput.h"
@@ -105,6 +106,47 @@ TEST_F(AutoplayPilotTest, PlaysTheUsersSideThroughTheJoystickAndTheButtons) {
     EXPECT_TRUE(userTouched) << "the user's side played the ball";
     EXPECT_GT(platform::Distance(start, first->object()->position()), 1.0f);
     EXPECT_EQ(pilot.failure(), "");
+}
+
+// Short halves: the clock is wound on at each kick-off, a goal is put in the first half.
+TEST_F(AutoplayPilotTest, PlaysBothHalvesAndReportsTheFinishedMatchWithItsGoal) {
+    auto playing = [](int half) {
+        return [half] {
+            const GameController* g = GameController::instance;
+            const MatchController* m = MatchController::instance;
+            return g && m && m->PlayingMatch && g->MatchHalf == half;
+        };
+    };
+    ASSERT_TRUE(RunUntil(playing(1), 2 * 60 * 60));
+    GameController& game = *GameController::instance;
+    MatchController& mc = *MatchController::instance;
+    const int home = game.CurrentHomeTeamID, away = game.CurrentAwayTeamID;
+    mc.GoalScored(true);
+    game.MatchTimer = 30;
+    // The pilot presses the second half's button itself.
+    ASSERT_TRUE(RunUntil(playing(2), 60 * 60)) << "no second half";
+    game.MatchTimer = 30;
+    ASSERT_TRUE(RunUntil([this] { return pilot.finished(); }, 60 * 60)) << pilot.failure();
+    EXPECT_TRUE(engine.quitRequested()) << "the pilot ends the run after its matches";
+
+    ASSERT_EQ(pilot.matches().size(), 1u);
+    const AutoplayMatch& m = pilot.matches()[0];
+    EXPECT_EQ(m.homeId, home);
+    EXPECT_EQ(m.awayId, away);
+    EXPECT_EQ(m.home, game.Team(home)->TeamName);
+    EXPECT_EQ(m.away, game.Team(away)->TeamName);
+    EXPECT_EQ(m.homeScore, 1);
+    EXPECT_EQ(m.awayScore, 0);
+    EXPECT_FALSE(m.penalties.has_value());
+    EXPECT_EQ(m.halves, 2);
+    ASSERT_EQ(m.goals.size(), 1u);
+    EXPECT_EQ(m.goals[0].half, 1);
+    EXPECT_EQ(m.goals[0].side, "home");
+    EXPECT_FALSE(m.goals[0].scorer.empty());
+    EXPECT_GT(m.frames, 0);
+    // Frames and game time cover the same span at the fixed frame step.
+    EXPECT_NEAR(m.gameSeconds, static_cast<double>(m.frames) * kFrame * 0.65, 1.0);
+    EXPECT_EQ(game.matchesFinished, 1);
 }
 
 }  // namespace
