@@ -142,11 +142,12 @@ int main(int argc, char** argv) {
     else
         sound = std::make_unique<platform::SdlAudioBackend>();
     platform::AudioSystem audio(engine, std::move(sound));
-    // Stand-ins for the store's services; in a headless run nobody presses close, so their
-    // overlays close by themselves.
+    // Stand-ins for the store's services; in a headless or autoplay run nobody presses close, so
+    // their overlays close by themselves.
     platform::DesktopAdSettings adSettings;
     platform::DesktopReviewSettings reviewSettings;
-    if (options.headless) adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
+    if (options.headless || options.autoplay)
+        adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
     platform::DesktopAdService ads(engine, adSettings);
     platform::DesktopReviewService review(engine, reviewSettings);
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
