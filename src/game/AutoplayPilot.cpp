@@ -108,7 +108,8 @@ Vec3 PositionOf(const PlayerController* p) {
 
 }  // namespace
 
-AutoplayPilot::AutoplayPilot(int matchesToPlay) : matchesToPlay_(std::max(1, matchesToPlay)) {}
+AutoplayPilot::AutoplayPilot(int matchesToPlay, Limits limits)
+    : matchesToPlay_(std::max(1, matchesToPlay)), limits_(limits) {}
 
 void AutoplayPilot::Step(platform::Engine& engine) {
     if (!failure_.empty() || finished()) {
@@ -189,7 +190,7 @@ void AutoplayPilot::TitleStep(platform::Engine& engine) {
     }
     SceneObject* canvas = engine.scene()->Find(kTitleCanvas);
     if (Click(ChildOf(canvas, kTitlePlayButton))) idleFrames_ = 0;
-    if (++idleFrames_ > kMaxIdleFrames)
+    if (++idleFrames_ > limits_.maxIdleFrames)
         GiveUp(engine, "the title's PLAY button never took a press");
 }
 
@@ -230,7 +231,7 @@ void AutoplayPilot::MenuStep(platform::Engine& engine, GameController& game, GUI
     }
     if (pressed) {
         idleFrames_ = 0;
-    } else if (++idleFrames_ > kMaxIdleFrames) {
+    } else if (++idleFrames_ > limits_.maxIdleFrames) {
         std::string why = "the menus offered nothing to press (open panels:";
         for (int id : gui.activePanels) {
             why += ' ';
@@ -289,10 +290,10 @@ void AutoplayPilot::Observe(platform::Engine& engine, GameController& game, Matc
     }
     if (game.matchesFinished > finishedBefore_) {
         FinishMatch(engine, game);
-    } else if (engine.time().time - startTime_ > kMaxMatchGameSeconds) {
+    } else if (engine.time().time - startTime_ > limits_.maxMatchGameSeconds) {
         char why[128];
         std::snprintf(why, sizeof why, "match %zu did not end within %.0f s of game time (half %d)",
-                      matches_.size() + 1, kMaxMatchGameSeconds, game.MatchHalf);
+                      matches_.size() + 1, limits_.maxMatchGameSeconds, game.MatchHalf);
         GiveUp(engine, why);
     }
 }

@@ -36,14 +36,20 @@ class GUIManager;
 class MatchController;
 class PlayerController;
 
+struct AutoplayPilotLimits {
+    // Game time one match may take before the pilot calls it stuck (a match takes about
+    // 190 s from the KICK OFF click).
+    double maxMatchGameSeconds = 1200.0;
+    // Frames without anything to press outside a match before the pilot calls the menus
+    // stuck.
+    std::int64_t maxIdleFrames = 36000;
+};
+
 class AutoplayPilot {
   public:
-    // Game time one match may take before the pilot calls it stuck (a match is about 150 s).
-    static constexpr double kMaxMatchGameSeconds = 1200.0;
-    // Frames without anything to press outside a match before the pilot calls the menus stuck.
-    static constexpr std::int64_t kMaxIdleFrames = 36000;
+    using Limits = AutoplayPilotLimits;
 
-    explicit AutoplayPilot(int matchesToPlay);
+    explicit AutoplayPilot(int matchesToPlay, Limits limits = {});
 
     void Step(platform::Engine& engine);
 
@@ -84,6 +90,7 @@ class AutoplayPilot {
     void GiveUp(platform::Engine& engine, const std::string& why);
 
     int matchesToPlay_ = 1;
+    Limits limits_;
     std::vector<AutoplayMatch> matches_;
     std::string failure_;
     Phase phase_ = Phase::Menus;

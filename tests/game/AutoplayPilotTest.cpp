@@ -149,5 +149,33 @@ TEST_F(AutoplayPilotTest, PlaysBothHalvesAndReportsTheFinishedMatchWithItsGoal) 
     EXPECT_EQ(game.matchesFinished, 1);
 }
 
+// A pilot that cannot make progress says why and ends the run, rather than spinning forever.
+class StuckPilotTest : public AutoplayPilotTest {
+  protected:
+    void SetUp() override {
+        AutoplayPilotTest::SetUp();
+        pilot = AutoplayPilot(1, {5.0, 600});
+    }
+};
+
+TEST_F(StuckPilotTest, MenusWithNothingToPressEndTheRunWithTheOpenPanels) {
+    ASSERT_TRUE(RunUntil(
+        [] { return GUIManager::instance && GUIManager::instance->IsPanelActive(uiid::kMainMenu); },
+        60 * 60));
+    GUIManager::instance->DisableActivePanels();
+    GUIManager::instance->EnablePanel(uiid::kMenuBackdrop);
+    ASSERT_TRUE(RunUntil([this] { return !pilot.failure().empty(); }, 1000));
+    EXPECT_EQ(pilot.failure(), "the menus offered nothing to press (open panels: 1)");
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(StuckPilotTest, AMatchPastItsTimeEndsTheRunNamingTheMatch) {
+    ASSERT_TRUE(RunUntil([this] { return !pilot.failure().empty(); }, 60 * 60));
+    EXPECT_EQ(pilot.failure(), "match 1 did not end within 5 s of game time (half 1)");
+    EXPECT_TRUE(pilot.matches().empty());
+    EXPECT_FALSE(pilot.finished());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
 }  // namespace
 }  // namespace football
