@@ -243,7 +243,6 @@ void AutoplayPilot::MenuStep(platform::Engine& engine, GameController& game, GUI
 }
 
 void AutoplayPilot::FriendlyStep(GameController& game, GUIManager& gui) {
-    SceneObject* screen = PanelObject(gui, uiid::kFriendly);
     if (friendlyClicks_.empty()) {
         // Two different teams of those the grids show, drawn from the game's own generator.
         const int shown = std::min(kGridSize, static_cast<int>(game.TeamDataObjects.size()));
@@ -251,22 +250,36 @@ void AutoplayPilot::FriendlyStep(GameController& game, GUIManager& gui) {
         const int home = platform::Rng().Range(0, shown);
         int away = platform::Rng().Range(0, shown - 1);
         if (away >= home) ++away;
-        friendlyClicks_.push_back(TeamButton(game, kHomeGrid, home));
-        friendlyClicks_.push_back(TeamButton(game, kAwayGrid, away));
-        if (platform::Rng().Range(0, 4) == 0)
-            friendlyClicks_.push_back(ChildOf(screen, kHomeKitButton));
-        if (platform::Rng().Range(0, 4) == 0)
-            friendlyClicks_.push_back(ChildOf(screen, kAwayKitButton));
-        friendlyClicks_.push_back(ChildOf(screen, kKickOffButton));
+        friendlyClicks_.push_back({FriendlyClick::HomeTeam, home});
+        friendlyClicks_.push_back({FriendlyClick::AwayTeam, away});
+        if (platform::Rng().Range(0, 4) == 0) friendlyClicks_.push_back({FriendlyClick::HomeKit});
+        if (platform::Rng().Range(0, 4) == 0) friendlyClicks_.push_back({FriendlyClick::AwayKit});
+        friendlyClicks_.push_back({FriendlyClick::KickOff});
     }
-    SceneObject* next = friendlyClicks_.front();
-    if (!next) {
-        friendlyClicks_.erase(friendlyClicks_.begin());
-        return;
+    // The plan names controls, not objects: each is looked up when its turn comes.
+    SceneObject* screen = PanelObject(gui, uiid::kFriendly);
+    const FriendlyClick next = friendlyClicks_.front();
+    SceneObject* button = nullptr;
+    switch (next.kind) {
+        case FriendlyClick::HomeTeam:
+            button = TeamButton(game, kHomeGrid, next.team);
+            break;
+        case FriendlyClick::AwayTeam:
+            button = TeamButton(game, kAwayGrid, next.team);
+            break;
+        case FriendlyClick::HomeKit:
+            button = ChildOf(screen, kHomeKitButton);
+            break;
+        case FriendlyClick::AwayKit:
+            button = ChildOf(screen, kAwayKitButton);
+            break;
+        case FriendlyClick::KickOff:
+            button = ChildOf(screen, kKickOffButton);
+            break;
     }
-    if (!Click(next)) return;
+    if (!Click(button)) return;
     friendlyClicks_.erase(friendlyClicks_.begin());
-    if (friendlyClicks_.empty()) kickOffPressed_ = true;
+    if (next.kind == FriendlyClick::KickOff) kickOffPressed_ = true;
 }
 
 // --- The match ---

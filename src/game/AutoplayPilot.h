@@ -102,7 +102,11 @@ class AutoplayPilot {
     int menuPause_ = 0;  // frames to wait between clicks, as a person would
     std::int64_t idleFrames_ = 0;
     // The friendly screen's clicks for the next match, done front to back.
-    std::vector<platform::SceneObject*> friendlyClicks_;
+    struct FriendlyClick {
+        enum Kind { HomeTeam, AwayTeam, HomeKit, AwayKit, KickOff } kind;
+        int team = 0;
+    };
+    std::vector<FriendlyClick> friendlyClicks_;
     bool kickOffPressed_ = false;
     int awaitingKickOff_ = 0;  // frames left for the game to accept KICK OFF
     platform::SceneObject* penaltySpot_ = nullptr;
