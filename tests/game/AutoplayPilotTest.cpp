@@ -48,6 +48,25 @@ class AutoplayPilotTest : public ::testing::Test {
         pilot.Step(engine);
         engine.Frame(kFrame);
     }
+    // A friendly with halves a few clock ticks long (the clock is wound on at each kick-off);
+    // firstHalf runs once the first half is under way. True once the pilot has finished it.
+    template <class Fn>
+    bool PlayShortHalves(Fn firstHalf) {
+        auto playing = [](int half) {
+            return [half] {
+                const GameController* g = GameController::instance;
+                const MatchController* m = MatchController::instance;
+                return g && m && m->PlayingMatch && g->MatchHalf == half;
+            };
+        };
+        if (!RunUntil(playing(1), 2 * 60 * 60)) return false;
+        firstHalf();
+        GameController::instance->MatchTimer = 30;
+        // The pilot presses the second half's button itself.
+        if (!RunUntil(playing(2), 60 * 60)) return false;
+        GameController::instance->MatchTimer = 30;
+        return RunUntil([this] { return pilot.finished(); }, 3 * 60 * 60);
+    }
     // Frames until the condition holds; false when maxFrames pass first.
     template <class Pred>
     bool RunUntil(Pred done, int maxFrames) {
@@ -110,24 +129,11 @@ TEST_F(AutoplayPilotTest, PlaysTheUsersSideThroughTheJoystickAndTheButtons) {
 
 // Short halves: the clock is wound on at each kick-off, a goal is put in the first half.
 TEST_F(AutoplayPilotTest, PlaysBothHalvesAndReportsTheFinishedMatchWithItsGoal) {
-    auto playing = [](int half) {
-        return [half] {
-            const GameController* g = GameController::instance;
-            const MatchController* m = MatchController::instance;
-            return g && m && m->PlayingMatch && g->MatchHalf == half;
-        };
-    };
-    ASSERT_TRUE(RunUntil(playing(1), 2 * 60 * 60));
-    GameController& game = *GameController::instance;
-    MatchController& mc = *MatchController::instance;
-    const int home = game.CurrentHomeTeamID, away = game.CurrentAwayTeamID;
-    mc.GoalScored(true);
-    game.MatchTimer = 30;
-    // The pilot presses the second half's button itself.
-    ASSERT_TRUE(RunUntil(playing(2), 60 * 60)) << "no second half";
-    game.MatchTimer = 30;
-    ASSERT_TRUE(RunUntil([this] { return pilot.finished(); }, 60 * 60)) << pilot.failure();
+    ASSERT_TRUE(PlayShortHalves([] { MatchController::instance->GoalScored(true); }))
+        << pilot.failure();
     EXPECT_TRUE(engine.quitRequested()) << "the pilot ends the run after its matches";
+    const GameController& game = *GameController::instance;
+    const int home = game.CurrentHomeTeamID, away = game.CurrentAwayTeamID;
 
     ASSERT_EQ(pilot.matches().size(), 1u);
     const AutoplayMatch& m = pilot.matches()[0];
@@ -175,6 +181,19 @@ TEST_F(StuckPilotTest, AMatchPastItsTimeEndsTheRunNamingTheMatch) {
     EXPECT_TRUE(pilot.matches().empty());
     EXPECT_FALSE(pilot.finished());
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(AutoplayPilotTest, PicksTheSpotsOfALevelFriendlysShootOutAndReportsItsScore) {
+    ASSERT_TRUE(PlayShortHalves([] {})) << pilot.failure();
+    ASSERT_EQ(pilot.matches().size(), 1u);
+    const AutoplayMatch& m = pilot.matches()[0];
+    EXPECT_EQ(m.homeScore, m.awayScore);
+    ASSERT_TRUE(m.penalties.has_value()) << "a level friendly is decided by penalties";
+    EXPECT_NE(m.penalties->first, m.penalties->second);
+    EXPECT_EQ(m.penalties->first, GameController::instance->HomePenaltyScore);
+    EXPECT_EQ(m.penalties->second, GameController::instance->AwayPenaltyScore);
+    EXPECT_EQ(m.halves, 2);
+    EXPECT_TRUE(m.goals.empty()) << "shoot-out goals are not match goals";
 }
 
 }  // namespace
