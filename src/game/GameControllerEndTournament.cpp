@@ -11,9 +11,10 @@ namespace football {
 using platform::Routine;
 using platform::WaitSeconds;
 
-// The match controller's trophy ceremony hooks in here once it has one.
 bool GameController::StartTrophyCeremony() {
-    return false;
+    if (!matchController) return false;
+    matchController->StartRoutine(matchController->CelebrationInit(false));
+    return true;
 }
 
 Routine GameController::EndTournament() {
@@ -26,7 +27,7 @@ Routine GameController::EndTournament() {
         const std::vector<TeamRanked> table = TeamsRanked(0);
         if (!table.empty()) champion = table.front().TeamID;
     }
-    // 0. Another team's title, or a ceremony the match cannot stage: the champion's crest.
+    // 0. Another team's title (or a scene without a match to stage the ceremony): the crest.
     const bool ceremony = champion == TournamentTeamID && StartTrophyCeremony();
     if (!ceremony) {
         if (guiManager) {

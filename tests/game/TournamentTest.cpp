@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelAnimator.h"
+#include "players/PlayerController.h"
 
 using namespace platform;
 using namespace football;
@@ -645,6 +646,75 @@ TEST_F(Tournament, TheScreensButtonsLeadFromTheMenuIntoTheTournamentAndBack) {
     press(uiid::kReplaceTournament, {"Card", "NoButton"});
     EXPECT_FALSE(PanelOpen(uiid::kReplaceTournament));
     EXPECT_TRUE(PanelOpen(uiid::kTournamentMenu));
+}
+
+// --- A won tournament ---
+
+bool FootballersActive(MatchController* match) {
+    for (auto* squad : {&match->HomeTeamPlayers, &match->AwayTeamPlayers})
+        for (PlayerController* p : *squad)
+            if (p->object()->activeSelf()) return true;
+    return false;
+}
+
+TEST_F(Tournament, WinningTheCupFinalPlaysTheCeremonyThenReturnsToTheBracket) {
+    Load("cup.json");
+    SimulateRounds(0, 6);
+    game->UpdateFinals2();
+    const int finalist = game->FinalsMatchesHomeTeam[7];
+    game->SelectTournamentTeam(finalist);
+    game->StartTournamentMatch();
+    ASSERT_EQ(game->TournamentMatchID, 63);
+    game->MatchHalf = 2;
+    game->HomeScore = 2;
+    game->AwayScore = 0;
+    game->StartRoutine(GameController::kEndHalf);
+    Play(5.2);
+    EXPECT_EQ(game->GetWinnerTeamID(63), finalist);
+    EXPECT_EQ(store().GetInt(Key(62)), 1);  // the match for third place is simulated with it
+        Play(2.6);
+    // The champion's squad on the stage, in its colours, before the screens come back.
+    EXPECT_TRUE(match->CelebrationScenaryObject->activeSelf());
+    EXPECT_EQ(game->CurrentHomeTeamID, finalist);
+    EXPECT_TRUE(FootballersActive(match));
+    EXPECT_FALSE(PanelOpen(uiid::kOverlay));
+        Play(9.5);
+    EXPECT_FALSE(FootballersActive(match));
+    EXPECT_TRUE(PanelOpen(uiid::kCupView));
+    EXPECT_TRUE(PanelOpen(uiid::kBracket));
+    EXPECT_FALSE(PanelOpen(uiid::kChampion));
+}
+
+TEST_F(Tournament, TheLeagueLeaderGetsTheCeremonyAtTheEndAndAnotherTeamItsCrest) {
+    Load("league.json");
+    SimulateRounds(0, 19);
+    const auto table = game->TeamsRanked(0);
+    // Another team's title: its crest on the end panel.
+    game->SelectTournamentTeam(table[1].TeamID);
+    gui->EnablePanel(uiid::kLeagueView);
+    game->StartTournamentMatch();
+    EXPECT_TRUE(PanelOpen(uiid::kChampion));
+    EXPECT_FALSE(PanelOpen(uiid::kLeagueView));
+    EXPECT_EQ(gui->images[uiid::kImageChampionLogo]->sprite, game->Team(table[0].TeamID)->TeamLogo);
+    gui->DisablePanel(uiid::kChampion);
+
+    // The user's title: the ceremony, then the league view again; nothing stored changes.
+    game->SelectTournamentTeam(table[0].TeamID);
+    gui->EnablePanel(uiid::kLeagueView);
+    gui->EnablePanel(uiid::kTournamentFrame);
+    Play(2.5);
+    game->StartTournamentMatch();
+    EXPECT_FALSE(PanelOpen(uiid::kChampion));
+    EXPECT_FALSE(PanelOpen(uiid::kLeagueView));
+    EXPECT_FALSE(PanelOpen(uiid::kTournamentFrame));
+    Play(4.0);
+    EXPECT_TRUE(FootballersActive(match));
+    Play(5.0);
+    EXPECT_FALSE(FootballersActive(match));
+    EXPECT_TRUE(PanelOpen(uiid::kLeagueView));
+    EXPECT_TRUE(PanelOpen(uiid::kTournamentFrame));
+    EXPECT_EQ(game->GetCurrentRound(), 19);
+    EXPECT_EQ(Ids(game->TeamsRanked(0)), Ids(table));
 }
 
 }  // namespace
