@@ -89,6 +89,17 @@ TEST_F(HudInGame, TacticsCardReadsTheThreeHudSlidersSetForTheMatch) {
         EXPECT_FLOAT_EQ(m->object()->localPosition().y, 0.9f * m->initialY);
     }
     EXPECT_FLOAT_EQ(arrows[0]->thisRect->sizeDelta.x, 95.0f);
+
+    // Mirrored for the away side, the board's pictures turn round with it: the arrow still
+    // points the way the markers attack.
+    auto* arrowImage = arrows[0]->object()->GetComponent<platform::Image>();
+    EXPECT_LT(arrowImage->sprite.uv.x, arrowImage->sprite.uv.z);
+    board->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    Play(0.05);
+    EXPECT_GT(arrowImage->sprite.uv.x, arrowImage->sprite.uv.z);
+    board->SetLocalScale({1.0f, 1.0f, 1.0f});
+    Play(0.05);
+    EXPECT_LT(arrowImage->sprite.uv.x, arrowImage->sprite.uv.z);
 }
 
 TEST_F(HudInGame, DotsWearTheShirtColourOfTheKitEachSidePlaysIn) {
