@@ -1,5 +1,6 @@
 #include "game/ShotState.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/GameScene.h"
@@ -50,10 +51,16 @@ platform::Routine ShotStateDriver::Drive() {
 
     co_await platform::WaitSeconds(0.5);
     game->StartQuickMatch();
-    platform::GameTime().scale = kIntroTimeScale;
+    // Fast-forward, but never more than a small step of game time a frame: every wait of the
+    // intro ends on a frame, so big steps would stretch the intro, and slow machines (sanitizer
+    // runs, software GL) would reach play later in game time than fast ones.
     MatchController* mc = MatchController::instance;
-    auto playing = [mc] { return mc && mc->PlayingMatch; };
-    co_await platform::WaitUntil(playing);
+    while (!mc || !mc->PlayingMatch) {
+        const double real = std::max(platform::GameTime().unscaledDeltaTime, 1e-3);
+        platform::GameTime().scale = std::min(kIntroTimeScale, kIntroStepSeconds / real);
+        co_await platform::NextFrame();
+        mc = MatchController::instance;
+    }
     platform::GameTime().scale = MatchController::kPlayTimeScale;
     platform::DebugLog("ShotStateDriver: play is on at " +
                        std::to_string(platform::GameTime().time) + " s of game time");

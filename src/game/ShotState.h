@@ -31,6 +31,8 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     static constexpr int kAwayTeam = 5;
     // Game-time speed-up of the match intro, so a picture of play needs no long wait.
     static constexpr double kIntroTimeScale = 8.0;
+    // ... and at most this much game time a frame.
+    static constexpr double kIntroStepSeconds = 0.1;
 
     ShotState state = ShotState::Friendly;
 
