@@ -268,6 +268,9 @@ TEST_F(Tournament, TeamStrengthIsTheMeanOfWholePlayerValues) {
     // Marker ids and players past the squad count as nothing, with a log line.
     EXPECT_EQ(game->GetTeamForce(GameController::kNoTeam), 0.0f);
     EXPECT_EQ(game->GetPlayerForce(0, 12), 0.0f);
+    // A team without players has no strength rather than a division by zero.
+    players.clear();
+    EXPECT_EQ(game->GetTeamForce(0), 0.0f);
 }
 
 TEST_F(Tournament, StrengthDifferenceChoosesTheGoalTables) {
@@ -355,6 +358,7 @@ TEST_F(Tournament, CupGroupOrderByPointsThenGoalDifferenceThenSourceOrder) {
     EXPECT_EQ(rows[3].TeamGb, -3);
     EXPECT_EQ(rows[3].TeamL, 1);
     EXPECT_EQ(rows[3].TeamD, 1);
+    EXPECT_TRUE(game->TeamsRanked(8).empty());
     // Results of a round that is not complete yet do not count.
     StoreCup(34, 9, 0);
     EXPECT_EQ(Ids(game->TeamsRanked(1)), Ids(rows));
@@ -672,13 +676,13 @@ TEST_F(Tournament, WinningTheCupFinalPlaysTheCeremonyThenReturnsToTheBracket) {
     Play(5.2);
     EXPECT_EQ(game->GetWinnerTeamID(63), finalist);
     EXPECT_EQ(store().GetInt(Key(62)), 1);  // the match for third place is simulated with it
-        Play(2.6);
+    Play(2.6);
     // The champion's squad on the stage, in its colours, before the screens come back.
     EXPECT_TRUE(match->CelebrationScenaryObject->activeSelf());
     EXPECT_EQ(game->CurrentHomeTeamID, finalist);
     EXPECT_TRUE(FootballersActive(match));
     EXPECT_FALSE(PanelOpen(uiid::kOverlay));
-        Play(9.5);
+    Play(9.5);
     EXPECT_FALSE(FootballersActive(match));
     EXPECT_TRUE(PanelOpen(uiid::kCupView));
     EXPECT_TRUE(PanelOpen(uiid::kBracket));
