@@ -1,5 +1,6 @@
 #include "content/MatchSceneBuilder.h"
 
+#include "content/PitchLayout.h"
 #include "content/SceneNames.h"
 #include "content/VolumeColliders.h"
 #include "platform/core/Scene.h"
@@ -19,8 +20,10 @@ MatchSceneNodes MatchSceneBuilder::Build(platform::Scene& scene, SceneObject* pa
     BuildPoses(*nodes.root, nodes);
     BuildCameraRig(*nodes.root, nodes);
     VolumeColliders::AttachAll(nodes);
-    if (platform::PhysicsWorld* world = platform::PhysicsWorld::Active())
+    if (platform::PhysicsWorld* world = platform::PhysicsWorld::Active()) {
         VolumeColliders::ApplyLayerMatrix(*world);
+        world->SetGravity(platform::Vec3(0.0f, -pitch::kGravity, 0.0f));
+    }
     return nodes;
 }
 

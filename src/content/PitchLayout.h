@@ -37,6 +37,11 @@ inline constexpr float kBallAngularDrag = 0.5f;
 inline constexpr float kRestartSpotHeight = 0.39f;
 // Hardest kick the game makes (a computer shot at power 60 with lift 0.28 is about 62 units/s).
 inline constexpr float kMaxBallSpeed = 70.0f;
+// Kicks here are about 1.7 times real speeds (a shot at 50 units/s), so gravity is scaled by the
+// square of that to keep real trajectories: the user's shot (lift 0.23) then peaks at 2.65 units,
+// about 21 units out, and stays under the bar from any range, and a 40-unit pass drops at its
+// receiver instead of sailing over him.
+inline constexpr float kGravity = 27.0f;
 inline constexpr float kPhysicsStep = 0.02f;  // seconds of game time per physics step
 
 // Out-of-play volumes start where the whole ball is over the line and are this thick and high,
