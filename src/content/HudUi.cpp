@@ -14,6 +14,7 @@
 #include "content/SceneNames.h"
 #include "content/UiIds.h"
 #include "content/UiStyle.h"
+#include "match/MatchController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "players/PlayerController.h"
 #include "ui/ArrowSizeController.h"
 #include "ui/FieldPointController.h"
 #include "ui/GUIManager.h"
@@ -85,21 +87,34 @@ class MirroredSprites : public platform::ComponentOf<MirroredSprites> {
     void RemapReferences(const platform::CloneMap& map) override { map.Remap(images); }
 };
 
-// The dots wear the shirt colour of the kit each side has on, picked up whenever it changes.
-class MinimapKitColours : public platform::ComponentOf<MinimapKitColours> {
+// The dots wear the shirt colour of the kit each side has on, picked up whenever it changes;
+// the footballer the user steers is drawn larger, ringed in gold.
+class MinimapDotsLook : public platform::ComponentOf<MinimapDotsLook> {
   public:
-    std::vector<platform::Image*> homeFills, awayFills;
+    static constexpr float kSelectedScale = 1.5f;
+
+    std::vector<MiniFieldObject*> homeDots, awayDots;
 
     void LateUpdate() override {
         const auto home = WornJersey(true), away = WornJersey(false);
-        if (home == home_ && away == away_) return;
-        home_ = home;
-        away_ = away;
-        const Vec4 h = home ? DominantShirtColour(*home) : kHomeDot;
-        const Vec4 a = away ? AwayColour(ShirtColours(*away), h) : kAwayDot;
-        Paint(homeFills, h);
-        Paint(awayFills, a);
+        if (home != home_ || away != away_ || !painted_) {
+            home_ = home;
+            away_ = away;
+            painted_ = true;
+            homeFill_ = home ? DominantShirtColour(*home) : kHomeDot;
+            awayFill_ = away ? AwayColour(ShirtColours(*away), homeFill_) : kAwayDot;
+        }
+        const MatchController* mc = MatchController::instance;
+        const SceneObject* selected =
+            mc && mc->SelectedPlayer ? mc->SelectedPlayer->object() : nullptr;
+        Paint(homeDots, homeFill_, selected);
+        Paint(awayDots, awayFill_, selected);
     }
+    void RemapReferences(const platform::CloneMap& map) override {
+        map.Remap(homeDots);
+        map.Remap(awayDots);
+    }
+
     // Of the away shirt's main colours, the one that stands out most from the home dots.
     static Vec4 AwayColour(const std::vector<Vec4>& colours, const Vec4& home) {
         Vec4 best = kAwayDot;
@@ -114,23 +129,28 @@ class MinimapKitColours : public platform::ComponentOf<MinimapKitColours> {
         }
         return farthest < 0.06f ? (Luma(home) > 0.5f ? kDarkDot : kAwayDot) : best;
     }
-    static float Luma(const Vec4& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-    // The rim contrasts with the fill, so a dark shirt's dot still shows on the grass.
-    static void Paint(const std::vector<platform::Image*>& fills, const Vec4& colour) {
-        const Vec4 rim = Luma(colour) < 0.3f ? Vec4(0.92f, 0.94f, 0.96f, 0.95f) : kDotRimColour;
-        for (platform::Image* fill : fills) {
-            fill->color = colour;
-            if (auto* parent = fill->object()->parent())
-                if (auto* ring = parent->GetComponent<platform::Image>()) ring->color = rim;
-        }
-    }
-    void RemapReferences(const platform::CloneMap& map) override {
-        map.Remap(homeFills);
-        map.Remap(awayFills);
-    }
 
   private:
+    static float Luma(const Vec4& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+    // The rim contrasts with the fill, so a dark shirt's dot still shows on the grass.
+    static void Paint(const std::vector<MiniFieldObject*>& dots, const Vec4& fill,
+                      const SceneObject* selected) {
+        const Vec4 rim = Luma(fill) < 0.3f ? Vec4(0.92f, 0.94f, 0.96f, 0.95f) : kDotRimColour;
+        for (MiniFieldObject* dot : dots) {
+            SceneObject* o = dot->object();
+            const bool steered = selected && dot->TargetObjectTransform == selected;
+            if (auto* ring = o->GetComponent<platform::Image>())
+                ring->color = steered ? style::kGold : rim;
+            if (o->childCount() > 0)
+                if (auto* inner = o->child(0)->GetComponent<platform::Image>()) inner->color = fill;
+            const float k = steered ? kSelectedScale : 1.0f;
+            o->SetLocalScale({k, k, 1.0f});
+        }
+    }
+
     std::shared_ptr<platform::Texture> home_, away_;
+    bool painted_ = false;
+    Vec4 homeFill_{kHomeDot}, awayFill_{kAwayDot};
 };
 
 art::Colour Rgba(float r, float g, float b, float a = 1.0f) {
@@ -215,14 +235,16 @@ platform::Image* Circle(SceneObject* parent, const std::string& name, Vec2 posit
     return image;
 }
 
-// A dot with a dark rim; the rim is the object the MiniFieldObject moves. Returns the fill.
-platform::Image* MinimapDot(SceneObject* dots, const std::string& name, SceneObject* target,
+// A dot with a dark rim; the rim is the object the MiniFieldObject moves.
+MiniFieldObject* MinimapDot(SceneObject* dots, const std::string& name, SceneObject* target,
                             float size, Vec4 colour) {
     const platform::Vec3 at = target ? target->localPosition() : platform::Vec3(0.0f);
     platform::Image* rim = Circle(dots, name, {0.0f, 0.0f}, size + 2.0f * kDotRim, kDotRimColour);
     rim->object()->SetLocalPosition(MiniFieldObject::DotPosition(at));
-    rim->object()->AddComponent<MiniFieldObject>()->TargetObjectTransform = target;
-    return Circle(rim->object(), "Fill", {0.0f, 0.0f}, size, colour);
+    auto* dot = rim->object()->AddComponent<MiniFieldObject>();
+    dot->TargetObjectTransform = target;
+    Circle(rim->object(), "Fill", {0.0f, 0.0f}, size, colour);
+    return dot;
 }
 
 void Minimap(platform::Scene& scene, SceneObject* panel) {
@@ -244,13 +266,13 @@ void Minimap(platform::Scene& scene, SceneObject* panel) {
     // The dots' parent sits at the minimap's own origin, so a dot's local position is the
     // minimap coordinate of what it mirrors.
     SceneObject* dots = ui::CreateRect(frame, "Dots", ui::kCentre, -pitchCentre, {0.0f, 0.0f});
-    auto* colours = frame->AddComponent<MinimapKitColours>();
+    auto* look = frame->AddComponent<MinimapDotsLook>();
     for (bool home : {true, false})
         for (int i = 0; i < 11; ++i) {
             const std::string name = names::Footballer(home, i);
-            platform::Image* fill = MinimapDot(dots, "Dot " + name, scene.Find(name),
-                                               kFootballerDot, home ? kHomeDot : kAwayDot);
-            (home ? colours->homeFills : colours->awayFills).push_back(fill);
+            MiniFieldObject* dot = MinimapDot(dots, "Dot " + name, scene.Find(name), kFootballerDot,
+                                              home ? kHomeDot : kAwayDot);
+            (home ? look->homeDots : look->awayDots).push_back(dot);
         }
     // The ball in gold: white is a common shirt colour.
     MinimapDot(dots, "Dot Ball", scene.Find(std::string(names::kBall)), kBallDot, style::kGold);

@@ -66,6 +66,12 @@ TEST_F(HudInGame, EveryFootballerAndTheBallHasOneDotThatFollowsItDuringPlay) {
         EXPECT_NEAR(got.x, want.x, 1.0f) << dot->object()->name();
         EXPECT_NEAR(got.y, want.y, 1.0f) << dot->object()->name();
     }
+    // The footballer the user steers stands out: his dot alone is drawn larger.
+    ASSERT_NE(match->SelectedPlayer, nullptr);
+    for (MiniFieldObject* dot : Dots()) {
+        const bool steered = dot->TargetObjectTransform == match->SelectedPlayer->object();
+        EXPECT_EQ(dot->object()->localScale().x > 1.0f, steered) << dot->object()->name();
+    }
 }
 
 TEST_F(HudInGame, TacticsCardReadsTheThreeHudSlidersSetForTheMatch) {
