@@ -309,10 +309,10 @@ Routine MatchController::PerformPenalty() {
             platform::DebugLog("PerformPenalty: no goal node " + std::to_string(diveSpot) +
                                " to dive to");
         hitPoint.z *= IsPlayerHome ? kDiveReachUserHome : kDiveReachUserAway;
-        keeper->PenaltyDive(PenaltyDiveTrigger(diveSpot), hitPoint);
+        keeper->StartDive(PenaltyDiveTrigger(diveSpot), hitPoint);
     }
     co_await WaitSeconds(kDiveSeconds);
-    if (keeper) keeper->IsGoalkeeperSideJumping = false;
+    if (keeper) keeper->EndDive();
     co_await WaitSeconds(kResultSeconds);
     // 7. The result of kick n; a goal after this counts for no kick.
     penaltyKickLive_ = false;

@@ -144,9 +144,6 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     // --- Penalty shoot-out (PlayerControllerPenalty.cpp) ---
     // Back to the kick-off state (ResetPlayer), the floating name hidden, standing at position.
     void TakePenaltyPlace(platform::Vec3 position);
-    // The shoot-out's dive of a goalkeeper: the dive trigger, then a side dive towards hitPoint
-    // that lasts until IsGoalkeeperSideJumping is cleared.
-    void PenaltyDive(const std::string& trigger, platform::Vec3 hitPoint);
 
   private:
     friend struct PlayerControllerAccess;

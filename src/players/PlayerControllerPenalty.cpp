@@ -1,7 +1,6 @@
 // PlayerController: the footballer's part in the penalty shoot-out, the places of the taker and
-// the goalkeepers and the goalkeeper's dive. The run-up and the kick are the frame step's and the
-// ball contact's (IsShootingPenalty).
-#include "content/AnimationNames.h"
+// the goalkeepers. The run-up and the kick are the frame step's and the ball contact's
+// (IsShootingPenalty); the dive is the goalkeeper's (StartDive, EndDive).
 #include "platform/core/SceneObject.h"
 #include "platform/render/TextLabel3D.h"
 #include "players/PlayerController.h"
@@ -17,14 +16,6 @@ void PlayerController::TakePenaltyPlace(Vec3 position) {
     object()->SetPosition(position);
     // A move, not a run: the next frame must not measure a sprint from the old place.
     PlayerLastPosition = position;
-}
-
-void PlayerController::PenaltyDive(const std::string& trigger, Vec3 hitPoint) {
-    ResetTrigger(anim::kGoalkeeperIdle);
-    ResetTrigger(anim::kRun);
-    SetTrigger(trigger);
-    DefenseHitPoint = hitPoint;
-    IsGoalkeeperSideJumping = true;
 }
 
 }  // namespace football

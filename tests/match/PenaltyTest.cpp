@@ -387,6 +387,11 @@ TEST_F(ShootOut, ComputerChoosesItsSpotAndTheKeeperDivesToTheRightPlace) {
             Vec3 expected = match->HomeGoalTransform[dive]->position() + Vec3(3, 0, 0);
             expected.z *= userHome ? 0.7f : 0.9f;
             EXPECT_LT(Distance(keeper->DefenseHitPoint, expected), 1e-4f) << n;
+            // Spot 2 is the goalkeeper's right, 3 his left (both as he faces the taker).
+            if (dive == 2 || dive == 3) {
+                EXPECT_EQ(keeper->CurrentClipName(), dive == 2 ? "Pulo Direita" : "Pulo Esquerda")
+                    << n;
+            }
             Play(0.5);
             EXPECT_FALSE(keeper->IsGoalkeeperSideJumping) << n;
             Play(2.0);
