@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/VirtualJoystick.h"
+#include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
@@ -137,6 +138,9 @@ Routine GameController::MatchIntro() {
     if (matchController) {
         matchController->FirstShootOK = false;
         matchController->IsGoalkeeperBall = false;
+        // The last match may have ended with the ball in a net or over a line (a shoot-out's
+        // last kick), which left it deaf to the volumes until a restart re-armed it.
+        if (BallObject* ball = matchController->Ball()) ball->JustCollide = false;
         if (matchController->CelebrationScenaryObject)
             matchController->CelebrationScenaryObject->SetActive(false);
     }

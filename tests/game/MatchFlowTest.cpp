@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelAnimator.h"
 #include "platform/ui/Text.h"
+#include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 
@@ -232,6 +233,18 @@ TEST_F(MatchFlow, PreMatchAdvanceStartsOneIntroWhateverThePresses) {
     EXPECT_TRUE(match->PlayingMatch);
     EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament   Match");
     EXPECT_EQ(game->IsRoutineRunning(GameController::kTimerRun), true);
+}
+
+TEST_F(MatchFlow, ANewMatchStartsWithALiveBallWhateverTheLastOneEndedWith) {
+    // A shoot-out's last kick into the net leaves the ball deaf to the volumes; no restart
+    // follows to re-arm it.
+    BallObject* ball = match->Ball();
+    ASSERT_NE(ball, nullptr);
+    ball->JustCollide = true;
+    game->QuickMatchOpen();
+    game->StartQuickMatch();
+    Play(0.1);
+    EXPECT_FALSE(ball->JustCollide) << "the next friendly would never see a goal or an exit";
 }
 
 }  // namespace
