@@ -291,7 +291,7 @@ class Builder {
 
     void TeamChoice() {
         SceneObject* p = out_.panels[uiid::kTournamentTeamChoice];
-        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kScreen;
         platform::Text* h = ui::CreateText(p, "Heading", ui::kCentre, {0.0f, 470.0f},
                                            {1200.0f, 80.0f}, "Choose your team", 52.0f)
                                 ->GetComponent<platform::Text>();
@@ -305,6 +305,7 @@ class Builder {
         platform::Text* squad = Label(uiid::kLabelTournamentSquad, p, ui::kCentre,
                                       {-520.0f, -150.0f}, {600.0f, 420.0f}, 24.0f);
         squad->alignment = platform::TextAlign::TopLeft;
+        CreateKitPreview(p, true, {-260.0f, -120.0f});
         TeamGrid(p, {380.0f, 250.0f}, 2,
                  [game = &game_](int team) { game->SelectTournamentTeam(team); });
         filled_[uiid::kTournamentTeamChoice] = true;
