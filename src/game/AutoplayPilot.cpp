@@ -39,6 +39,7 @@ const char* const kKickOffButton = "PlayFriendlyButton";
 const char* const kShootButton = "ShootButton";
 const char* const kPassButton = "PassButton";
 const char* const kSprintButton = "SprintButton";
+const char* const kResumeButton = "ResumeButton";
 
 // The pilot's fingers.
 constexpr std::int64_t kStickFinger = 1;
@@ -132,6 +133,15 @@ void AutoplayPilot::Step(platform::Engine& engine) {
     if (!failure_.empty() || finished()) {
         LiftFingers(engine);
         engine.Quit();
+        return;
+    }
+    // A match that paused itself (the window lost the focus) is resumed as a person would.
+    if (PanelShown(*gui, uiid::kPause)) {
+        LiftFingers(engine);
+        if (menuPause_ > 0)
+            --menuPause_;
+        else
+            Click(ChildOf(PanelObject(*gui, uiid::kPause), kResumeButton));
         return;
     }
     if (phase_ == Phase::Match && mc && mc->PlayingMatch &&

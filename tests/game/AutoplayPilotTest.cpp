@@ -155,6 +155,21 @@ TEST_F(AutoplayPilotTest, PlaysBothHalvesAndReportsTheFinishedMatchWithItsGoal) 
     EXPECT_EQ(game.matchesFinished, 1);
 }
 
+TEST_F(AutoplayPilotTest, ResumesAMatchThatPausedItself) {
+    ASSERT_TRUE(RunUntil(
+        [] { return MatchController::instance && MatchController::instance->PlayingMatch; },
+        2 * 60 * 60));
+    MatchController& mc = *MatchController::instance;
+    // What losing the window's focus does.
+    mc.ButtonPauseClick();
+    ASSERT_DOUBLE_EQ(engine.time().scale, 0.0);
+    ASSERT_TRUE(RunUntil([this] { return engine.time().scale > 0.0; }, 5 * 60))
+        << "the pilot never pressed RESUME";
+    EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
+    EXPECT_FALSE(GUIManager::instance->IsPanelActive(uiid::kPause));
+    EXPECT_TRUE(mc.PlayingMatch);
+}
+
 // A pilot that cannot make progress says why and ends the run, rather than spinning forever.
 class StuckPilotTest : public AutoplayPilotTest {
   protected:
