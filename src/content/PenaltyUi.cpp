@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/GUIManager.h"
 
@@ -29,6 +30,21 @@ const Vec2 kMarkerSize{54.0f, 54.0f};
 constexpr float kMarkerSpacing = 84.0f;
 constexpr float kRowOffset = 42.0f;
 
+// The buttons' caption says what the choice is for, each time the panel opens: the spot the
+// user's taker aims at, or the side his goalkeeper dives to.
+class PenaltyCaption : public platform::ComponentOf<PenaltyCaption> {
+  public:
+    platform::Text* caption = nullptr;
+
+    void OnEnable() override {
+        const MatchController* mc = MatchController::instance;
+        if (!caption || !mc) return;
+        const bool userKicks = mc->IsPlayerHome == (mc->PenaltyRound % 2 == 0);
+        caption->text = userKicks ? kPenaltyCaptionShoot : kPenaltyCaptionDive;
+    }
+    void RemapReferences(const platform::CloneMap& map) override { map.Remap(caption); }
+};
+
 platform::Image* RegisterImage(GUIManager& gui, int id, SceneObject* o) {
     auto* image = o->GetComponent<platform::Image>();
     if (id >= static_cast<int>(gui.images.size())) gui.images.resize(id + 1, nullptr);
@@ -37,8 +53,11 @@ platform::Image* RegisterImage(GUIManager& gui, int id, SceneObject* o) {
 }
 
 void Buttons(SceneObject* panel) {
-    ui::CreateText(panel, "Caption", {0.5f, 0.0f}, {0.0f, kButtonsHeight + 130.0f}, {900.0f, 70.0f},
-                   "CHOOSE YOUR CORNER", 44.0f);
+    SceneObject* caption =
+        ui::CreateText(panel, "Caption", {0.5f, 0.0f}, {0.0f, kButtonsHeight + 130.0f},
+                       {1100.0f, 70.0f}, kPenaltyCaptionShoot, 44.0f);
+    caption->GetComponent<platform::Text>()->bold = true;
+    panel->AddComponent<PenaltyCaption>()->caption = caption->GetComponent<platform::Text>();
     for (int position = 0; position < static_cast<int>(kButtonTexts.size()); ++position) {
         platform::Button* b = ui::CreateButton(
             panel, kPenaltyButtonNames[position], {0.5f, 0.0f},

@@ -18,6 +18,10 @@ class GUIManager;
 inline constexpr std::array<const char*, 3> kPenaltyButtonNames = {
     "PenaltyButtonLeft", "PenaltyButtonCentre", "PenaltyButtonRight"};
 
+// The caption above the buttons when the user's side kicks, and when the computer's does.
+inline constexpr const char* kPenaltyCaptionShoot = "CHOOSE WHERE TO SHOOT";
+inline constexpr const char* kPenaltyCaptionDive = "CHOOSE WHERE YOUR KEEPER DIVES";
+
 // Fills the two (empty) panels and registers the images in gui.images. Returns true.
 bool BuildPenaltyUi(platform::SceneObject* buttonsPanel, platform::SceneObject* boardPanel,
                     GUIManager& gui);

@@ -252,6 +252,19 @@ TEST_F(ShootOut, ALevelFriendlyGoesToPenaltiesSetUpForTheFirstKick) {
     EXPECT_LT(Distance(flat(Player(false, 0)->object()->position()), flat(spot + Vec3(-12, 0, 0))),
               0.5f);
     EXPECT_LT(Length(flat(Player(true, 0)->object()->position())), 0.5f);
+    // The buttons say what the choice is for: the user's kick now, his goalkeeper's dive next.
+    auto caption = [&] {
+        return engine.scene()
+            ->Find(kPenaltyButtonNames[0])
+            ->parent()
+            ->FindChild("Caption")
+            ->GetComponent<Text>()
+            ->text;
+    };
+    EXPECT_EQ(caption(), kPenaltyCaptionShoot);
+    Kick(1, false);
+    ASSERT_TRUE(WaitForChoice());
+    EXPECT_EQ(caption(), kPenaltyCaptionDive);
 }
 
 TEST_F(ShootOut, ScriptedShootOutsEndWhenDecidedAndOnlyThen) {
