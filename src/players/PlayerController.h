@@ -115,8 +115,6 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     // --- Tackles and body contact ---
     // Clears this footballer's push 0.5 s after the last touch; restarted by name on each touch.
     platform::Routine CollidingRoutine();
-    // The same for another footballer's push, run by the one who touched him.
-    static platform::Routine CollidingRoutine(PlayerController* subject);
 
     // --- Goalkeeper dives (the penalty shoot-out drives its keeper's dive with these too) ---
     // Watches the ball's line about thirty times a second and dives, saves upward or smothers.

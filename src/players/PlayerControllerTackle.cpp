@@ -53,11 +53,6 @@ platform::Routine PlayerController::CollidingRoutine() {
     CollidingDirection = Vec3(0.0f);
 }
 
-platform::Routine PlayerController::CollidingRoutine(PlayerController* subject) {
-    co_await platform::WaitSeconds(kCollidingSeconds);
-    subject->CollidingDirection = Vec3(0.0f);
-}
-
 // Called from the volume events (after their guard) for any collider that is not the ball.
 void PlayerController::BodyContact(platform::Collider& other) {
     SceneObject* node = other.object();
@@ -66,12 +61,17 @@ void PlayerController::BodyContact(platform::Collider& other) {
     if (!them || them == this) return;
     const Vec3 mine = object()->position();
     const Vec3 theirs = node->position();
-    // Each pushes itself and the other apart; both get the event, so both refresh every step.
+    // Each pushes itself and the other apart. The push fades 0.5 s after the last contact: each
+    // footballer keeps one clearing routine under its name, restarted at every contact, so a
+    // crowd of overlapping footballers does not pile up a routine per pair and physics step.
     CollidingDirection = platform::Normalized(mine - theirs);
     StopRoutine(routines::kCollidingRoutine);
     StartRoutine(routines::kCollidingRoutine);
     them->CollidingDirection = platform::Normalized(theirs - mine);
-    StartRoutine(CollidingRoutine(them));
+    if (them->object()->activeInHierarchy()) {
+        them->StopRoutine(routines::kCollidingRoutine);
+        them->StartRoutine(routines::kCollidingRoutine);
+    }
 }
 
 // Deactivation ends every routine this footballer owns, so the states they would have ended are
