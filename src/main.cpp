@@ -12,6 +12,7 @@
 #include "game/AutoplayPilot.h"
 #include "game/AutoplayReport.h"
 #include "game/CommandLine.h"
+#include "game/DeveloperOptions.h"
 #include "game/ShotState.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -84,13 +85,25 @@ int main(int argc, char** argv) {
     // A broken team database stops the game before anything is shown.
     const std::string teamsPath =
         options.teamsFile.empty() ? football::TeamDatabaseFile::DefaultPath() : options.teamsFile;
-    football::TeamDatabaseLoad teams = football::TeamDatabaseFile::Load(teamsPath);
+    // The check tool lists every faulty appearance code itself, so its load lets them through.
+    football::TeamDatabaseLoad teams = football::TeamDatabaseFile::Load(
+        teamsPath, options.checkTeams ? football::AppearanceCodes::Unchecked
+                                      : football::AppearanceCodes::Checked);
     std::string teamsError =
         teams.ok() ? football::TeamDatabaseFile::CheckTournamentSize(*teams.database) : teams.error;
     if (!teamsError.empty()) {
         std::fprintf(stderr, "football: %s\n", teamsError.c_str());
         return 1;
     }
+
+    if (options.ceremonyTeam >= static_cast<int>(teams.database->teams.size())) {
+        std::fprintf(stderr, "football: --ceremony %d: the team database has teams 0 to %zu\n",
+                     options.ceremonyTeam, teams.database->teams.size() - 1);
+        return 2;
+    }
+    if (options.checkTeams)
+        return football::RunTeamCheck(
+            std::make_shared<const football::TeamDatabase>(std::move(*teams.database)));
 
     // The art gallery renders its own scenes offscreen and needs no display.
     if (!options.galleryDir.empty())
@@ -157,6 +170,10 @@ int main(int argc, char** argv) {
     int startScene = options.startScene;
     if (const auto shot = football::ParseShotState(options.shotState)) {
         football::RegisterShotStateScene(engine, database, *shot);
+        startScene = football::kGameSceneIndex;
+    }
+    if (options.ceremonyTeam >= 0) {
+        football::RegisterCeremonyScene(engine, database, options.ceremonyTeam);
         startScene = football::kGameSceneIndex;
     }
     engine.LoadScene(startScene);

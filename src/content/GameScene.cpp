@@ -3,6 +3,7 @@
 #include "content/GameSceneArt.h"
 #include "content/GameSceneUi.h"
 #include "content/MatchSceneBuilder.h"
+#include "content/ServicesSetup.h"
 #include "content/TeamDatabase.h"
 #include "content/TitleScene.h"
 #include "game/GameController.h"
@@ -84,9 +85,10 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     const GameSceneUi ui = BuildGameSceneUi(scene, *gui, *game, cup);
 
     // The match: its controller, the footballers' and the ball's components, the controls.
-    MatchSceneComponents::Add(scene, match);
+    MatchController* matchController = MatchSceneComponents::Add(scene, match);
     MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
                                       *gui);
+    AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
 }
 
 }  // namespace football

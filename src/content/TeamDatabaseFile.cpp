@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -140,17 +141,24 @@ CrestDescription ReadCrest(const json& team, const std::string& where) {
     return crest;
 }
 
-PlayerRecord ReadPlayer(const json& p, const std::string& where) {
+PlayerRecord ReadPlayer(const json& p, const std::string& where, AppearanceCodes codes) {
     if (!p.is_object()) Fail(where, "should be an object, not " + Describe(p));
+    // Unchecked codes still have to be whole numbers of 32 bits.
+    const bool checked = codes == AppearanceCodes::Checked;
+    auto code = [&](const char* key, int max) {
+        return checked ? IntField(p, key, where, 0, max)
+                       : IntField(p, key, where, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max());
+    };
     PlayerRecord r;
     r.PlayerName = StringField(p, "PlayerName", where);
     r.PlayerNumber = IntField(p, "PlayerNumber", where, kShirtNumberMin, kShirtNumberMax);
     r.PlayerPosition = WordField(p, "PlayerPosition", where, kPlayerPositions);
     r.IsLeftHanded = BoolField(p, "IsLeftHanded", where);
-    r.PlayerSkinColor = IntField(p, "PlayerSkinColor", where, 0, kSkinColorMax);
-    r.PlayerEyesColor = IntField(p, "PlayerEyesColor", where, 0, kEyesColorMax);
-    r.PlayerHairType = IntField(p, "PlayerHairType", where, 0, kHairTypeMax);
-    r.PlayerHairColor = IntField(p, "PlayerHairColor", where, 0, kHairColorMax);
+    r.PlayerSkinColor = code("PlayerSkinColor", kSkinColorMax);
+    r.PlayerEyesColor = code("PlayerEyesColor", kEyesColorMax);
+    r.PlayerHairType = code("PlayerHairType", kHairTypeMax);
+    r.PlayerHairColor = code("PlayerHairColor", kHairColorMax);
     r.PlayerControl = IntField(p, "PlayerControl", where, kRatingMin, kRatingMax);
     r.PlayerDribble = IntField(p, "PlayerDribble", where, kRatingMin, kRatingMax);
     r.PlayerMarking = IntField(p, "PlayerMarking", where, kRatingMin, kRatingMax);
@@ -162,7 +170,8 @@ PlayerRecord ReadPlayer(const json& p, const std::string& where) {
     return r;
 }
 
-TeamRecord ReadTeam(const json& t, const std::string& source, std::size_t index) {
+TeamRecord ReadTeam(const json& t, const std::string& source, std::size_t index,
+                    AppearanceCodes codes) {
     std::string where = source + ": team " + std::to_string(index) + ": ";
     if (!t.is_object()) Fail(where, "should be an object, not " + Describe(t));
     TeamRecord team;
@@ -191,7 +200,7 @@ TeamRecord ReadTeam(const json& t, const std::string& source, std::size_t index)
     std::set<int> numbers;
     for (std::size_t j = 0; j < players.size(); ++j) {
         const std::string at = where + "player " + std::to_string(j) + ": ";
-        PlayerRecord p = ReadPlayer(players[j], at);
+        PlayerRecord p = ReadPlayer(players[j], at, codes);
         if (!numbers.insert(p.PlayerNumber).second)
             Fail(at, "PlayerNumber " + std::to_string(p.PlayerNumber) +
                          " is already worn by another player of the team");
@@ -208,7 +217,7 @@ TeamRecord ReadTeam(const json& t, const std::string& source, std::size_t index)
 
 }  // namespace
 
-TeamDatabaseLoad TeamDatabaseFile::Load(const std::string& path) {
+TeamDatabaseLoad TeamDatabaseFile::Load(const std::string& path, AppearanceCodes codes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         TeamDatabaseLoad r;
@@ -217,10 +226,11 @@ TeamDatabaseLoad TeamDatabaseFile::Load(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text.str(), path, codes);
 }
 
-TeamDatabaseLoad TeamDatabaseFile::Parse(std::string_view text, const std::string& source) {
+TeamDatabaseLoad TeamDatabaseFile::Parse(std::string_view text, const std::string& source,
+                                         AppearanceCodes codes) {
     TeamDatabaseLoad result;
     json root;
     try {
@@ -247,7 +257,7 @@ TeamDatabaseLoad TeamDatabaseFile::Parse(std::string_view text, const std::strin
         std::set<std::string> names;
         std::set<std::string> shortNames;
         for (std::size_t i = 0; i < teams.size(); ++i) {
-            TeamRecord team = ReadTeam(teams[i], source, i);
+            TeamRecord team = ReadTeam(teams[i], source, i, codes);
             const std::string at =
                 source + ": team " + std::to_string(i) + " \"" + team.TeamName + "\": ";
             if (!names.insert(team.TeamName).second)

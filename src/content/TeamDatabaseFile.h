@@ -19,12 +19,19 @@ struct TeamDatabaseLoad {
     bool ok() const { return database.has_value(); }
 };
 
+// Whether the players' appearance codes must lie in the ranges the game can show. The database
+// check tool loads with Unchecked, so that it can list every faulty code instead of the load
+// stopping at the first; the game always loads with Checked.
+enum class AppearanceCodes { Checked, Unchecked };
+
 class TeamDatabaseFile {
   public:
     // Any database of two or more sound teams loads; which mode it implies is Mode().
-    static TeamDatabaseLoad Load(const std::string& path);
+    static TeamDatabaseLoad Load(const std::string& path,
+                                 AppearanceCodes codes = AppearanceCodes::Checked);
     // The same checks on text already in memory; `source` names it in messages.
-    static TeamDatabaseLoad Parse(std::string_view text, const std::string& source);
+    static TeamDatabaseLoad Parse(std::string_view text, const std::string& source,
+                                  AppearanceCodes codes = AppearanceCodes::Checked);
 
     // The tournaments are built for exactly 32 (cup) or 20 (league) teams: any other count
     // would make them index teams that are not there. Empty when the database is playable.

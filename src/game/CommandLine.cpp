@@ -115,6 +115,15 @@ const std::vector<OptionSpec>& Specs() {
              o.shotState = v;
              return ParseShotState(v).has_value();
          }},
+        {"--check-teams", nullptr,
+         "scan the team database for appearance codes the game cannot show, print the scan "
+         "and exit (1 when it finds any)",
+         [](Options& o, const std::string&) { return o.checkTeams = true; }},
+        {"--ceremony", "TEAM",
+         "start in the game scene and stage the trophy ceremony for team id TEAM",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.ceremonyTeam) && o.ceremonyTeam >= 0;
+         }},
     };
     return specs;
 }
@@ -153,6 +162,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // Both drive the game scene by themselves; together they would fight over it.
     if (r.error.empty() && r.options.autoplay && !r.options.shotState.empty())
         r.error = "option --shot-state cannot go with --autoplay";
+    // The ceremony drives the game scene by itself too.
+    if (r.error.empty() && r.options.ceremonyTeam >= 0 &&
+        (r.options.autoplay || !r.options.shotState.empty()))
+        r.error = std::string("option --ceremony cannot go with ") +
+                  (r.options.autoplay ? "--autoplay" : "--shot-state");
     return r;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "players/RefereeController.h"
+#include "services/AdsController.h"
+#include "services/Adview.h"
 #include "ui/GUIManager.h"
 
 namespace football {
@@ -37,9 +39,13 @@ void GameController::ResetReferee() {
     if (auto* referee = RefereeParent->GetComponent<RefereeController>()) referee->ResetPosition();
 }
 
-// The advertising and the review prompt hook in here once they exist.
-void GameController::ReviewPlay() {}
-void GameController::ShowInterstitial() {}
+// The review prompt counts every half played; the advertising controller paces interstitials.
+void GameController::ReviewPlay() {
+    if (review) review->Review();
+}
+void GameController::ShowInterstitial() {
+    if (adsController) adsController->ShowAds();
+}
 
 void GameController::Awake() {
     instance = this;

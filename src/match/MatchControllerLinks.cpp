@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ActionInput.h"
 #include "platform/input/VirtualJoystick.h"
+#include "services/AdsController.h"
 #include "ui/GUIManager.h"
 
 namespace football {
@@ -47,9 +48,15 @@ void MatchController::BindActionInput() {
     BindPenaltyInput();
 }
 
-void MatchController::HideAndDestroyBanner() {}
+void MatchController::HideAndDestroyBanner() {
+    if (!adsController) return;
+    adsController->HideBanner();
+    adsController->DestroyBanner();
+}
 
-void MatchController::ShowInterstitial() {}
+void MatchController::ShowInterstitial() {
+    if (adsController) adsController->ShowAds();
+}
 
 void MatchController::SetPanel(int panelID, bool open) {
     if (!guiManager) return;
