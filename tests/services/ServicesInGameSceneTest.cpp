@@ -1,0 +1,68 @@
+// The services as the game scene wires them: the ends of the halves and the start of play.
+#include <gtest/gtest.h>
+
+#include "../game/GameSceneFixture.h"
+#include "game/StoreKeys.h"
+#include "platform/core/Log.h"
+#include "platform/services/DesktopAd.h"
+#include "platform/services/DesktopAdService.h"
+#include "platform/services/DesktopReviewService.h"
+#include "services/AdsController.h"
+#include "services/Adview.h"
+#include "services/AndroidReview.h"
+
+using namespace platform;
+using namespace football;
+
+namespace {
+
+struct ServicesInGame : football::testing::GameSceneFixture {
+    DesktopAdService adService{engine};
+    DesktopReviewService reviewService{engine};
+
+    int Stored(const char* key) const { return PreferenceStore::Get().GetInt(key, -100); }
+};
+
+TEST_F(ServicesInGame, TheEndsOfTheHalvesCountReviewsAndBreaksAndPlayTakesTheBannerAway) {
+    Load("league.json");
+    ASSERT_NE(game->adsController, nullptr);
+    EXPECT_EQ(match->adsController, game->adsController);
+    ASSERT_NE(game->review, nullptr);
+    ASSERT_NE(game->review->review, nullptr);
+    AdsController& ads = *game->adsController;
+    Play(1.0);
+    ASSERT_TRUE(ads.interstitialAd && ads.interstitialAd->IsLoaded());
+    // The game controller emptied the store before the controller read it: the pace counts.
+    EXPECT_EQ(ads.timer, ads.timerset);
+    ASSERT_EQ(ads.timerset, 3);
+
+    LogCapture log;
+    game->CurrentMatchType = 0;
+    game->MatchHalf = 1;
+    game->StartRoutine(GameController::kEndHalf);
+    EXPECT_EQ(Stored(keys::kPlayTime), 1);
+    EXPECT_EQ(Stored(keys::kAdsTimer), 2);  // play stopped
+    Play(1.2);
+    EXPECT_EQ(Stored(keys::kAdsTimer), 1);  // half time
+    EXPECT_FALSE(log.Contains(AndroidReview::kRequestRoutine));
+    Play(2.0);
+
+    game->MatchHalf = 2;
+    game->StartRoutine(GameController::kEndHalf);
+    EXPECT_EQ(Stored(keys::kPlayTime), 2);
+    EXPECT_TRUE(log.Contains(AndroidReview::kRequestRoutine));
+    EXPECT_EQ(log.Count(AdsController::kShown), 1);  // the third break
+    EXPECT_TRUE(adService.Modal());
+    EXPECT_EQ(Stored(keys::kAdsTimer), 3);
+
+    adService.CloseFullScreenAd();
+    ads.RequestBanner();
+    const std::shared_ptr<Ad> banner = ads.bannerView;
+    Play(1.0);
+    ASSERT_TRUE(static_cast<const DesktopAd&>(*banner).bannerVisible());
+    match->RunMatch();
+    EXPECT_TRUE(static_cast<const DesktopAd&>(*banner).destroyed());
+    EXPECT_EQ(ads.bannerView, nullptr);
+}
+
+}  // namespace
