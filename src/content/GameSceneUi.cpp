@@ -314,7 +314,7 @@ class Builder {
     // Both line-ups of a tournament match, with a kit button per side.
     void PreMatchScreen() {
         SceneObject* p = out_.panels[uiid::kPreMatch];
-        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kPanel;
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kScreen;
         platform::Text* h = ui::CreateText(p, "Heading", ui::kCentre, {0.0f, 470.0f},
                                            {1200.0f, 80.0f}, "Line-ups", 52.0f)
                                 ->GetComponent<platform::Text>();
@@ -334,7 +334,8 @@ class Builder {
                 [game = &game_, home] { game->ChangeTournamentUniformColor(home); });
             platform::Text* lineUp =
                 Label(home ? uiid::kLabelPreMatchHomeLineUp : uiid::kLabelPreMatchAwayLineUp, p,
-                      ui::kCentre, {cx, -60.0f}, {800.0f, 560.0f}, 30.0f);
+                      ui::kCentre, {cx - 80.0f, -60.0f}, {640.0f, 560.0f}, 30.0f);
+            CreateKitPreview(p, home, {cx + 300.0f, 40.0f});
             lineUp->alignment = platform::TextAlign::TopLeft;
             lineUp->color = {0.85f, 0.9f, 0.95f, 1.0f};
         }

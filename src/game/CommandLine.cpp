@@ -110,7 +110,7 @@ const std::vector<OptionSpec>& Specs() {
              return !v.empty();
          }},
         {"--shot-state", "STATE",
-         "start in the game scene and go to STATE by itself: friendly or match",
+         "start in the game scene and go to STATE by itself: friendly, match or prematch",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

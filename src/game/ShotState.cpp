@@ -19,6 +19,7 @@ namespace football {
 std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "friendly") return ShotState::Friendly;
     if (name == "match") return ShotState::Match;
+    if (name == "prematch") return ShotState::PreMatch;
     return std::nullopt;
 }
 
@@ -38,6 +39,13 @@ platform::Routine ShotStateDriver::Drive() {
     const int teams = static_cast<int>(game->TeamDataObjects.size());
     if (teams == 0) {
         platform::DebugLog("ShotStateDriver: the team database is empty");
+        co_return;
+    }
+    if (state == ShotState::PreMatch) {
+        gui->DisablePanel(uiid::kMainMenu);
+        game->CurrentHomeTeamID = kHomeTeam % teams;
+        game->CurrentAwayTeamID = kAwayTeam % teams;
+        game->PreMatch();
         co_return;
     }
     game->QuickMatchHomeTeamID = kHomeTeam % teams;

@@ -3,6 +3,7 @@
 // the tests that look at them. The states are a contract that scripts rely on: keep the names.
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
+//   prematch  the tournament's pre-match screen for the same two teams
 // The same seed gives the same picture.
 
 #include <memory>
@@ -19,7 +20,7 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match };
+enum class ShotState { Friendly, Match, PreMatch };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 

@@ -5,11 +5,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
+
+// "mm:ss" with seconds below 60.
+bool IsClockText(const std::string& t) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return t.size() == 5 && digit(t[0]) && digit(t[1]) && t[2] == ':' && t[3] >= '0' &&
+           t[3] <= '5' && digit(t[4]);
+}
 
 using nlohmann::json;
 
@@ -48,7 +54,6 @@ void CheckMatch(const json& m, const std::string& at, std::vector<std::string>& 
         return;
     }
     int goals[2] = {0, 0};
-    const std::regex clock("[0-9][0-9]:[0-5][0-9]");
     for (const json& g : m["goals"]) {
         const std::string side = g.value("side", "");
         if (side != "home" && side != "away") {
@@ -58,7 +63,7 @@ void CheckMatch(const json& m, const std::string& at, std::vector<std::string>& 
         ++goals[side == "home" ? 0 : 1];
         const int half = g.value("half", 0);
         if (half != 1 && half != 2) bad("a goal outside the two halves");
-        if (!std::regex_match(g.value("clock", ""), clock)) bad("a goal without its clock");
+        if (!IsClockText(g.value("clock", ""))) bad("a goal without its clock");
         if (!g.contains("scorer") || !g["scorer"].is_string()) bad("a goal without its scorer");
     }
     if (goals[0] != home || goals[1] != away)

@@ -52,7 +52,7 @@ TEST(CommandLine, HelpListsTheAutoplayOptions) {
 }
 
 TEST(CommandLine, ShotStateNamesOneOfItsStates) {
-    for (const char* state : {"friendly", "match"}) {
+    for (const char* state : {"friendly", "match", "prematch"}) {
         const ParseResult r = ParseCommandLine({"--shot-state", state});
         EXPECT_EQ(r.error, "") << state;
         EXPECT_EQ(r.options.shotState, state);
