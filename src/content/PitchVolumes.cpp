@@ -161,10 +161,13 @@ VolumeSpec PitchVolumes::Ball() {
     return b;
 }
 
+// The capsule reaches half a unit below the ground, so the centre of its lower rounded end lies
+// at the height of a rolling ball: there it is as wide as its radius, not 0.56 as a capsule
+// standing on the grass would be, and passes brushing a footballer's boots are his.
 VolumeSpec PitchVolumes::FootballerVolume(bool home) {
     VolumeSpec v =
         Box(home ? "Home Footballer Volume" : "Away Footballer Volume", {0.0f, 0.0f, 0.0f},
-            {0.75f, 2.0f, 0.0f}, home ? layers::kHomeBody : layers::kAwayBody, true);
+            {0.75f, 3.0f, 0.0f}, home ? layers::kHomeBody : layers::kAwayBody, true);
     v.shape = VolumeShape::Capsule;
     return v;
 }

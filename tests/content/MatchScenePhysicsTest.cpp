@@ -111,5 +111,24 @@ TEST_F(MatchScenePhysicsTest, FootballersMeetTheBallAndBlockersOnlyTheRay) {
     EXPECT_LT(blocked->distance, 10.0f);
 }
 
+// A footballer reaches a rolling ball with his full volume radius (0.75 plus the ball's 0.25):
+// the rounded end of his volume must not narrow it at the height a ball rolls at.
+TEST_F(MatchScenePhysicsTest, AFootballerReachesARollingBallWithHisWholeRadius) {
+    FootballerNodes& home = nodes.home[6];
+    home.footballer->SetActive(true);
+    const struct {
+        float offset;
+        bool touched;
+    } cases[] = {{0.0f, true}, {0.6f, true}, {0.9f, true}, {1.1f, false}};
+    for (const auto& c : cases) {
+        home.footballer->SetPosition({c.offset, 1, 10});
+        Kick({0, pitch::kBallRadius, 5}, {0, 0, 8});
+        probe->layers.clear();
+        Steps(60);
+        const bool touched = !probe->layers.empty() && probe->layers.front() == layers::kHomeBody;
+        EXPECT_EQ(touched, c.touched) << "ball passing " << c.offset << " from his middle";
+    }
+}
+
 }  // namespace
 }  // namespace football
