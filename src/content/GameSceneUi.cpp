@@ -22,6 +22,7 @@
 #include "ui/GUIManager.h"
 #include "ui/ModeScreenIntro.h"
 #include "ui/MoreGame.h"
+#include "ui/TeamGridHighlight.h"
 
 namespace football {
 
@@ -223,12 +224,23 @@ class Builder {
                   const std::function<void(int)>& select) {
         constexpr int kColumns = 8;
         constexpr float kCell = 100.0f;
+        auto* highlight = parent->AddComponent<TeamGridHighlight>();
+        highlight->choice = grid == 0   ? TeamGridHighlight::Choice::FriendlyHome
+                            : grid == 1 ? TeamGridHighlight::Choice::FriendlyAway
+                                        : TeamGridHighlight::Choice::Tournament;
         for (int i = 0; i < 32; ++i) {
             const float x = centre.x + (static_cast<float>(i % kColumns) - 3.5f) * kCell;
             const float y = centre.y - static_cast<float>(i / kColumns) * kCell;
             platform::Button* b =
                 ui::CreateButton(parent, "Team" + std::to_string(i), ui::kCentre, {x, y},
                                  {90.0f, 90.0f}, "", {1.0f, 1.0f, 1.0f, 0.10f});
+            // Under the logo, so the chosen team's crest sits on a gold tile.
+            SceneObject* ring = ui::CreateImage(b->object(), "Chosen", ui::kCentre, {0.0f, 0.0f},
+                                                {90.0f, 90.0f}, style::kGold);
+            ring->GetComponent<platform::Image>()->cornerRadius = 14.0f;
+            ring->GetComponent<platform::Image>()->raycastTarget = false;
+            ring->SetActive(false);
+            highlight->rings.push_back(ring);
             SceneObject* logo = ui::CreateImage(b->object(), "Logo", ui::kCentre, {0.0f, 0.0f},
                                                 {76.0f, 76.0f}, style::kWhite);
             logo->GetComponent<platform::Image>()->raycastTarget = false;

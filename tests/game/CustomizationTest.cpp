@@ -145,3 +145,27 @@ TEST_F(Customization, AMarkerTeamDressesNobodyAndReadsNothingPastTheDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Customization, EachGridRingsOnlyItsChosenTeam) {
+    Load();
+    game->SelectQuickMatchHomeTeam(6);
+    game->SelectQuickMatchAwayTeam(13);
+    game->SelectTournamentTeam(21);
+    // The rings follow the choice while their screen is up.
+    gui->EnablePanel(uiid::kFriendly);
+    gui->EnablePanel(uiid::kTournamentTeamChoice);
+    engine.Frame(1.0 / 60);
+    const int chosen[3] = {6, 13, 21};
+    for (int grid = 0; grid < 3; ++grid)
+        for (int i = 0; i < 32; ++i) {
+            platform::SceneObject* button =
+                game->ButtonLogoTeams[static_cast<std::size_t>(32 * grid + i)]->object()->parent();
+            platform::SceneObject* ring = button->FindChild("Chosen");
+            ASSERT_NE(ring, nullptr);
+            EXPECT_EQ(ring->activeSelf(), i == chosen[grid]) << grid << " " << i;
+        }
+}
+
+}  // namespace
