@@ -4,8 +4,10 @@
 
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
+#include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
@@ -14,7 +16,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "players/PlayerController.h"
-#include "game/StoreKeys.h"
 #include "ui/GUIManager.h"
 
 namespace football {
@@ -33,13 +34,7 @@ constexpr int kLabelAwaySquad = 20;
 constexpr int kHairShapes = 9;
 constexpr int kBootColours = 6;
 
-template <class T>
-T* At(const std::vector<T*>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
-}
-MaterialPtr At(const std::vector<MaterialPtr>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
-}
+using platform::At;
 void SetTexture(const std::vector<MaterialPtr>& kit, int slot,
                 const std::shared_ptr<platform::Texture>& texture) {
     if (MaterialPtr m = At(kit, slot)) m->mainTexture = texture;
@@ -51,7 +46,8 @@ std::string GameController::SquadListText(int teamID, bool isHome) const {
     if (!team) return {};
     std::size_t count = 11;
     if (matchController)
-        count = (isHome ? matchController->HomeTeamPlayers : matchController->AwayTeamPlayers).size();
+        count =
+            (isHome ? matchController->HomeTeamPlayers : matchController->AwayTeamPlayers).size();
     std::string text;
     for (std::size_t i = 0; i < count && i < team->TeamPlayers.size(); ++i) {
         const PlayerDataObject* p = team->TeamPlayers[i];
@@ -94,7 +90,9 @@ void GameController::SelectQuickMatchAwayTeam(int selectedTeamID) {
     UpdateUniformSelection(false, selectedTeamID);
 }
 
-void GameController::UpdateHomeUniform() { UpdateUniformSelection(true, TournamentTeamID); }
+void GameController::UpdateHomeUniform() {
+    UpdateUniformSelection(true, TournamentTeamID);
+}
 
 void GameController::UpdateUniformSelection(bool isHome, int selectedTeamID) {
     TeamDataObject* team = Team(selectedTeamID);
@@ -158,7 +156,8 @@ void GameController::DressSquad(bool isHome) {
     SetTexture(kit, 0, kitID != 0 ? team->TeamJerseyAwaySprite : team->TeamJerseyHomeSprite);
     SetTexture(kit, 1, kitID != 0 ? team->TeamJerseyHomeSprite : team->TeamJerseyAwaySprite);
 
-    const auto& squad = isHome ? matchController->HomeTeamPlayers : matchController->AwayTeamPlayers;
+    const auto& squad =
+        isHome ? matchController->HomeTeamPlayers : matchController->AwayTeamPlayers;
     for (std::size_t i = 0; i < squad.size(); ++i) {
         PlayerController* footballer = squad[i];
         PlayerDataObject* p = At(team->TeamPlayers, static_cast<int>(i));
@@ -169,7 +168,8 @@ void GameController::DressSquad(bool isHome) {
                 if (materials.size() < 2) materials.resize(2);
                 if (MaterialPtr skin = At(PlayerBodyType0Materials, p->PlayerSkinColor))
                     materials[0] = skin;
-                if (MaterialPtr eyes = At(PlayerEyesMaterials, p->PlayerEyesColor)) materials[1] = eyes;
+                if (MaterialPtr eyes = At(PlayerEyesMaterials, p->PlayerEyesColor))
+                    materials[1] = eyes;
                 body->SetMaterials(std::move(materials));
             }
         for (int k = 1; k <= kHairShapes; ++k) {

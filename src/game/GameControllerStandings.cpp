@@ -7,6 +7,7 @@
 #include "game/GameController.h"
 #include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
@@ -49,11 +50,7 @@ void Count(std::array<GameController::TeamRanked, N>& rows, const GameController
     }
 }
 
-template <typename T>
-T* At(const std::vector<T*>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)]
-                                                       : nullptr;
-}
+using platform::At;
 
 void SetText(const std::vector<platform::Text*>& list, int i, const std::string& text, bool bold) {
     if (platform::Text* t = At(list, i)) {

@@ -11,6 +11,7 @@
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -58,10 +59,7 @@ constexpr int kHomeGoalkeeperTemplate = 4;
 constexpr int kAwayGoalkeeperTemplate = 5;
 constexpr int kCeremonyAwayTeam = 1;
 
-template <class T>
-T* At(const std::vector<T*>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
-}
+using platform::At;
 
 // Moves a footballer to a pose: the footballer's node to its position, the model to its rotation.
 void PlaceOnPose(PlayerController* p, const SceneObject* pose, bool turn) {
