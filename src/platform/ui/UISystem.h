@@ -11,8 +11,8 @@
 // pointer and finger positions; a high-DPI renderer scales the draw list to its pixels.
 
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Subsystem.h"
@@ -101,7 +101,7 @@ class UISystem : public Subsystem {
     std::vector<Target> targets_;
     // Every object laid out this pass, in drawing order (looked up only for presses).
     std::vector<std::pair<const SceneObject*, Placement>> placements_;
-    std::unordered_map<std::int64_t, Capture> captures_;
+    std::map<std::int64_t, Capture> captures_;  // ordered: cancels go out in pointer order
     std::vector<UIOverlay*> overlays_;
     std::int64_t overlayPointer_ = 0;
     bool overlayHeld_ = false;
