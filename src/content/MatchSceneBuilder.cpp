@@ -35,7 +35,7 @@ SceneObject* MatchSceneBuilder::Node(SceneObject& parent, std::string_view name,
     return o;
 }
 
-PlacedVolume MatchSceneBuilder::Volume(SceneObject& parent, const VolumeSpec& spec) {
+PlacedVolume MatchSceneBuilder::Volume(SceneObject& parent, const VolumeDesc& spec) {
     return {Node(parent, spec.name, spec.centre, spec.layer), spec};
 }
 

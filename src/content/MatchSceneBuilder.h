@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "content/MatchSceneNodes.h"
-#include "content/VolumeSpec.h"
+#include "content/VolumeDesc.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -33,8 +33,8 @@ class MatchSceneBuilder {
     // A child of parent at a world position, on a layer.
     static platform::SceneObject* Node(platform::SceneObject& parent, std::string_view name,
                                        const platform::Vec3& position, int layer = 0);
-    // A child made for a collider: named, placed and layered as the spec says.
-    static PlacedVolume Volume(platform::SceneObject& parent, const VolumeSpec& spec);
+    // A child made for a collider: named, placed and layered as its description says.
+    static PlacedVolume Volume(platform::SceneObject& parent, const VolumeDesc& spec);
 };
 
 }  // namespace football

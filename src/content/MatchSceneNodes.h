@@ -7,7 +7,7 @@
 
 #include "content/FootballerNodes.h"
 #include "content/PlacedVolume.h"
-#include "content/SideJumpVolumeSpec.h"
+#include "content/SideJumpVolumeDesc.h"
 
 namespace platform {
 class SceneObject;
@@ -17,7 +17,7 @@ namespace football {
 
 struct PlacedSideJump {
     platform::SceneObject* object = nullptr;
-    SideJumpVolumeSpec spec;
+    SideJumpVolumeDesc spec;
 };
 
 struct MatchSceneNodes {

@@ -14,15 +14,15 @@ void MatchSceneBuilder::BuildPitch(SceneObject& parent, MatchSceneNodes& nodes) 
     nodes.ground = Volume(*pitch, PitchVolumes::Ground());
 
     SceneObject* out = Node(*pitch, names::kOutOfPlayVolumes, {0.0f, 0.0f, 0.0f});
-    for (const VolumeSpec& v : PitchVolumes::OutOfPlay())
+    for (const VolumeDesc& v : PitchVolumes::OutOfPlay())
         nodes.outOfPlay.push_back(Volume(*out, v));
     SceneObject* frames = Node(*pitch, names::kGoalFrames, {0.0f, 0.0f, 0.0f});
-    for (const VolumeSpec& v : PitchVolumes::GoalFrames())
+    for (const VolumeDesc& v : PitchVolumes::GoalFrames())
         nodes.goalFrames.push_back(Volume(*frames, v));
     SceneObject* nets = Node(*pitch, names::kGoalNets, {0.0f, 0.0f, 0.0f});
-    for (const VolumeSpec& v : PitchVolumes::GoalNets()) nodes.goalNets.push_back(Volume(*nets, v));
+    for (const VolumeDesc& v : PitchVolumes::GoalNets()) nodes.goalNets.push_back(Volume(*nets, v));
     SceneObject* keeper = Node(*pitch, names::kKeeperVolumes, {0.0f, 0.0f, 0.0f});
-    for (const SideJumpVolumeSpec& s : PitchVolumes::GoalkeeperSideJumps())
+    for (const SideJumpVolumeDesc& s : PitchVolumes::GoalkeeperSideJumps())
         nodes.keeperVolumes.push_back({Volume(*keeper, s.volume).object, s});
 
     nodes.ball = Volume(parent, PitchVolumes::Ball());

@@ -36,7 +36,7 @@ void MatchSceneBuilder::BuildPoses(SceneObject& parent, MatchSceneNodes& nodes) 
         nodes.FotoTransform[i] = PoseNode(*photo, "Photo " + std::to_string(i), p[i]);
 
     nodes.CelebrationScenaryObject = Node(parent, names::kCeremonyScenery, {});
-    for (const VolumeSpec& v : PoseLayout::CeremonyScenery())
+    for (const VolumeDesc& v : PoseLayout::CeremonyScenery())
         Volume(*nodes.CelebrationScenaryObject, v);
     nodes.CelebrationScenaryObject->SetActive(false);
 

@@ -21,7 +21,7 @@ void MatchSceneBuilder::BuildSquads(SceneObject& parent, MatchSceneNodes& nodes)
         for (int i = 0; i < kSquadSize; ++i) {
             const SquadPlace& place = places[i];
             FootballerNodes& f = out[i];
-            const VolumeSpec volume = PitchVolumes::FootballerVolume(home);
+            const VolumeDesc volume = PitchVolumes::FootballerVolume(home);
             f.footballer =
                 Node(*squad, names::Footballer(home, i), place.InitialPosition, volume.layer);
             f.volume = {f.footballer, volume};
@@ -43,7 +43,7 @@ void MatchSceneBuilder::BuildSquads(SceneObject& parent, MatchSceneNodes& nodes)
                 o->SetActive(false);
                 f.ParticleHighlightObjects[h] = o;
             }
-            const VolumeSpec block = PitchVolumes::PassLaneBlocker(home);
+            const VolumeDesc block = PitchVolumes::PassLaneBlocker(home);
             SceneObject* b = f.footballer->CreateChild(std::string(names::kPassBlock));
             b->SetLayer(block.layer);
             f.passBlocker = {b, block};

@@ -9,8 +9,8 @@ namespace {
 using platform::Vec3;
 using namespace pitch;
 
-VolumeSpec Box(std::string name, Vec3 centre, Vec3 size, int layer, bool trigger) {
-    VolumeSpec v;
+VolumeDesc Box(std::string name, Vec3 centre, Vec3 size, int layer, bool trigger) {
+    VolumeDesc v;
     v.name = std::move(name);
     v.centre = centre;
     v.size = size;
@@ -26,8 +26,8 @@ float OutCentre(float line, float sign) {
 
 }  // namespace
 
-std::vector<VolumeSpec> PitchVolumes::OutOfPlay() {
-    std::vector<VolumeSpec> out;
+std::vector<VolumeDesc> PitchVolumes::OutOfPlay() {
+    std::vector<VolumeDesc> out;
     const float h = kOutVolumeHeight;
     // Touch-line volumes run past both goal lines so the corners have no gap.
     const float touchLength = 2.0f * (kGoalLineX + kOutVolumeInset + kOutVolumeThickness);
@@ -64,13 +64,13 @@ std::vector<VolumeSpec> PitchVolumes::OutOfPlay() {
     return out;
 }
 
-std::vector<VolumeSpec> PitchVolumes::GoalFrames() {
-    std::vector<VolumeSpec> out;
+std::vector<VolumeDesc> PitchVolumes::GoalFrames() {
+    std::vector<VolumeDesc> out;
     for (bool homeEnd : {true, false}) {
         const float x = GoalLineX(homeEnd) + (homeEnd ? -kPostRadius : kPostRadius);
         const char* end = homeEnd ? "Home" : "Away";
         for (float side : {1.0f, -1.0f}) {
-            VolumeSpec post =
+            VolumeDesc post =
                 Box(std::string(end) + " Post " + (side > 0 ? "+Z" : "-Z"),
                     {x, (kGoalHeight + kPostRadius) * 0.5f, side * (kGoalHalfWidth + kPostRadius)},
                     {kPostRadius, kGoalHeight + kPostRadius, 0.0f}, layers::kGoalFrame, false);
@@ -78,7 +78,7 @@ std::vector<VolumeSpec> PitchVolumes::GoalFrames() {
             post.material = platform::PhysicMaterial::GoalFrame();
             out.push_back(post);
         }
-        VolumeSpec bar = Box(
+        VolumeDesc bar = Box(
             std::string(end) + " Crossbar", {x, kGoalHeight + kPostRadius, 0.0f},
             {2.0f * kPostRadius, 2.0f * kPostRadius, 2.0f * (kGoalHalfWidth + 2.0f * kPostRadius)},
             layers::kGoalFrame, false);
@@ -88,8 +88,8 @@ std::vector<VolumeSpec> PitchVolumes::GoalFrames() {
     return out;
 }
 
-std::vector<VolumeSpec> PitchVolumes::GoalNets() {
-    std::vector<VolumeSpec> out;
+std::vector<VolumeDesc> PitchVolumes::GoalNets() {
+    std::vector<VolumeDesc> out;
     const float t = 0.1f;  // thickness of the net's walls
     for (bool homeEnd : {true, false}) {
         const float sign = homeEnd ? -1.0f : 1.0f;
@@ -97,7 +97,7 @@ std::vector<VolumeSpec> PitchVolumes::GoalNets() {
         const char* end = homeEnd ? "Home" : "Away";
         const float w = 2.0f * (kGoalHalfWidth + 2.0f * kPostRadius);
         auto net = [&](const char* part, Vec3 c, Vec3 s) {
-            VolumeSpec v = Box(std::string(end) + " Net " + part, c, s, layers::kDefault, false);
+            VolumeDesc v = Box(std::string(end) + " Net " + part, c, s, layers::kDefault, false);
             v.material = {0.1f, 0.9f, 0.0f};  // the net swallows the ball
             out.push_back(v);
         };
@@ -115,15 +115,15 @@ std::vector<VolumeSpec> PitchVolumes::GoalNets() {
     return out;
 }
 
-VolumeSpec PitchVolumes::Ground() {
-    VolumeSpec g =
+VolumeDesc PitchVolumes::Ground() {
+    VolumeDesc g =
         Box("Ground", {0.0f, -0.5f, 0.0f}, {220.0f, 1.0f, 160.0f}, layers::kDefault, false);
     g.material = platform::PhysicMaterial::Grass();
     return g;
 }
 
-std::vector<SideJumpVolumeSpec> PitchVolumes::GoalkeeperSideJumps() {
-    std::vector<SideJumpVolumeSpec> out;
+std::vector<SideJumpVolumeDesc> PitchVolumes::GoalkeeperSideJumps() {
+    std::vector<SideJumpVolumeDesc> out;
     for (bool homeEnd : {true, false}) {
         const float sign = homeEnd ? -1.0f : 1.0f;
         const float line = GoalLineX(homeEnd);
@@ -132,13 +132,13 @@ std::vector<SideJumpVolumeSpec> PitchVolumes::GoalkeeperSideJumps() {
             // The home keeper faces +x, so his right is -z; the away keeper's right is +z.
             const bool right = homeEnd ? side < 0 : side > 0;
             const std::string tag = std::string(end) + (side > 0 ? " +Z" : " -Z");
-            SideJumpVolumeSpec dive;
+            SideJumpVolumeDesc dive;
             dive.volume = Box("Keeper Dive " + tag, {line - sign * 1.5f, 0.9f, side * 3.3f},
                               {3.0f, 1.8f, 1.8f}, layers::kGoalkeeperDive, true);
             dive.homeGoal = homeEnd;
             dive.isRightJump = right;
             out.push_back(dive);
-            SideJumpVolumeSpec deflect;
+            SideJumpVolumeDesc deflect;
             // Just outside the post: the ball is knocked from the keeper towards the volume,
             // so a shot that shaves the post is pushed wide, never into the net.
             const float outside = kGoalHalfWidth + 2.0f * kPostRadius + 0.6f;
@@ -154,8 +154,8 @@ std::vector<SideJumpVolumeSpec> PitchVolumes::GoalkeeperSideJumps() {
     return out;
 }
 
-VolumeSpec PitchVolumes::Ball() {
-    VolumeSpec b = Box("Ball", kBallKickOff, {kBallRadius, 0.0f, 0.0f}, layers::kBall, false);
+VolumeDesc PitchVolumes::Ball() {
+    VolumeDesc b = Box("Ball", kBallKickOff, {kBallRadius, 0.0f, 0.0f}, layers::kBall, false);
     b.shape = VolumeShape::Sphere;
     b.material = platform::PhysicMaterial::Ball();
     return b;
@@ -164,16 +164,16 @@ VolumeSpec PitchVolumes::Ball() {
 // The capsule reaches half a unit below the ground, so the centre of its lower rounded end lies
 // at the height of a rolling ball: there it is as wide as its radius, not 0.56 as a capsule
 // standing on the grass would be, and passes brushing a footballer's boots are his.
-VolumeSpec PitchVolumes::FootballerVolume(bool home) {
-    VolumeSpec v =
+VolumeDesc PitchVolumes::FootballerVolume(bool home) {
+    VolumeDesc v =
         Box(home ? "Home Footballer Volume" : "Away Footballer Volume", {0.0f, 0.0f, 0.0f},
             {0.75f, 3.0f, 0.0f}, home ? layers::kHomeBody : layers::kAwayBody, true);
     v.shape = VolumeShape::Capsule;
     return v;
 }
 
-VolumeSpec PitchVolumes::PassLaneBlocker(bool home) {
-    VolumeSpec v =
+VolumeDesc PitchVolumes::PassLaneBlocker(bool home) {
+    VolumeDesc v =
         Box(home ? "Home Pass Block" : "Away Pass Block", {0.0f, 0.0f, 0.0f}, {1.1f, 2.2f, 0.0f},
             home ? layers::kAwayPassBlocker : layers::kHomePassBlocker, true);
     v.shape = VolumeShape::Capsule;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "content/SideJumpVolumeSpec.h"
-#include "content/VolumeSpec.h"
+#include "content/SideJumpVolumeDesc.h"
+#include "content/VolumeDesc.h"
 
 namespace football {
 
@@ -13,20 +13,20 @@ class PitchVolumes {
   public:
     // Touch lines (10), inside each goal (11 home, 12 away), goal lines beside and above each
     // goal (13 home end, 14 away end).
-    static std::vector<VolumeSpec> OutOfPlay();
+    static std::vector<VolumeDesc> OutOfPlay();
     // Posts and crossbars: solids on the goal-frame layer.
-    static std::vector<VolumeSpec> GoalFrames();
+    static std::vector<VolumeDesc> GoalFrames();
     // Back, sides and roof of each net: soft solids on the default layer.
-    static std::vector<VolumeSpec> GoalNets();
-    static VolumeSpec Ground();
+    static std::vector<VolumeDesc> GoalNets();
+    static VolumeDesc Ground();
     // Per goal: two corner dives low in the mouth, two deflections just outside the posts.
-    static std::vector<SideJumpVolumeSpec> GoalkeeperSideJumps();
+    static std::vector<SideJumpVolumeDesc> GoalkeeperSideJumps();
     // The ball's sphere (a solid; its rigid body is the physics layer's).
-    static VolumeSpec Ball();
+    static VolumeDesc Ball();
     // A footballer's own volume: touches of the ball and body contact (layer 8 home, 9 away).
-    static VolumeSpec FootballerVolume(bool home);
+    static VolumeDesc FootballerVolume(bool home);
     // The collider the pass-lane ray finds (layer 15 on the home squad, 16 on the away squad).
-    static VolumeSpec PassLaneBlocker(bool home);
+    static VolumeDesc PassLaneBlocker(bool home);
 };
 
 }  // namespace football

@@ -1,7 +1,7 @@
 #pragma once
 // A scene object made for a collider, with the description its collider is built from.
 
-#include "content/VolumeSpec.h"
+#include "content/VolumeDesc.h"
 
 namespace platform {
 class SceneObject;
@@ -11,7 +11,7 @@ namespace football {
 
 struct PlacedVolume {
     platform::SceneObject* object = nullptr;
-    VolumeSpec spec;
+    VolumeDesc spec;
 };
 
 }  // namespace football

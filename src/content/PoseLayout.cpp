@@ -61,9 +61,9 @@ std::array<Pose, kRefereeLineUpCount> PoseLayout::RefereeLineUp() {
             At(1.6f, pitch::kPlayHeight, kLineUpZ)};
 }
 
-std::vector<VolumeSpec> PoseLayout::CeremonyScenery() {
+std::vector<VolumeDesc> PoseLayout::CeremonyScenery() {
     auto box = [](const char* name, Vec3 c, Vec3 s) {
-        VolumeSpec v;
+        VolumeDesc v;
         v.name = name;
         v.centre = c;
         v.size = s;

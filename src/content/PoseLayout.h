@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/Pose.h"
-#include "content/VolumeSpec.h"
+#include "content/VolumeDesc.h"
 
 namespace football {
 
@@ -25,7 +25,7 @@ class PoseLayout {
     // Mount points of the referee figures of the line-up, all under one parent.
     static std::array<Pose, kRefereeLineUpCount> RefereeLineUp();
     // The podium and backdrop of the ceremony, shown only while it runs.
-    static std::vector<VolumeSpec> CeremonyScenery();
+    static std::vector<VolumeDesc> CeremonyScenery();
     // Mount points of the menus' figures: 0 the friendly and team-choice screens, 1 the
     // pre-match screen. They stand on a stage away from the pitch.
     static std::vector<Pose> MenuFigures(bool home);

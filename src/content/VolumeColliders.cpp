@@ -15,7 +15,7 @@
 namespace football {
 
 platform::Collider* VolumeColliders::Attach(const PlacedVolume& volume) {
-    const VolumeSpec& s = volume.spec;
+    const VolumeDesc& s = volume.spec;
     platform::Collider* c = nullptr;
     switch (s.shape) {
         case VolumeShape::Box: {

@@ -13,7 +13,7 @@ namespace football {
 
 class VolumeColliders {
   public:
-    // The collider the spec describes, on the placed object.
+    // The collider the description gives, on the placed object.
     static platform::Collider* Attach(const PlacedVolume& volume);
     // Colliders on every volume of the match scene, and the ball's rigid body.
     static void AttachAll(const MatchSceneNodes& nodes);

@@ -200,7 +200,7 @@ void BuildCage(platform::Scene& s) {
 // corner dives low in each mouth and deflections just outside the posts.
 void BuildKeeperVolumes(platform::Scene& s, const MatchController& mc) {
     SceneObject* parent = s.CreateObject("Keeper volumes");
-    for (const SideJumpVolumeSpec& spec : PitchVolumes::GoalkeeperSideJumps()) {
+    for (const SideJumpVolumeDesc& spec : PitchVolumes::GoalkeeperSideJumps()) {
         const float shift =
             (pitch::kGoalLineX - HeadlessMatchScene::kGoalLineX) * (spec.homeGoal ? 1.0f : -1.0f);
         SceneObject* o = Node(parent, spec.volume.name, spec.volume.centre + Vec3(shift, 0, 0));

@@ -17,7 +17,7 @@ using platform::Vec3;
 using namespace pitch;
 
 // Does a ball centred at c overlap the volume (its bounds)?
-bool BallTouches(const VolumeSpec& v, const Vec3& c) {
+bool BallTouches(const VolumeDesc& v, const Vec3& c) {
     const Vec3 lo = v.Min(), hi = v.Max();
     const Vec3 nearest = glm::clamp(c, lo, hi);
     const Vec3 d = c - nearest;
@@ -27,7 +27,7 @@ bool BallTouches(const VolumeSpec& v, const Vec3& c) {
 // Layers of the out-of-play volumes a ball centred at c overlaps.
 std::set<int> LayersTouched(const Vec3& c) {
     std::set<int> out;
-    for (const VolumeSpec& v : PitchVolumes::OutOfPlay())
+    for (const VolumeDesc& v : PitchVolumes::OutOfPlay())
         if (BallTouches(v, c)) out.insert(v.layer);
     return out;
 }
@@ -107,7 +107,7 @@ TEST(PitchLayout, NoBallCrossesAnOutOfPlayVolumeBetweenTwoSteps) {
                 bool seen = false;
                 for (int k = -3; k < 6 && !seen; ++k) {
                     const Vec3 p = c.crossing + dir * (stepLength * (k + phase / 10.0f));
-                    for (const VolumeSpec& v : PitchVolumes::OutOfPlay())
+                    for (const VolumeDesc& v : PitchVolumes::OutOfPlay())
                         seen = seen || (v.layer == c.layer && BallTouches(v, p));
                 }
                 EXPECT_TRUE(seen) << c.what << " at " << angle << " degrees, phase " << phase;
@@ -117,14 +117,14 @@ TEST(PitchLayout, NoBallCrossesAnOutOfPlayVolumeBetweenTwoSteps) {
 }
 
 TEST(PitchLayout, OutOfPlayVolumesAreTriggersThatMeetOnlyTheBall) {
-    for (const VolumeSpec& v : PitchVolumes::OutOfPlay()) {
+    for (const VolumeDesc& v : PitchVolumes::OutOfPlay()) {
         SCOPED_TRACE(v.name);
         EXPECT_TRUE(v.trigger);
         EXPECT_EQ(LayerCollisionMatrix::MaskFor(v.layer), 1u << layers::kBall);
     }
-    for (const SideJumpVolumeSpec& s : PitchVolumes::GoalkeeperSideJumps())
+    for (const SideJumpVolumeDesc& s : PitchVolumes::GoalkeeperSideJumps())
         EXPECT_EQ(LayerCollisionMatrix::MaskFor(s.volume.layer), 1u << layers::kBall);
-    for (const VolumeSpec& v : PitchVolumes::GoalFrames()) {
+    for (const VolumeDesc& v : PitchVolumes::GoalFrames()) {
         EXPECT_FALSE(v.trigger) << v.name;
         EXPECT_TRUE(LayerCollisionMatrix::Meet(v.layer, layers::kBall));
     }
@@ -159,7 +159,7 @@ TEST(PitchLayout, KickOffAndPenaltyGeometry) {
     // The shoot-out's keeper stands 12 units goal-wards of the spot: on the goal line.
     EXPECT_EQ(PitchMarkers::PenaltyShootSpot().x - 12.0f, -kGoalLineX);
     // The home goal's volume and frame lie at negative x.
-    for (const VolumeSpec& v : PitchVolumes::OutOfPlay())
+    for (const VolumeDesc& v : PitchVolumes::OutOfPlay())
         if (v.layer == layers::kGoalNotHome || v.layer == layers::kGoalLineHome) {
             EXPECT_LT(v.Max().x, -kGoalLineX) << v.name;
         }
@@ -214,7 +214,7 @@ TEST(PitchLayout, GoalTargetsAimIntoTheirGoalMouth) {
 
 TEST(PitchLayout, KeeperSideVolumesDiveTowardsTheirOwnSide) {
     int dives = 0;
-    for (const SideJumpVolumeSpec& s : PitchVolumes::GoalkeeperSideJumps()) {
+    for (const SideJumpVolumeDesc& s : PitchVolumes::GoalkeeperSideJumps()) {
         SCOPED_TRACE(s.volume.name);
         const Vec3 c = s.volume.centre;
         EXPECT_EQ(c.x < 0, s.homeGoal);

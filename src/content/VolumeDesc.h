@@ -11,7 +11,7 @@ namespace football {
 
 enum class VolumeShape { Box, Sphere, Capsule };
 
-struct VolumeSpec {
+struct VolumeDesc {
     std::string name;
     VolumeShape shape = VolumeShape::Box;
     platform::Vec3 centre{0.0f};
@@ -28,7 +28,7 @@ struct VolumeSpec {
     bool Contains(const platform::Vec3& p) const;
 };
 
-inline platform::Vec3 VolumeSpec::Min() const {
+inline platform::Vec3 VolumeDesc::Min() const {
     switch (shape) {
         case VolumeShape::Box:
             return centre - size * 0.5f;
@@ -40,11 +40,11 @@ inline platform::Vec3 VolumeSpec::Min() const {
     return centre;
 }
 
-inline platform::Vec3 VolumeSpec::Max() const {
+inline platform::Vec3 VolumeDesc::Max() const {
     return centre + (centre - Min());
 }
 
-inline bool VolumeSpec::Contains(const platform::Vec3& p) const {
+inline bool VolumeDesc::Contains(const platform::Vec3& p) const {
     const platform::Vec3 lo = Min(), hi = Max();
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
