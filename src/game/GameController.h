@@ -146,6 +146,14 @@ class GameController : public platform::ComponentOf<GameController> {
     // A sound source by index, or null (logged).
     platform::AudioSource* Audio(int index) const;
 
+    // Clock seconds of a half; the clock counts MatchTimer down from here.
+    static constexpr int kClockStart = 2700;
+    // Sound sources by index.
+    static constexpr int kMenuMusicSource = 0;
+    static constexpr int kAmbienceSource = 1;
+    static constexpr int kWhistleSource = 2;
+    static constexpr int kEndWhistleSource = 3;
+
     // Names of the routines started by name.
     static constexpr const char* kTimerRun = "TimerRun";
     static constexpr const char* kEndHalf = "EndHalf";

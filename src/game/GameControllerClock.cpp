@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameSceneUi.h"
+#include "content/UiIds.h"
 #include "game/GameController.h"
 #include "match/MatchController.h"
 #include "platform/audio/AudioSource.h"
@@ -21,30 +22,13 @@ using platform::Vec3;
 using platform::WaitSeconds;
 
 namespace {
-constexpr int kClockStart = 2700;
 constexpr int kTickSeconds = 10;
 constexpr double kTickWait = 0.22;
 constexpr float kCalmRadius = 25.0f;
 constexpr int kFirstKnockOutMatch = 48;
-constexpr int kLabelHalf = 9;
-constexpr int kLabelClock = 10;
-constexpr int kLabelHomeScore = 11;
-constexpr int kLabelAwayScore = 12;
-constexpr int kLabelHomeScoreCopy = 13;
-constexpr int kLabelAwayScoreCopy = 14;
-constexpr int kLabelResultTitle = 15;
-constexpr int kLabelHomePenalties = 26;
-constexpr int kLabelAwayPenalties = 27;
-constexpr int kObjectPenaltyScores = 3;
-constexpr int kObjectSecondHalfButton = 4;
-constexpr int kMenuMusic = 0;
-constexpr int kAmbience = 1;
-constexpr int kWhistle = 2;
-constexpr int kEndWhistle = 3;
-const char* const kJoystickName = "General";
 
 platform::VirtualJoystick* Joystick() {
-    return platform::VirtualJoystick::Find(kJoystickName);
+    return platform::VirtualJoystick::Find(MatchController::kJoystickName);
 }
 }  // namespace
 
@@ -65,7 +49,7 @@ Routine GameController::TimerRun() {
     // 2. Time left: show it and tick again.
     if (MatchTimer > -8) {
         if (guiManager)
-            guiManager->UpdateLabelText(kLabelClock, ClockText(kClockStart - corrected));
+            guiManager->UpdateLabelText(uiid::kLabelClock, ClockText(kClockStart - corrected));
         StartRoutine(kTimerRun);
         co_return;
     }
@@ -87,9 +71,9 @@ Routine GameController::TimerRun() {
 
 void GameController::UpdateScoreBoard() {
     if (!guiManager) return;
-    for (int id : {kLabelHomeScore, kLabelHomeScoreCopy})
+    for (int id : {uiid::kLabelScoreBoardHome, uiid::kLabelResultHome})
         guiManager->UpdateLabelText(id, std::to_string(HomeScore));
-    for (int id : {kLabelAwayScore, kLabelAwayScoreCopy})
+    for (int id : {uiid::kLabelScoreBoardAway, uiid::kLabelResultAway})
         guiManager->UpdateLabelText(id, std::to_string(AwayScore));
 }
 
@@ -106,7 +90,7 @@ Routine GameController::EndHalf() {
     MatchController* mc = matchController;
     // 0. Entry.
     if (review) ReviewPlay();
-    if (platform::AudioSource* s = Audio(kEndWhistle)) s->Play();
+    if (platform::AudioSource* s = Audio(kEndWhistleSource)) s->Play();
     if (guiManager) guiManager->DisablePanel(uiid::kMatchControls);
     if (platform::VirtualJoystick* stick = Joystick()) stick->Disable();
     if (mc) mc->StopMatch();
@@ -114,21 +98,23 @@ Routine GameController::EndHalf() {
     const bool firstHalf = MatchHalf == 1;
     if (guiManager) {
         if (firstHalf) {
-            guiManager->UpdateLabelText(kLabelResultTitle, "Half   Time");
+            guiManager->UpdateLabelText(uiid::kLabelResultTitle, "Half   Time");
             if (mc) mc->GoToBanch = true;
-            guiManager->SetObjectActive(kObjectPenaltyScores, false);
+            guiManager->SetObjectActive(uiid::kObjectPenaltyScores, false);
         } else {
-            guiManager->UpdateLabelText(kLabelResultTitle, "End   Match");
+            guiManager->UpdateLabelText(uiid::kLabelResultTitle, "End   Match");
             if (mc) mc->GoToExit = true;
             const bool shootOut = mc && mc->IsPenaltyShooting;
-            guiManager->SetObjectActive(kObjectPenaltyScores, shootOut);
+            guiManager->SetObjectActive(uiid::kObjectPenaltyScores, shootOut);
             if (shootOut) {
-                guiManager->UpdateLabelText(kLabelHomePenalties, std::to_string(HomePenaltyScore));
-                guiManager->UpdateLabelText(kLabelAwayPenalties, std::to_string(AwayPenaltyScore));
+                guiManager->UpdateLabelText(uiid::kLabelResultHomePenalties,
+                                            std::to_string(HomePenaltyScore));
+                guiManager->UpdateLabelText(uiid::kLabelResultAwayPenalties,
+                                            std::to_string(AwayPenaltyScore));
             }
         }
-        guiManager->UpdateLabelText(kLabelHomeScore, std::to_string(HomeScore));
-        guiManager->UpdateLabelText(kLabelAwayScore, std::to_string(AwayScore));
+        guiManager->UpdateLabelText(uiid::kLabelScoreBoardHome, std::to_string(HomeScore));
+        guiManager->UpdateLabelText(uiid::kLabelScoreBoardAway, std::to_string(AwayScore));
         guiManager->DisablePanel(uiid::kScoreBoard);
         guiManager->EnablePanel(uiid::kResult);
     } else if (mc) {
@@ -142,7 +128,7 @@ Routine GameController::EndHalf() {
         ShowInterstitial();
         co_await WaitSeconds(1.0);
         // 2. Half time: the footballers stay at the benches until the second half is started.
-        if (guiManager) guiManager->SetObjectActive(kObjectSecondHalfButton, true);
+        if (guiManager) guiManager->SetObjectActive(uiid::kObjectSecondHalfButton, true);
         secondHalfStarting_ = false;
         CameraToFollow();
         co_return;
@@ -183,14 +169,14 @@ Routine GameController::EndHalf() {
         }
         if (!ceremony && guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
         StartRoutine(kContinueTournamentRoutine);
-        if (platform::AudioSource* s = Audio(kMenuMusic)) s->Play();
-        if (platform::AudioSource* s = Audio(kAmbience)) s->Stop();
+        if (platform::AudioSource* s = Audio(kMenuMusicSource)) s->Play();
+        if (platform::AudioSource* s = Audio(kAmbienceSource)) s->Stop();
     } else {
         if (guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
         co_await WaitSeconds(1.0);
         // 5.
-        if (platform::AudioSource* s = Audio(kMenuMusic)) s->Play();
-        if (platform::AudioSource* s = Audio(kAmbience)) s->Stop();
+        if (platform::AudioSource* s = Audio(kMenuMusicSource)) s->Play();
+        if (platform::AudioSource* s = Audio(kAmbienceSource)) s->Stop();
         if (guiManager) guiManager->EnablePanel(uiid::kFriendly);
     }
     // Finish.
@@ -219,15 +205,15 @@ Routine GameController::StartSecondHalfRoutine() {
     MatchHalf = 2;
     MatchTimer = kClockStart;
     if (guiManager) {
-        guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
-        guiManager->UpdateLabelText(kLabelClock, "00:00");
+        guiManager->UpdateLabelText(uiid::kLabelHalf, std::to_string(MatchHalf));
+        guiManager->UpdateLabelText(uiid::kLabelClock, "00:00");
     }
     if (mc) {
         mc->GoToBanch = false;
         mc->ResetPlayers(false);
     }
     ResetReferee();
-    if (platform::AudioSource* s = Audio(kWhistle)) s->Play();
+    if (platform::AudioSource* s = Audio(kWhistleSource)) s->Play();
     co_await WaitSeconds(1.0);
     // 1.
     StartRoutine(kTimerRun);
@@ -237,7 +223,7 @@ Routine GameController::StartSecondHalfRoutine() {
         stick->RefreshPlacement();
     }
     if (mc) mc->RunMatch();
-    if (guiManager) guiManager->SetObjectActive(kObjectSecondHalfButton, false);
+    if (guiManager) guiManager->SetObjectActive(uiid::kObjectSecondHalfButton, false);
 }
 
 }  // namespace football

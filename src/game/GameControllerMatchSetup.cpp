@@ -3,6 +3,7 @@
 
 #include "content/AnimationNames.h"
 #include "content/GameSceneUi.h"
+#include "content/UiIds.h"
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
@@ -24,16 +25,7 @@ using platform::Vec3;
 using platform::WaitSeconds;
 
 namespace {
-constexpr int kClockStart = 2700;
 constexpr int kSlidersHud = 3;
-constexpr int kObjectHudMirror = 1;
-constexpr int kLabelMatchKind = 6;
-constexpr int kLabelHalf = 9;
-constexpr int kLabelClock = 10;
-constexpr int kAmbience = 1;
-constexpr int kMenuMusic = 0;
-constexpr int kWhistle = 2;
-const char* const kJoystickName = "General";
 
 void SetVolume(platform::AudioSource* s, float v) {
     if (s) s->SetVolume(v);
@@ -148,14 +140,15 @@ Routine GameController::MatchIntro() {
     TeamDataObject* away = Team(CurrentAwayTeamID);
     if (guiManager) {
         for (int i = 0; i < kSlidersHud; ++i) guiManager->SetSliderValue(i, 0.5f);
-        if (SceneObject* mirror = guiManager->Object(kObjectHudMirror)) {
+        if (SceneObject* mirror = guiManager->Object(uiid::kObjectSideMirror)) {
             const bool playerHome = !matchController || matchController->IsPlayerHome;
             mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
         }
-        guiManager->UpdateLabelText(
-            kLabelMatchKind, CurrentMatchType != 0 ? "Tournament   Match" : "Friendly   Match");
+        guiManager->UpdateLabelText(uiid::kLabelIntroTitle, CurrentMatchType != 0
+                                                                ? "Tournament   Match"
+                                                                : "Friendly   Match");
     }
-    if (platform::AudioSource* crowd = Audio(kAmbience)) {
+    if (platform::AudioSource* crowd = Audio(kAmbienceSource)) {
         crowd->SetVolume(0.2f);
         crowd->Play();
     }
@@ -172,10 +165,10 @@ Routine GameController::MatchIntro() {
             if (home) guiManager->UpdateLabelText(id, home->TeamName);
         for (int id : {8, 17})
             if (away) guiManager->UpdateLabelText(id, away->TeamName);
-        guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
+        guiManager->UpdateLabelText(uiid::kLabelHalf, std::to_string(MatchHalf));
         for (int id : {11, 13}) guiManager->UpdateLabelText(id, std::to_string(HomeScore));
         for (int id : {12, 14}) guiManager->UpdateLabelText(id, std::to_string(AwayScore));
-        guiManager->UpdateLabelText(kLabelClock, "00:00");
+        guiManager->UpdateLabelText(uiid::kLabelClock, "00:00");
         guiManager->DisableActivePanels(uiid::kOverlay);
         guiManager->EnablePanel(uiid::kMatchIntro);
     }
@@ -205,18 +198,18 @@ Routine GameController::MatchIntro() {
     SetCamera(7);
     co_await WaitSeconds(0.5);
     // 7-11. The menu music fades into the crowd.
-    SetVolume(Audio(kAmbience), 0.3f);
-    SetVolume(Audio(kMenuMusic), 0.8f);
+    SetVolume(Audio(kAmbienceSource), 0.3f);
+    SetVolume(Audio(kMenuMusicSource), 0.8f);
     co_await WaitSeconds(0.25);
-    SetVolume(Audio(kAmbience), 0.4f);
-    SetVolume(Audio(kMenuMusic), 0.6f);
+    SetVolume(Audio(kAmbienceSource), 0.4f);
+    SetVolume(Audio(kMenuMusicSource), 0.6f);
     co_await WaitSeconds(0.25);
-    SetVolume(Audio(kAmbience), 0.5f);
-    SetVolume(Audio(kMenuMusic), 0.4f);
+    SetVolume(Audio(kAmbienceSource), 0.5f);
+    SetVolume(Audio(kMenuMusicSource), 0.4f);
     co_await WaitSeconds(0.25);
-    SetVolume(Audio(kMenuMusic), 0.2f);
+    SetVolume(Audio(kMenuMusicSource), 0.2f);
     co_await WaitSeconds(0.25);
-    if (platform::AudioSource* music = Audio(kMenuMusic)) {
+    if (platform::AudioSource* music = Audio(kMenuMusicSource)) {
         music->Stop();
         music->SetVolume(1.0f);
     }
@@ -225,13 +218,14 @@ Routine GameController::MatchIntro() {
     CameraToFollow();
     co_await WaitSeconds(0.75);
     // 13.
-    if (platform::AudioSource* whistle = Audio(kWhistle)) whistle->Play();
+    if (platform::AudioSource* whistle = Audio(kWhistleSource)) whistle->Play();
     if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
     co_await WaitSeconds(1.0);
     // 14. Kick-off.
     StartRoutine(kTimerRun);
     if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
-    if (platform::VirtualJoystick* stick = platform::VirtualJoystick::Find(kJoystickName)) {
+    if (platform::VirtualJoystick* stick =
+            platform::VirtualJoystick::Find(MatchController::kJoystickName)) {
         stick->Enable();
         stick->RefreshPlacement();
     }
