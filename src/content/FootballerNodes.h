@@ -23,6 +23,7 @@ struct FootballerNodes {
     PlacedVolume passBlocker;
     float GoToAttackSpeed = 1.0f;
     float GoToDefenseSpeed = 1.0f;
+    float PlayerSpeed = 4.0f;
     bool IsGoalkeeper = false;
 };
 

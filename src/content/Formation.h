@@ -11,6 +11,14 @@ namespace football {
 
 inline constexpr int kSquadSize = 11;
 
+// Running speeds in units per second of game time. At the match's time scale of 0.65 an
+// outfield footballer at 8 crosses the screen at about 4.5 m/s of pitch, a run, and keeps up
+// with the referee (8) and with play; the engine's default of 4 was a walk (2.3 m/s), in which a
+// footballer needed half of a 59-second half to cross the pitch. Goalkeepers keep 4: their dive
+// (3.5 times their speed for 0.6 s, 8.4 units) matches the 9 units within which one starts.
+inline constexpr float kOutfieldSpeed = 8.0f;
+inline constexpr float kGoalkeeperSpeed = 4.0f;
+
 namespace squad {
 inline constexpr int kGoalkeeper = 0;
 inline constexpr int kThrowInReceiver = 1;

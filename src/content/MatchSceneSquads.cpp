@@ -28,6 +28,7 @@ void MatchSceneBuilder::BuildSquads(SceneObject& parent, MatchSceneNodes& nodes)
             f.IsGoalkeeper = i == squad::kGoalkeeper;
             f.GoToAttackSpeed = place.GoToAttackSpeed;
             f.GoToDefenseSpeed = place.GoToDefenseSpeed;
+            f.PlayerSpeed = f.IsGoalkeeper ? kGoalkeeperSpeed : kOutfieldSpeed;
 
             // Formation nodes live outside the footballer, who moves.
             SceneObject* placeNode =

@@ -24,6 +24,7 @@ PlayerController* AddFootballer(const FootballerNodes& n) {
     p->DefensePosition = n.DefensePosition;
     p->GoToAttackSpeed = n.GoToAttackSpeed;
     p->GoToDefenseSpeed = n.GoToDefenseSpeed;
+    p->PlayerSpeed = n.PlayerSpeed;
     p->ParticleHighlightObjects.assign(n.ParticleHighlightObjects.begin(),
                                        n.ParticleHighlightObjects.end());
     return p;

@@ -130,5 +130,23 @@ TEST_F(MatchScenePhysicsTest, AFootballerReachesARollingBallWithHisWholeRadius) 
     }
 }
 
+// A dribble touch (9 units/s) rolls away over the grass; an outfield footballer running after it
+// at his speed has it at his feet again within half a second, while the goalkeeper keeps the
+// speed his dive reach is built on.
+TEST_F(MatchScenePhysicsTest, AnOutfieldFootballerCatchesUpWithHisOwnDribbleTouch) {
+    const float speed = nodes.home[9].PlayerSpeed;
+    EXPECT_FLOAT_EQ(nodes.away[9].PlayerSpeed, speed);
+    EXPECT_FLOAT_EQ(nodes.home[0].PlayerSpeed, 4.0f);
+    const float start = 0.8f;  // the ball leaves from inside his volume
+    Kick({0, pitch::kBallRadius, start}, {0, 0, 9});
+    float runner = 0.0f, seconds = 0.0f;
+    while (seconds < 3.0f && nodes.ball.object->position().z - runner > start) {
+        Steps(1);
+        seconds += platform::Time::kFixedStep;
+        runner += speed * platform::Time::kFixedStep;
+    }
+    EXPECT_LT(seconds, 0.5f);
+}
+
 }  // namespace
 }  // namespace football
