@@ -97,4 +97,16 @@ class MatchFixture : public ::testing::Test {
     }
 };
 
+// Open play: the user on the home side, everyone parked apart, the joystick centred.
+class InPlayFixture : public MatchFixture {
+  protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        mc->IsPlayerHome = true;
+        mc->PlayingMatch = true;
+        ParkEveryone();
+        Joystick(0, 0);
+    }
+};
+
 }  // namespace football

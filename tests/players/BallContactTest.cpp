@@ -12,15 +12,8 @@ namespace {
 using platform::Vec3;
 using Access = PlayerControllerAccess;
 
-class BallContact : public MatchFixture {
+class BallContact : public InPlayFixture {
   protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        mc->IsPlayerHome = true;
-        mc->PlayingMatch = true;
-        ParkEveryone();
-        Joystick(0, 0);
-    }
     void Touch(PlayerController* p) {
         Access::BallCollide(*p, *mc->BallTransform->GetComponent<platform::Collider>());
     }

@@ -15,15 +15,8 @@ namespace {
 using platform::Vec3;
 using Access = PlayerControllerAccess;
 
-class Goalkeeping : public MatchFixture {
+class Goalkeeping : public InPlayFixture {
   protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        mc->IsPlayerHome = true;
-        mc->PlayingMatch = true;
-        ParkEveryone();
-        Joystick(0, 0);
-    }
     // The keeper on his line, the shooter 12 units out in front of him; the other squad has the
     // ball. Returns the keeper.
     PlayerController* Keeper(bool home) {

@@ -10,15 +10,8 @@ namespace {
 using platform::Vec3;
 using Access = PlayerControllerAccess;
 
-class Movement : public MatchFixture {
+class Movement : public InPlayFixture {
   protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        mc->IsPlayerHome = true;
-        mc->PlayingMatch = true;
-        ParkEveryone();
-        Joystick(0, 0);
-    }
     // The footballer's view of the ball as the 0.1 s refresh would leave it.
     void View(PlayerController* p, Vec3 ball, PlayerController* closestTeam = nullptr,
               PlayerController* second = nullptr) {

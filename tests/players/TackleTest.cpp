@@ -9,15 +9,8 @@ namespace {
 using platform::Vec3;
 using Access = PlayerControllerAccess;
 
-class Tackles : public MatchFixture {
+class Tackles : public InPlayFixture {
   protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        mc->IsPlayerHome = true;
-        mc->PlayingMatch = true;
-        ParkEveryone();
-        Joystick(0, 0);
-    }
     // The footballer's view of the ball as the 0.1 s refresh would leave it.
     void View(PlayerController* p) {
         const Vec3 at = p->object()->position();
