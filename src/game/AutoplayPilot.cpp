@@ -58,8 +58,8 @@ constexpr int kAwayGrid = 1;
 // Football sense, in pitch units and game seconds.
 constexpr float kBallLookAhead = 0.35f;  // run to where the ball will be this soon
 constexpr float kCarryRadius = 4.0f;     // the selected footballer has the ball at his feet
-// From the goal's centre: shots rise, and from farther out they clear the bar.
-constexpr float kShootRange = 18.0f;
+// From the goal's centre: with the match gravity a shot stays under the bar from here in.
+constexpr float kShootRange = 28.0f;
 constexpr float kShootMaxWidth = 24.0f;   // |z| from which a shot still has an angle
 constexpr float kCornerAim = 3.2f;        // off the goal's centre: inside the post
 constexpr float kPressureRadius = 3.5f;   // an opponent this close makes him pass
