@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace football {
 
@@ -13,7 +14,14 @@ void BallObject::Start() {
 }
 
 void BallObject::Update() {
-    if (FollowParent && ParentTransform) object()->SetPosition(ParentTransform->position());
+    if (!FollowParent || !ParentTransform) return;
+    object()->SetPosition(ParentTransform->position());
+    // Held, it gathers no speed: gravity between frames would otherwise build up while a keeper
+    // holds it and drive it into the ground the moment he lets go.
+    if (auto* body = object()->GetComponent<platform::Rigidbody>()) {
+        body->SetVelocity(platform::Vec3(0.0f));
+        body->SetAngularVelocity(platform::Vec3(0.0f));
+    }
 }
 
 void BallObject::OnTriggerEnter(platform::Collider& other) {

@@ -114,7 +114,10 @@ TEST_F(BallVolumes, ACarriedBallFollowsItsNodeWhateverItsBodyDoes) {
         engine.Frame(kFrame);
         EXPECT_EQ(mc->BallPosition(), hands->position()) << frame;
     }
+    // Held for a keeper's two seconds, it gathers no fall speed to take along when let go.
+    Seconds(2.0);
     ball->FollowParent = false;
+    EXPECT_LT(platform::Length(mc->BallRigidbody()->velocity()), 1.0f);
     mc->BallRigidbody()->SetVelocity({0.0f, 0.0f, 25.0f});
     Seconds(0.2);
     EXPECT_GT(mc->BallPosition().z, hands->position().z + 2.0f) << "released, the body moves it";
