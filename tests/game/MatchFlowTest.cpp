@@ -102,21 +102,13 @@ TEST_F(MatchFlow, ALevelFriendlyAfterTheSecondHalfDoesNotEndInADraw) {
     game->CurrentMatchType = 0;
     game->MatchHalf = 2;
     game->HomeScore = game->AwayScore = 1;
-    LogCapture log;
     StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 0);
     Play(0.3);
     EXPECT_EQ(ClockChains(), 0);
-    // The shoot-out decides it, not the end of the match; a scene that cannot run one still
-    // ends the match rather than leaving it without an end.
-    if (match->IsRoutineRunning(GameController::kPenaltyInit)) {
-        EXPECT_FALSE(game->IsRoutineRunning(GameController::kEndHalf));
-        EXPECT_NE(Label(uiid::kLabelResultTitle), "End   Match");
-    } else {
-        EXPECT_TRUE(
-            log.Contains("routine \"PenaltyInit\" is not registered on \"MatchController\""))
-            << "the shoot-out was asked for";
-        EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
-    }
+    // The shoot-out decides it, not the end of the match.
+    EXPECT_TRUE(match->IsRoutineRunning(GameController::kPenaltyInit));
+    EXPECT_FALSE(game->IsRoutineRunning(GameController::kEndHalf));
+    EXPECT_NE(Label(uiid::kLabelResultTitle), "End   Match");
 }
 
 TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
