@@ -3,6 +3,7 @@
 #include <cmath>
 #include "match/MatchController.h"
 
+#include "content/UiStyle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
@@ -27,8 +28,6 @@ const Vec4 kShootColour{0.78f, 0.18f, 0.14f, 0.9f};
 const Vec4 kPassColour{0.12f, 0.38f, 0.75f, 0.9f};
 const Vec4 kSprintColour{0.10f, 0.55f, 0.25f, 0.9f};
 const Vec4 kPauseColour{0.05f, 0.08f, 0.12f, 0.8f};
-const Vec4 kCardColour{0.04f, 0.07f, 0.10f, 0.92f};
-const Vec4 kHeadingColour{1.0f, 0.80f, 0.20f, 1.0f};
 const Vec2 kActionSize{230.0f, 230.0f};
 constexpr float kLabelSize = 40.0f;
 
@@ -91,13 +90,13 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
         SceneObject* shade = ui::CreateStretched(pausePanel, "Shade");
         shade->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
         SceneObject* card = ui::CreateImage(pausePanel, "Card", ui::kCentre, {0.0f, 0.0f},
-                                            {760.0f, 520.0f}, kCardColour);
+                                            {760.0f, 520.0f}, style::kPanel);
         card->GetComponent<platform::Image>()->cornerRadius = 32.0f;
         auto* heading = ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 150.0f},
                                        {700.0f, 110.0f}, "PAUSED", 72.0f)
                             ->GetComponent<platform::Text>();
         heading->bold = true;
-        heading->color = kHeadingColour;
+        heading->color = style::kGold;
         platform::Button* resume = ui::CreateButton(card, "ResumeButton", ui::kCentre,
                                                     {0.0f, -10.0f}, {520.0f, 120.0f}, "RESUME");
         resume->onClick.push_back(OnMatch(&MatchController::ButtonUnpauseClick));
