@@ -5,9 +5,9 @@
 #include "art/GameSounds.h"
 #include "art/PitchTexture.h"
 #include "art/Stadium.h"
-#include "content/TeamArtwork.h"
-#include "content/TeamDatabaseFile.h"
+#include "game/TeamDatabaseFile.h"
 #include "platform/core/Engine.h"
+#include "scenes/TeamArtwork.h"
 
 namespace {
 

@@ -5,10 +5,8 @@
 
 #include <chrono>
 
-#include "content/Scenes.h"
-#include "content/TeamDatabaseFile.h"
-#include "content/TitleScene.h"
-#include "game/AutoplayPilot.h"
+#include "app/AutoplayPilot.h"
+#include "game/TeamDatabaseFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/ActionInput.h"
@@ -16,6 +14,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
+#include "scenes/Scenes.h"
+#include "scenes/TitleScene.h"
 
 namespace {
 

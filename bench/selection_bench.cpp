@@ -2,10 +2,10 @@
 // distances), and the 66 nearest-player queries that 22 footballers make every 0.1 s.
 #include <benchmark/benchmark.h>
 
-#include "match/HeadlessMatchScene.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "scenes/HeadlessMatchScene.h"
 
 namespace {
 

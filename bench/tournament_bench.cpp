@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "content/GameScene.h"
-#include "content/Scenes.h"
-#include "content/TeamDatabaseFile.h"
 #include "game/GameController.h"
+#include "game/TeamDatabaseFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
+#include "scenes/GameScene.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "game/GameController.h"
 
-#include "content/GameSceneUi.h"
-#include "game/SceneLayers.h"
-#include "game/StoreKeys.h"
-#include "match/MatchController.h"
 #include "game/TeamDataObject.h"
+#include "match/MatchController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +15,9 @@
 #include "services/AdsController.h"
 #include "services/Adview.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/SceneLayers.h"
+#include "vocabulary/StoreKeys.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 using platform::SceneObject;

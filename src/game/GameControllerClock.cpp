@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "content/GameSceneUi.h"
-#include "content/UiIds.h"
 #include "game/GameController.h"
 #include "match/MatchController.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +12,7 @@
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 

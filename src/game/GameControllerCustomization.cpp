@@ -4,7 +4,6 @@
 
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
-#include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/core/Checked.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/StoreKeys.h"
 
 namespace football {
 

@@ -1,10 +1,10 @@
 // The end of a tournament: the champion's crest, or the trophy ceremony when it is the user's.
-#include "content/GameSceneUi.h"
 #include "game/GameController.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 

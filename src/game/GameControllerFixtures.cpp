@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/GameController.h"
-#include "game/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
+#include "vocabulary/StoreKeys.h"
 
 namespace football {
 

@@ -1,9 +1,6 @@
 // Match setup and intro: from a choice in the menus to kick-off.
 #include <string>
 
-#include "content/AnimationNames.h"
-#include "content/GameSceneUi.h"
-#include "content/UiIds.h"
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
@@ -16,6 +13,8 @@
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 

@@ -4,11 +4,11 @@
 
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
-#include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
+#include "vocabulary/StoreKeys.h"
 
 namespace football {
 

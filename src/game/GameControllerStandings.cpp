@@ -3,9 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/GameSceneUi.h"
 #include "game/GameController.h"
-#include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Log.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/StoreKeys.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 

@@ -2,14 +2,14 @@
 // round in progress, and the press of the tournament view's play button.
 #include <string>
 
-#include "content/GameSceneUi.h"
 #include "game/GameController.h"
-#include "game/StoreKeys.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/StoreKeys.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "match/RoutineNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "content/UiIds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "vocabulary/UiIds.h"
 
 namespace platform {
 class Rigidbody;

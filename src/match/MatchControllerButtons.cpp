@@ -1,9 +1,9 @@
 // MatchController: the on-screen action buttons, the pause panel, the button labels and the
 // routines that end the buttons' pending states.
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/core/Engine.h"
 #include "players/PlayerController.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "content/AnimationNames.h"
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
@@ -23,6 +22,7 @@
 #include "players/PlayerController.h"
 #include "players/RefereeController.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/AnimationNames.h"
 
 namespace football {
 

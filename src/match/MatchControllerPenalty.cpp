@@ -6,10 +6,8 @@
 #include <array>
 #include <string>
 
-#include "content/AnimationNames.h"
 #include "game/GameController.h"
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,6 +20,8 @@
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Physics.h"
 #include "players/PlayerController.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/AnimationNames.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
+#include "vocabulary/AnimationNames.h"
 
 namespace football {
 

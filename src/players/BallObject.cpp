@@ -1,11 +1,11 @@
 #include "players/BallObject.h"
 
-#include "game/SceneLayers.h"
 #include "match/MatchController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 

@@ -1,6 +1,5 @@
 #include "players/GoalkeeperSideJump.h"
 
-#include "content/AnimationNames.h"
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -8,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
+#include "vocabulary/AnimationNames.h"
 
 namespace football {
 

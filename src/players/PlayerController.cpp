@@ -1,14 +1,14 @@
 #include "players/PlayerController.h"
 
-#include "content/AnimationNames.h"
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TextLabel3D.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

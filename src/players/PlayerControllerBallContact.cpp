@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "content/AnimationNames.h"
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -15,6 +13,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

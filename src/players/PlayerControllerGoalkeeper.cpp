@@ -4,15 +4,15 @@
 #include <cmath>
 #include <optional>
 
-#include "content/AnimationNames.h"
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

@@ -3,15 +3,15 @@
 // goalkeeper), penalty taker, early ends, highlights, outside play, in play, the move.
 #include <algorithm>
 
-#include "content/AnimationNames.h"
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/render/TextLabel3D.h"
 #include "players/PlayerController.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/RoutineNames.h"
 
 namespace football {
 

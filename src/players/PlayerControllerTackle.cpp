@@ -3,15 +3,15 @@
 // fall of a footballer who has just lost the ball (Tackled) and the push that steers two
 // overlapping footballers apart (CollidingDirection). Who wins the ball is decided by the ball
 // contact itself.
-#include "content/AnimationNames.h"
-#include "game/SceneLayers.h"
 #include "match/MatchController.h"
-#include "match/RoutineNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/RoutineNames.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "content/AnimationNames.h"
 #include "game/GameController.h"
-#include "game/SceneLayers.h"
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "vocabulary/AnimationNames.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 

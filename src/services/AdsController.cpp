@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "game/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdService.h"
 #include "platform/store/PreferenceStore.h"
+#include "vocabulary/StoreKeys.h"
 
 namespace football {
 

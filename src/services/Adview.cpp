@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "game/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "services/AdsController.h"
 #include "services/AndroidReview.h"
+#include "vocabulary/StoreKeys.h"
 
 namespace football {
 

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "content/TeamDatabaseVocabulary.h"
-#include "content/UiIds.h"
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/InputField.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/TeamDatabaseVocabulary.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 

@@ -1,9 +1,9 @@
 #include "ui/MiniFieldObject.h"
 
-#include "content/MinimapLayout.h"
 #include "match/MatchController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "vocabulary/MinimapLayout.h"
 
 namespace football {
 

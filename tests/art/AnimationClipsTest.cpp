@@ -4,8 +4,8 @@
 
 #include "art/CharacterTemplates.h"
 #include "art/ClipRegistration.h"
-#include "content/CharacterControllers.h"
 #include "platform/core/Engine.h"
+#include "scenes/CharacterControllers.h"
 
 using namespace art;
 

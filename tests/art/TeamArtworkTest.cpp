@@ -1,9 +1,9 @@
-#include "content/TeamArtwork.h"
+#include "scenes/TeamArtwork.h"
 
 #include <gtest/gtest.h>
 
-#include "content/TeamDatabaseFile.h"
-#include "content/TeamDatabaseVocabulary.h"
+#include "game/TeamDatabaseFile.h"
+#include "vocabulary/TeamDatabaseVocabulary.h"
 
 using football::TeamArtwork;
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GameSceneFixture.h"
-#include "content/UiIds.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
 #include "platform/core/Log.h"
@@ -14,6 +13,7 @@
 #include "platform/render/TextLabel3D.h"
 #include "platform/ui/Image.h"
 #include "players/PlayerController.h"
+#include "vocabulary/UiIds.h"
 
 using namespace platform;
 using namespace football;

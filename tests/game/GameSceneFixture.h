@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "content/GameScene.h"
-#include "content/Scenes.h"
-#include "content/TeamDatabaseFile.h"
 #include "game/GameController.h"
+#include "game/TeamDatabaseFile.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameScene.h"
+#include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
 
 namespace football::testing {

@@ -5,12 +5,10 @@
 #include <string>
 
 #include "GameSceneFixture.h"
-#include "content/Scenes.h"
-#include "content/TeamDatabaseFile.h"
-#include "content/UiIds.h"
 #include "game/GameController.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
+#include "game/TeamDatabaseFile.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,7 +21,9 @@
 #include "platform/ui/Text.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
+#include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/UiIds.h"
 
 using namespace platform;
 using namespace football;

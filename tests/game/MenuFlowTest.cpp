@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
-#include "content/UiIds.h"
 #include "game/TeamDataObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelAnimator.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 namespace {

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "content/UiIds.h"
 #include "game/PlayerDataObject.h"
-#include "game/StoreKeys.h"
 #include "game/TeamDataObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelAnimator.h"
 #include "players/PlayerController.h"
+#include "vocabulary/StoreKeys.h"
+#include "vocabulary/UiIds.h"
 
 using namespace platform;
 using namespace football;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "MatchFixture.h"
-#include "content/CharacterControllers.h"
 #include "game/GameController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -20,6 +19,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "players/BallObject.h"
 #include "players/RefereeController.h"
+#include "scenes/CharacterControllers.h"
 #include "ui/SmoothFollow.h"
 
 namespace football {

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "../game/GameSceneFixture.h"
-#include "content/SceneNames.h"
-#include "content/UiIds.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
 #include "platform/animation/Animator.h"
@@ -19,6 +17,8 @@
 #include "players/RefereeController.h"
 #include "players/TraveObject.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/SceneNames.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 namespace {

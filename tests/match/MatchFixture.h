@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL_keycode.h>
-#include "match/HeadlessMatchScene.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
+#include "scenes/HeadlessMatchScene.h"
 
 namespace football {
 

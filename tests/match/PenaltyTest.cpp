@@ -9,12 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/GameScene.h"
-#include "content/PenaltyUi.h"
-#include "content/Scenes.h"
-#include "content/TeamDatabaseFile.h"
-#include "content/UiIds.h"
 #include "game/GameController.h"
+#include "game/TeamDatabaseFile.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -28,8 +24,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "players/PlayerController.h"
+#include "scenes/GameScene.h"
+#include "scenes/PenaltyUi.h"
+#include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/UiIds.h"
 
 using namespace platform;
 using namespace football;

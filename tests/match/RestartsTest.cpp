@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameMatchFixture.h"
-#include "content/AnimationNames.h"
+#include "vocabulary/AnimationNames.h"
 
 namespace football {
 namespace {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "platform/services/DesktopAdService.h"
 #include "platform/store/PreferenceStore.h"
 #include "services/AdsLoad.h"
+#include "vocabulary/StoreKeys.h"
 
 using namespace platform;
 using namespace football;

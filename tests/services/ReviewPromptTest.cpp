@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../platform/TempDir.h"
-#include "game/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -16,6 +15,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "services/Adview.h"
 #include "services/AndroidReview.h"
+#include "vocabulary/StoreKeys.h"
 
 using namespace platform;
 using namespace football;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "../game/GameSceneFixture.h"
-#include "game/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/services/DesktopAd.h"
 #include "platform/services/DesktopAdService.h"
@@ -10,6 +9,7 @@
 #include "services/AdsController.h"
 #include "services/Adview.h"
 #include "services/AndroidReview.h"
+#include "vocabulary/StoreKeys.h"
 
 using namespace platform;
 using namespace football;

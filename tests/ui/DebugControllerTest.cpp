@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "../game/GameSceneFixture.h"
-#include "content/ServicesSetup.h"
-#include "content/UiIds.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/InputField.h"
 #include "players/PlayerController.h"
+#include "scenes/ServicesSetup.h"
+#include "vocabulary/UiIds.h"
 
 using namespace platform;
 using namespace football;

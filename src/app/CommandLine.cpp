@@ -1,0 +1,184 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+
+#include "app/ShotState.h"
+
+namespace football {
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* argName;  // null: a flag
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// "1280x720": both sides 1 to 16384.
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    int a = 0, b = 0;
+    if (!ParseNumber(s.substr(0, x), a) || !ParseNumber(s.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    double v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end || !(v >= 0.0) || v > 1e6) return false;
+    out = v;
+    return true;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { return o.help = true; }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) { return o.version = true; }},
+        {"--headless", nullptr, "run without a window or GL context, as fast as possible",
+         [](Options& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", "stop after N frames",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.frames) && o.frames >= 0;
+         }},
+        {"--seed", "N", "seed of the random generator (default 1)",
+         [](Options& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+        {"--data-dir", "DIR",
+         "keep settings, store and log in DIR instead of the user's data directory",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--scene", "N", "start in scene N: 0 the title (default), 1 the game's menus",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.startScene) && (o.startScene == 0 || o.startScene == 1);
+         }},
+        {"--teams", "FILE", "play with the team database in FILE instead of the cup database",
+         [](Options& o, const std::string& v) {
+             o.teamsFile = v;
+             return !v.empty();
+         }},
+        {"--windowed", nullptr, "start in a window (the default)",
+         [](Options& o, const std::string&) { return !(o.fullscreen = false); }},
+        {"--fullscreen", nullptr, "start fullscreen at the desktop's resolution (F11 toggles)",
+         [](Options& o, const std::string&) { return o.fullscreen = true; }},
+        {"--size", "WxH", "window size in points (default 1280x720)",
+         [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"--gles", nullptr, "draw with an OpenGL ES 3.0 context instead of GL 3.3 core",
+         [](Options& o, const std::string&) { return o.gles = true; }},
+        {"--no-vsync", nullptr, "do not wait for the display's refresh",
+         [](Options& o, const std::string&) { return !(o.vsync = false); }},
+        {"--msaa", "N", "multisampling samples, 0 to 16 (default 4 on a GPU, 0 in software)",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.msaa) && o.msaa >= 0 && o.msaa <= 16;
+         }},
+        {"--screenshot", "FILE", "write a PNG of the window to FILE, then quit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--screenshot-after", "SECONDS", "game time before the screenshot (default 1)",
+         [](Options& o, const std::string& v) { return ParseSeconds(v, o.screenshotAfter); }},
+        {"--gallery", "DIR", "write PNG pictures of the game's art into DIR, then quit",
+         [](Options& o, const std::string& v) {
+             o.galleryDir = v;
+             return !v.empty();
+         }},
+        {"--autoplay", nullptr, "a pilot plays the user's part through the on-screen controls",
+         [](Options& o, const std::string&) { return o.autoplay = true; }},
+        {"--matches", "K", "with --autoplay: play K friendlies, then quit (default 1)",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.matches) && o.matches >= 1 && o.matches <= 100000;
+         }},
+        {"--report", "FILE", "with --autoplay: write a JSON report of the matches to FILE",
+         [](Options& o, const std::string& v) {
+             o.reportFile = v;
+             return !v.empty();
+         }},
+        {"--shot-state", "STATE",
+         "start in the game scene and go to STATE by itself: friendly, match or prematch",
+         [](Options& o, const std::string& v) {
+             o.shotState = v;
+             return ParseShotState(v).has_value();
+         }},
+        {"--check-teams", nullptr,
+         "scan the team database for appearance codes the game cannot show, print the scan "
+         "and exit (1 when it finds any)",
+         [](Options& o, const std::string&) { return o.checkTeams = true; }},
+        {"--ceremony", "TEAM",
+         "start in the game scene and stage the trophy ceremony for team id TEAM",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.ceremonyTeam) && o.ceremonyTeam >= 0;
+         }},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    std::string pilotOption;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : Specs())
+            if (a == s.name) spec = &s;
+        if (!spec) {
+            r.error = "unknown option '" + a + "' (see --help)";
+            return r;
+        }
+        std::string value;
+        if (spec->argName) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value " + spec->argName;
+                return r;
+            }
+            value = args[++i];
+        }
+        if (!spec->apply(r.options, value)) {
+            r.error = "bad value '" + value + "' for option " + a;
+            return r;
+        }
+        if (a == "--matches" || a == "--report") pilotOption = a;
+    }
+    // The match count and the report belong to the pilot's run; alone they would do nothing.
+    if (!pilotOption.empty() && !r.options.autoplay)
+        r.error = "option " + pilotOption + " needs --autoplay";
+    // Both drive the game scene by themselves; together they would fight over it.
+    if (r.error.empty() && r.options.autoplay && !r.options.shotState.empty())
+        r.error = "option --shot-state cannot go with --autoplay";
+    // The ceremony drives the game scene by itself too.
+    if (r.error.empty() && r.options.ceremonyTeam >= 0 &&
+        (r.options.autoplay || !r.options.shotState.empty()))
+        r.error = std::string("option --ceremony cannot go with ") +
+                  (r.options.autoplay ? "--autoplay" : "--shot-state");
+    return r;
+}
+
+std::string HelpText() {
+    std::string t = "Usage: football [options]\n\nOptions:\n";
+    for (const auto& s : Specs()) {
+        std::string left =
+            std::string("  ") + s.name + (s.argName ? std::string(" ") + s.argName : "");
+        if (left.size() < 24) left.resize(24, ' ');
+        t += left + " " + s.help + "\n";
+    }
+    return t;
+}
+
+}  // namespace football

@@ -1,0 +1,85 @@
+#include "app/ShotState.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/GameController.h"
+#include "match/MatchController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "scenes/GameScene.h"
+#include "scenes/Scenes.h"
+#include "ui/GUIManager.h"
+#include "vocabulary/TeamDatabase.h"
+#include "vocabulary/UiIds.h"
+
+namespace football {
+
+std::optional<ShotState> ParseShotState(const std::string& name) {
+    if (name == "friendly") return ShotState::Friendly;
+    if (name == "match") return ShotState::Match;
+    if (name == "prematch") return ShotState::PreMatch;
+    return std::nullopt;
+}
+
+void ShotStateDriver::Start() {
+    StartRoutine(Drive());
+}
+
+platform::Routine ShotStateDriver::Drive() {
+    // The game controller opens the main menu in its own first frame; act after it.
+    co_await platform::NextFrame();
+    GameController* game = GameController::instance;
+    GUIManager* gui = GUIManager::instance;
+    if (!game || !gui) {
+        platform::DebugLog("ShotStateDriver: the scene has no game controller or GUI manager");
+        co_return;
+    }
+    const int teams = static_cast<int>(game->TeamDataObjects.size());
+    if (teams == 0) {
+        platform::DebugLog("ShotStateDriver: the team database is empty");
+        co_return;
+    }
+    if (state == ShotState::PreMatch) {
+        gui->DisablePanel(uiid::kMainMenu);
+        game->CurrentHomeTeamID = kHomeTeam % teams;
+        game->CurrentAwayTeamID = kAwayTeam % teams;
+        game->PreMatch();
+        co_return;
+    }
+    game->QuickMatchHomeTeamID = kHomeTeam % teams;
+    game->QuickMatchAwayTeamID = kAwayTeam % teams;
+    // As the menus do it: main menu, friendly, both choices shown, the away side's kit changed.
+    gui->DisablePanel(uiid::kMainMenu);
+    gui->EnablePanel(uiid::kFriendly);
+    game->QuickMatchOpen();
+    game->ChangeUniformColor(false);
+    if (state == ShotState::Friendly) co_return;
+
+    co_await platform::WaitSeconds(0.5);
+    game->StartQuickMatch();
+    // Fast-forward, but never more than a small step of game time a frame: every wait of the
+    // intro ends on a frame, so big steps would stretch the intro, and slow machines (sanitizer
+    // runs, software GL) would reach play later in game time than fast ones.
+    MatchController* mc = MatchController::instance;
+    while (!mc || !mc->PlayingMatch) {
+        const double real = std::max(platform::GameTime().unscaledDeltaTime, 1e-3);
+        platform::GameTime().scale = std::min(kIntroTimeScale, kIntroStepSeconds / real);
+        co_await platform::NextFrame();
+        mc = MatchController::instance;
+    }
+    platform::GameTime().scale = MatchController::kPlayTimeScale;
+    platform::DebugLog("ShotStateDriver: play is on at " +
+                       std::to_string(platform::GameTime().time) + " s of game time");
+}
+
+void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                            ShotState state) {
+    engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
+        BuildGameScene(s, *database);
+        s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;
+    });
+}
+
+}  // namespace football

@@ -1,0 +1,199 @@
+// football: the game's entry point.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ArtGallery.h"
+#include "app/AutoplayPilot.h"
+#include "app/AutoplayReport.h"
+#include "app/CommandLine.h"
+#include "app/DeveloperOptions.h"
+#include "app/ShotState.h"
+#include "game/TeamDatabaseFile.h"
+#include "platform/app/Application.h"
+#include "platform/app/Backend.h"
+#include "platform/app/SdlBackend.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/input/ActionInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/DesktopAdService.h"
+#include "platform/services/DesktopReviewService.h"
+#include "platform/services/ServiceOverlayLayer.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UISystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/TitleScene.h"
+#include "ui/GameSettings.h"
+
+namespace {
+
+// The autoplay run's result: the report file, or one line per match; 1 when the pilot gave up,
+// stopped short of the matches asked for, or the report could not be written.
+int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options& options) {
+    football::AutoplayReport report;
+    report.seed = options.seed;
+    report.matches = pilot.matches();
+    int failed = 0;
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!football::AutoplayReport::WriteFile(options.reportFile, report.ToJson(), error)) {
+            std::fprintf(stderr, "football: %s\n", error.c_str());
+            failed = 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < report.matches.size(); ++i)
+            std::printf("%s\n", football::AutoplayReport::Line(i + 1, report.matches[i]).c_str());
+    }
+    if (!pilot.failure().empty()) {
+        std::fprintf(stderr, "football: autoplay gave up: %s\n", pilot.failure().c_str());
+        failed = 1;
+    } else if (!pilot.finished()) {
+        std::fprintf(stderr, "football: autoplay stopped after %zu of %d matches\n",
+                     report.matches.size(), options.matches);
+        failed = 1;
+    }
+    return failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Initialization
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const football::ParseResult parsed = football::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "football: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const football::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(football::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("football %s\n", FOOTBALL_VERSION);
+        return 0;
+    }
+    // A broken team database stops the game before anything is shown.
+    const std::string teamsPath =
+        options.teamsFile.empty() ? football::TeamDatabaseFile::DefaultPath() : options.teamsFile;
+    // The check tool lists every faulty appearance code itself, so its load lets them through.
+    football::TeamDatabaseLoad teams = football::TeamDatabaseFile::Load(
+        teamsPath, options.checkTeams ? football::AppearanceCodes::Unchecked
+                                      : football::AppearanceCodes::Checked);
+    std::string teamsError =
+        teams.ok() ? football::TeamDatabaseFile::CheckTournamentSize(*teams.database) : teams.error;
+    if (!teamsError.empty()) {
+        std::fprintf(stderr, "football: %s\n", teamsError.c_str());
+        return 1;
+    }
+
+    if (options.ceremonyTeam >= static_cast<int>(teams.database->teams.size())) {
+        std::fprintf(stderr, "football: --ceremony %d: the team database has teams 0 to %zu\n",
+                     options.ceremonyTeam, teams.database->teams.size() - 1);
+        return 2;
+    }
+    if (options.checkTeams)
+        return football::RunTeamCheck(
+            std::make_shared<const football::TeamDatabase>(std::move(*teams.database)));
+
+    // The art gallery renders its own scenes offscreen and needs no display.
+    if (!options.galleryDir.empty())
+        return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
+
+    if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
+    platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
+
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
+        return 2;
+    }
+
+    platform::Engine engine(options.seed);
+    // Frame order of the modules: tweens move things before the UI lays out and draws them.
+    platform::TweenSystem tweens(engine);
+    platform::ActionInput actions(engine);
+    platform::UISystem ui(engine);
+    // The ball, the footballers' volumes and the goal frames live in the physics world.
+    platform::PhysicsWorld physics(engine);
+    // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
+    std::unique_ptr<platform::Backend> backendOwner;
+    platform::SdlBackend* window = nullptr;
+    if (options.headless) {
+        backendOwner = std::make_unique<platform::HeadlessBackend>();
+    } else {
+        platform::WindowSettings ws;
+        ws.fullscreen = options.fullscreen;
+        ws.width = options.width;
+        ws.height = options.height;
+        ws.gles = options.gles;
+        ws.vsync = options.vsync;
+        ws.msaa = options.msaa;
+        ws.screenshotPath = options.screenshot;
+        ws.screenshotAfter = options.screenshotAfter;
+        auto sdl = std::make_unique<platform::SdlBackend>(ws);
+        if (!sdl->ok()) {
+            std::fprintf(stderr, "football: %s (try --headless)\n", sdl->error().c_str());
+            return 1;
+        }
+        sdl->SetUiProvider([&ui] { return &ui.drawList(); });
+        window = sdl.get();
+        backendOwner = std::move(sdl);
+    }
+    platform::Backend& backend = *backendOwner;
+    std::unique_ptr<platform::AudioBackend> sound;
+    if (options.headless)
+        sound = std::make_unique<platform::SilentAudioBackend>();
+    else
+        sound = std::make_unique<platform::SdlAudioBackend>();
+    platform::AudioSystem audio(engine, std::move(sound));
+    // Stand-ins for the store's services; in a headless or autoplay run nobody presses close, so
+    // their overlays close by themselves.
+    platform::DesktopAdSettings adSettings;
+    platform::DesktopReviewSettings reviewSettings;
+    if (options.headless || options.autoplay)
+        adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
+    platform::DesktopAdService ads(engine, adSettings);
+    platform::DesktopReviewService review(engine, reviewSettings);
+    platform::ServiceOverlayLayer serviceOverlays(engine, ui);
+    football::GameSettings::Get().Apply();
+    auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
+    football::RegisterScenes(engine, database);
+    int startScene = options.startScene;
+    if (const auto shot = football::ParseShotState(options.shotState)) {
+        football::RegisterShotStateScene(engine, database, *shot);
+        startScene = football::kGameSceneIndex;
+    }
+    if (options.ceremonyTeam >= 0) {
+        football::RegisterCeremonyScene(engine, database, options.ceremonyTeam);
+        startScene = football::kGameSceneIndex;
+    }
+    engine.LoadScene(startScene);
+
+    // Main game loop
+    platform::Application app(engine, backend);
+    platform::LoopSettings loop;
+    loop.maxFrames = options.frames;
+    std::unique_ptr<football::AutoplayPilot> pilot;
+    if (options.autoplay) {
+        pilot = std::make_unique<football::AutoplayPilot>(options.matches);
+        loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
+    }
+    app.Run(loop);
+
+    // De-Initialization
+    platform::PreferenceStore::SaveIfChanged();
+    const bool screenshotFailed = window && window->screenshotFailed();
+    const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
+    backendOwner.reset();
+    platform::logging::CloseFile();
+    return screenshotFailed || autoplayFailed ? 1 : 0;
+}

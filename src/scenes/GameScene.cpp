@@ -1,0 +1,94 @@
+#include "scenes/GameScene.h"
+
+#include "game/GameController.h"
+#include "game/PlayerDataObject.h"
+#include "game/TeamDataObject.h"
+#include "platform/core/Scene.h"
+#include "scenes/GameSceneArt.h"
+#include "scenes/GameSceneUi.h"
+#include "scenes/MatchSceneBuilder.h"
+#include "scenes/MatchSceneComponents.h"
+#include "scenes/ServicesSetup.h"
+#include "scenes/TitleScene.h"
+#include "ui/GUIManager.h"
+#include "ui/SmoothFollow.h"
+#include "vocabulary/TeamDatabase.h"
+
+namespace football {
+
+using platform::SceneObject;
+
+namespace {
+
+// One object per team below TeamDataParent, its players below it, in database order.
+SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& database) {
+    SceneObject* parent = scene.CreateObject("TeamDataParent");
+    for (const TeamRecord& record : database.teams) {
+        SceneObject* teamObject = parent->CreateChild(record.TeamName);
+        auto* team = teamObject->AddComponent<TeamDataObject>();
+        team->TeamName = record.TeamName;
+        team->PlayerCaptainID = record.PlayerCaptainID;
+        for (const PlayerRecord& p : record.TeamPlayers) {
+            auto* player = teamObject->CreateChild(p.PlayerName)->AddComponent<PlayerDataObject>();
+            player->PlayerName = p.PlayerName;
+            player->PlayerNumber = p.PlayerNumber;
+            player->PlayerPosition = p.PlayerPosition;
+            player->IsLeftHanded = p.IsLeftHanded;
+            player->PlayerSkinColor = p.PlayerSkinColor;
+            player->PlayerEyesColor = p.PlayerEyesColor;
+            player->PlayerHairType = p.PlayerHairType;
+            player->PlayerHairColor = p.PlayerHairColor;
+            player->PlayerControl = p.PlayerControl;
+            player->PlayerDribble = p.PlayerDribble;
+            player->PlayerMarking = p.PlayerMarking;
+            player->PlayerSpeed = p.PlayerSpeed;
+            player->PlayerStamina = p.PlayerStamina;
+            player->PlayerShotPower = p.PlayerShotPower;
+            player->PlayerFinishing = p.PlayerFinishing;
+            player->PlayerGoalkeeping = p.PlayerGoalkeeping;
+            team->TeamPlayers.push_back(player);
+        }
+    }
+    return parent;
+}
+
+}  // namespace
+
+void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
+    auto* game = scene.CreateObject("GameController")->AddComponent<GameController>();
+    game->GameTitle = kGameTitle;
+    game->TeamDataParent = BuildTeamDatabase(scene, database);
+
+    BuildGameSceneArt(scene, *game);
+    BuildTeamArt(*game, database);
+    BuildVenueArt(scene, *game);
+
+    // The pitch, the squads' nodes, the poses and the camera rig.
+    const MatchSceneNodes match = MatchSceneBuilder::Build(scene, nullptr);
+    game->CharactersUIHomeParent = match.CharactersUIHomeParent;
+    game->CharactersUIAwayParent = match.CharactersUIAwayParent;
+    game->RefereeParent = match.RefereeParent;
+    game->RefereePerfilados.assign(match.RefereePerfilados.begin(), match.RefereePerfilados.end());
+
+    // The match camera follows the ball, or holds the rig's preset poses.
+    if (match.camera) {
+        auto* follow = match.camera->AddComponent<SmoothFollow>();
+        follow->objectToFollow = match.ball.object;
+        follow->cameraTransforms = match.cameraTransforms;
+        follow->isActive = true;
+        game->cameraSmoothFollow = follow;
+    }
+
+    auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
+    game->ButtonLogoTeams.assign(3 * 32, nullptr);
+    const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;
+    const GameSceneUi ui = BuildGameSceneUi(scene, *gui, *game, cup);
+
+    // The match: its controller, the footballers' and the ball's components, the controls.
+    MatchController* matchController = MatchSceneComponents::Add(scene, match);
+    MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
+                                      *gui);
+    AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
+}
+
+}  // namespace football

@@ -1,0 +1,469 @@
+#include "scenes/GameSceneUi.h"
+
+#include <functional>
+#include <string>
+
+#include "game/GameController.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "scenes/HudUi.h"
+#include "scenes/KitPreviewUi.h"
+#include "scenes/PenaltyUi.h"
+#include "scenes/TitleScene.h"
+#include "scenes/TournamentUi.h"
+#include "ui/ButtonPanelController.h"
+#include "ui/GUIManager.h"
+#include "ui/ModeScreenIntro.h"
+#include "ui/MoreGame.h"
+#include "ui/TeamGridHighlight.h"
+#include "vocabulary/UiStyle.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+namespace {
+
+// Names of the panels, for the scene tree and for placeholder headings.
+const char* const kPanelNames[uiid::kPanelCount] = {
+    "Overlay",     "MenuBackdrop", "MainMenu",       "ModeMenu",          "TournamentInfo",
+    "Panel5",      "Friendly",     "TeamChoice",     "ReplaceTournament", "TournamentMenu",
+    "Panel10",     "Panel11",      "MatchIntro",     "ScoreBoard",        "Result",
+    "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "Panel19",
+    "GroupTables", "Panel21",      "Panel22",        "Bracket",           "TournamentFrame",
+    "TeamOut",     "PreMatch",     "PenaltyButtons", "PenaltyBoard",      "Pause",
+    "LeagueView",  "LeagueTable"};
+
+// The builder lives only while the scene is built: button operations capture the components
+// they call, never the builder.
+class Builder {
+  public:
+    Builder(platform::Scene& scene, GUIManager& gui, GameController& game, bool cupMode)
+        : scene_(scene), gui_(gui), game_(game), cupMode_(cupMode) {}
+
+    GameSceneUi Build() {
+        out_.canvas = ui::CreateCanvas(scene_, "GameCanvas");
+        gui_.panelAnimators.assign(uiid::kPanelCount, nullptr);
+        gui_.labelTexts.assign(uiid::kLabelCount, nullptr);
+        gui_.images.assign(uiid::kImageCount, nullptr);
+        gui_.buttons.assign(uiid::kButtonCount, nullptr);
+        gui_.sliders.assign(uiid::kSliderCount, nullptr);
+        gui_.objects.assign(uiid::kObjectCount, nullptr);
+        holder_ = ui::CreateStretched(out_.canvas, "Unplaced");
+        holder_->SetActive(false);
+
+        // Drawing order is tree order: screens first, pop-ups above them, the overlay on top.
+        for (int id = 1; id < uiid::kPanelCount; ++id) MakePanel(id);
+        MakePanel(uiid::kOverlay);
+
+        Backdrop();
+        MainMenu();
+        ModeMenu();
+        TournamentMenu();
+        FriendlyScreen();
+        TeamChoice();
+        PreMatchScreen();
+        IntroBanner();
+        ResultPanel();
+        BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
+        filled_[uiid::kScoreBoard] = true;
+        BuildTournamentUi(gui_, game_, cupMode_, out_.panels, filled_);
+        filled_[uiid::kPenaltyButtons] = filled_[uiid::kPenaltyBoard] = BuildPenaltyUi(
+            out_.panels[uiid::kPenaltyButtons], out_.panels[uiid::kPenaltyBoard], gui_);
+        for (int id = 0; id < uiid::kPanelCount; ++id)
+            if (!filled_[id]) Placeholder(id);
+        FillUnplaced();
+        return out_;
+    }
+
+  private:
+    SceneObject* MakePanel(int id) {
+        SceneObject* p = ui::CreateStretched(out_.canvas, kPanelNames[id]);
+        auto* anim = p->AddComponent<platform::PanelAnimator>();
+        if (id == uiid::kOverlay) {
+            anim->style = platform::PanelAnimator::Style::Dip;
+            anim->showSeconds = anim->hideSeconds = 0.9f;
+            p->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 1.0f};
+        }
+        p->SetActive(false);
+        gui_.panelAnimators[id] = anim;
+        out_.panels[id] = p;
+        return p;
+    }
+
+    platform::Text* Label(int id, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                          float fontSize, const std::string& text = {}) {
+        SceneObject* o =
+            ui::CreateText(parent, "Label" + std::to_string(id), anchor, pos, size, text, fontSize);
+        auto* t = o->GetComponent<platform::Text>();
+        gui_.labelTexts[id] = t;
+        return t;
+    }
+
+    platform::Button* MenuButton(SceneObject* parent, const char* name, Vec2 pos, const char* text,
+                                 Vec4 colour, Vec2 size = {560.0f, 120.0f}) {
+        return ui::CreateButton(parent, name, ui::kCentre, pos, size, text, colour);
+    }
+
+    // A panel button: closes some panels, then opens others.
+    ButtonPanelController* Wire(platform::Button* b, std::vector<int> close,
+                                std::vector<int> open) {
+        auto* c = b->object()->AddComponent<ButtonPanelController>();
+        c->DisablePanels = std::move(close);
+        c->EnablePanels = std::move(open);
+        b->onClick.push_back([c] { c->ButtonClick(); });
+        return c;
+    }
+
+    SceneObject* Card(SceneObject* panel, Vec2 size) {
+        SceneObject* box =
+            ui::CreateImage(panel, "Card", ui::kCentre, {0.0f, -40.0f}, size, style::kPanel);
+        box->GetComponent<platform::Image>()->cornerRadius = 32.0f;
+        return box;
+    }
+
+    void Backdrop() {
+        SceneObject* p = out_.panels[uiid::kMenuBackdrop];
+        // Broadcast-style bars top and bottom; the 3D menu scene shows between them.
+        SceneObject* top = ui::CreateImage(p, "TopBar", {0.5f, 1.0f}, {0.0f, -70.0f},
+                                           {4000.0f, 140.0f}, {0.02f, 0.05f, 0.08f, 0.85f});
+        ui::CreateImage(top, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {4000.0f, 6.0f}, style::kGold);
+        ui::CreateImage(p, "BottomBar", {0.5f, 0.0f}, {0.0f, 40.0f}, {4000.0f, 80.0f},
+                        {0.02f, 0.05f, 0.08f, 0.85f});
+        platform::Text* title =
+            Label(31, top, ui::kCentre, {0.0f, 4.0f}, {1400.0f, 110.0f}, 72.0f, kGameTitle);
+        title->bold = true;
+        title->color = style::kWhite;
+        filled_[uiid::kMenuBackdrop] = true;
+    }
+
+    void MainMenu() {
+        SceneObject* p = out_.panels[uiid::kMainMenu];
+        SceneObject* card = Card(p, {760.0f, 760.0f});
+        platform::Text* t =
+            Label(32, card, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 60.0f, kGameTitle);
+        t->bold = true;
+        t->color = style::kGold;
+        Wire(MenuButton(card, "PlayButton", {0.0f, 140.0f}, "PLAY", style::kButtonGreen), {2},
+             {uiid::kModeMenu});
+        auto* more = p->AddComponent<MoreGame>();
+        MenuButton(card, "RateButton", {0.0f, 0.0f}, "RATE US", style::kButtonBlue)
+            ->onClick.push_back([more] { more->Rate(); });
+        MenuButton(card, "MoreButton", {0.0f, -140.0f}, "MORE GAMES", style::kButtonBlue)
+            ->onClick.push_back([more] { more->More(); });
+        MenuButton(card, "TitleButton", {0.0f, -280.0f}, "BACK TO TITLE", style::kButtonGrey)
+            ->onClick.push_back([more] { more->BacktoMain(); });
+        filled_[uiid::kMainMenu] = true;
+    }
+
+    void ModeMenu() {
+        SceneObject* p = out_.panels[uiid::kModeMenu];
+        auto* intro = p->AddComponent<ModeScreenIntro>();
+        SceneObject* art = ui::CreateRect(p, "Art", ui::kCentre, {0.0f, 300.0f}, {1200.0f, 200.0f});
+        platform::Text* a =
+            Label(33, art, ui::kCentre, {0.0f, 40.0f}, {1200.0f, 120.0f}, 96.0f, kGameTitle);
+        a->bold = true;
+        intro->soccer = art;
+        platform::Text* k = Label(34, p, ui::kCentre, {0.0f, 170.0f}, {1200.0f, 80.0f}, 48.0f,
+                                  "Choose how to play");
+        k->color = style::kGold;
+        intro->kick = k->object();
+        platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
+                                             style::kButtonGreen, {600.0f, 220.0f});
+        Wire(quick, {uiid::kModeMenu}, {uiid::kFriendly});
+        quick->onClick.push_back([game = &game_] { game->QuickMatchOpen(); });
+        intro->quickmatch = quick->object();
+        platform::Button* league =
+            MenuButton(p, "TournamentButton", {330.0f, -60.0f}, cupMode_ ? "CUP" : "LEAGUE",
+                       style::kButtonBlue, {600.0f, 220.0f});
+        Wire(league, {uiid::kModeMenu}, {uiid::kTournamentMenu});
+        intro->leaguematch = league->object();
+        platform::Button* back = MenuButton(p, "BackButton", {0.0f, -330.0f}, "BACK",
+                                            style::kButtonGrey, {320.0f, 100.0f});
+        Wire(back, {uiid::kModeMenu}, {uiid::kMainMenu});
+        intro->backbtn = back->object();
+        filled_[uiid::kModeMenu] = true;
+    }
+
+    void TournamentMenu() {
+        SceneObject* p = out_.panels[uiid::kTournamentMenu];
+        SceneObject* card = Card(p, {760.0f, 640.0f});
+        platform::Text* t =
+            Label(35, card, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 56.0f, kGameTitle);
+        t->color = style::kGold;
+        t->bold = true;
+        platform::Button* cont =
+            MenuButton(card, "ContinueButton", {0.0f, 90.0f}, "CONTINUE", style::kButtonGreen);
+        gui_.buttons[uiid::kButtonContinueTournament] = cont;
+        MenuButton(card, "NewButton", {0.0f, -50.0f}, "NEW TOURNAMENT", style::kButtonBlue);
+        Wire(MenuButton(card, "BackButton", {0.0f, -200.0f}, "BACK", style::kButtonGrey),
+             {uiid::kTournamentMenu}, {uiid::kModeMenu});
+        filled_[uiid::kTournamentMenu] = true;
+    }
+
+    platform::Image* ImageAt(int id, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                             Vec4 colour = style::kWhite) {
+        SceneObject* o =
+            ui::CreateImage(parent, "Image" + std::to_string(id), anchor, pos, size, colour);
+        auto* image = o->GetComponent<platform::Image>();
+        gui_.images[id] = image;
+        return image;
+    }
+
+    // A grid of 32 crest buttons (8 x 4); entry g * 32 + i of the logo list shows team i.
+    void TeamGrid(SceneObject* parent, Vec2 centre, int grid,
+                  const std::function<void(int)>& select) {
+        constexpr int kColumns = 8;
+        constexpr float kCell = 100.0f;
+        auto* highlight = parent->AddComponent<TeamGridHighlight>();
+        highlight->choice = grid == 0   ? TeamGridHighlight::Choice::FriendlyHome
+                            : grid == 1 ? TeamGridHighlight::Choice::FriendlyAway
+                                        : TeamGridHighlight::Choice::Tournament;
+        for (int i = 0; i < 32; ++i) {
+            const float x = centre.x + (static_cast<float>(i % kColumns) - 3.5f) * kCell;
+            const float y = centre.y - static_cast<float>(i / kColumns) * kCell;
+            platform::Button* b =
+                ui::CreateButton(parent, "Team" + std::to_string(i), ui::kCentre, {x, y},
+                                 {90.0f, 90.0f}, "", {1.0f, 1.0f, 1.0f, 0.10f});
+            // Under the logo, so the chosen team's crest sits on a gold tile.
+            SceneObject* ring = ui::CreateImage(b->object(), "Chosen", ui::kCentre, {0.0f, 0.0f},
+                                                {90.0f, 90.0f}, style::kGold);
+            ring->GetComponent<platform::Image>()->cornerRadius = 14.0f;
+            ring->GetComponent<platform::Image>()->raycastTarget = false;
+            ring->SetActive(false);
+            highlight->rings.push_back(ring);
+            SceneObject* logo = ui::CreateImage(b->object(), "Logo", ui::kCentre, {0.0f, 0.0f},
+                                                {76.0f, 76.0f}, style::kWhite);
+            logo->GetComponent<platform::Image>()->raycastTarget = false;
+            b->onClick.push_back([select, i] { select(i); });
+            if (grid * 32 + i < static_cast<int>(game_.ButtonLogoTeams.size()))
+                game_.ButtonLogoTeams[static_cast<std::size_t>(grid * 32 + i)] =
+                    logo->GetComponent<platform::Image>();
+            out_.teamButtons.push_back(b->object());
+        }
+    }
+
+    // One side of the friendly screen: heading, crest, name, kit button, squad, team grid.
+    void FriendlySide(SceneObject* p, bool home) {
+        const float cx = home ? -480.0f : 480.0f;
+        platform::Text* heading =
+            ui::CreateText(p, home ? "HomeHeading" : "AwayHeading", ui::kCentre, {cx, 470.0f},
+                           {800.0f, 70.0f}, home ? "HOME (YOU)" : "AWAY", 44.0f)
+                ->GetComponent<platform::Text>();
+        heading->bold = true;
+        heading->color = style::kGold;
+        ImageAt(home ? uiid::kImageFriendlyHomeLogo : uiid::kImageFriendlyAwayLogo, p, ui::kCentre,
+                {cx - 290.0f, 330.0f}, {170.0f, 170.0f});
+        platform::Text* name =
+            Label(home ? uiid::kLabelFriendlyHomeName : uiid::kLabelFriendlyAwayName, p,
+                  ui::kCentre, {cx + 90.0f, 370.0f}, {560.0f, 80.0f}, 46.0f);
+        name->bold = true;
+        platform::Button* kit = ui::CreateButton(p, home ? "HomeKitButton" : "AwayKitButton",
+                                                 ui::kCentre, {cx + 90.0f, 280.0f}, {330.0f, 76.0f},
+                                                 "CHANGE KIT", style::kButtonBlue);
+        kit->onClick.push_back([game = &game_, home] { game->ChangeUniformColor(home); });
+        platform::Text* squad =
+            Label(home ? uiid::kLabelFriendlyHomeSquad : uiid::kLabelFriendlyAwaySquad, p,
+                  ui::kCentre, {cx, 95.0f}, {800.0f, 250.0f}, 19.0f);
+        squad->alignment = platform::TextAlign::TopLeft;
+        squad->color = {0.85f, 0.9f, 0.95f, 1.0f};
+        TeamGrid(p, {cx, -90.0f}, home ? 0 : 1, [game = &game_, home](int team) {
+            if (home)
+                game->SelectQuickMatchHomeTeam(team);
+            else
+                game->SelectQuickMatchAwayTeam(team);
+        });
+    }
+
+    void FriendlyScreen() {
+        SceneObject* p = out_.panels[uiid::kFriendly];
+        // Opaque: the menu backdrop's title bar must not show through the headings.
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kScreen;
+        FriendlySide(p, true);
+        FriendlySide(p, false);
+        BuildFriendlyKitPreviews(p);
+        platform::Button* play =
+            ui::CreateButton(p, "PlayFriendlyButton", ui::kCentre, {0.0f, -480.0f}, {420.0f, 96.0f},
+                             "KICK OFF", style::kButtonGreen);
+        play->onClick.push_back([game = &game_] { game->StartQuickMatch(); });
+        Wire(ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f}, {260.0f, 86.0f},
+                              "BACK", style::kButtonGrey),
+             {uiid::kFriendly}, {uiid::kModeMenu});
+        filled_[uiid::kFriendly] = true;
+    }
+
+    void TeamChoice() {
+        SceneObject* p = out_.panels[uiid::kTournamentTeamChoice];
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kScreen;
+        platform::Text* h = ui::CreateText(p, "Heading", ui::kCentre, {0.0f, 470.0f},
+                                           {1200.0f, 80.0f}, "Choose your team", 52.0f)
+                                ->GetComponent<platform::Text>();
+        h->bold = true;
+        h->color = style::kGold;
+        ImageAt(uiid::kImageTournamentTeamLogo, p, ui::kCentre, {-520.0f, 300.0f},
+                {200.0f, 200.0f});
+        Label(uiid::kLabelTournamentTeamName, p, ui::kCentre, {-520.0f, 150.0f}, {600.0f, 80.0f},
+              46.0f)
+            ->bold = true;
+        platform::Text* squad = Label(uiid::kLabelTournamentSquad, p, ui::kCentre,
+                                      {-520.0f, -150.0f}, {600.0f, 420.0f}, 24.0f);
+        squad->alignment = platform::TextAlign::TopLeft;
+        CreateKitPreview(p, true, {-260.0f, -120.0f});
+        TeamGrid(p, {380.0f, 250.0f}, 2,
+                 [game = &game_](int team) { game->SelectTournamentTeam(team); });
+        filled_[uiid::kTournamentTeamChoice] = true;
+    }
+
+    // Both line-ups of a tournament match, with a kit button per side.
+    void PreMatchScreen() {
+        SceneObject* p = out_.panels[uiid::kPreMatch];
+        ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>()->color = style::kScreen;
+        platform::Text* h = ui::CreateText(p, "Heading", ui::kCentre, {0.0f, 470.0f},
+                                           {1200.0f, 80.0f}, "Line-ups", 52.0f)
+                                ->GetComponent<platform::Text>();
+        h->bold = true;
+        h->color = style::kGold;
+        for (bool home : {true, false}) {
+            const float cx = home ? -480.0f : 480.0f;
+            ImageAt(home ? uiid::kImagePreMatchHomeLogo : uiid::kImagePreMatchAwayLogo, p,
+                    ui::kCentre, {cx - 290.0f, 330.0f}, {170.0f, 170.0f});
+            Label(home ? uiid::kLabelPreMatchHomeName : uiid::kLabelPreMatchAwayName, p,
+                  ui::kCentre, {cx + 90.0f, 370.0f}, {560.0f, 80.0f}, 46.0f)
+                ->bold = true;
+            platform::Button* kit = ui::CreateButton(
+                p, home ? "HomeKitButton" : "AwayKitButton", ui::kCentre, {cx + 90.0f, 280.0f},
+                {330.0f, 76.0f}, "CHANGE KIT", style::kButtonBlue);
+            kit->onClick.push_back(
+                [game = &game_, home] { game->ChangeTournamentUniformColor(home); });
+            platform::Text* lineUp =
+                Label(home ? uiid::kLabelPreMatchHomeLineUp : uiid::kLabelPreMatchAwayLineUp, p,
+                      ui::kCentre, {cx - 80.0f, -60.0f}, {640.0f, 560.0f}, 30.0f);
+            CreateKitPreview(p, home, {cx + 300.0f, 40.0f});
+            lineUp->alignment = platform::TextAlign::TopLeft;
+            lineUp->color = {0.85f, 0.9f, 0.95f, 1.0f};
+        }
+        platform::Button* play = ui::CreateButton(p, "PlayButton", ui::kCentre, {0.0f, -480.0f},
+                                                  {420.0f, 96.0f}, "KICK OFF", style::kButtonGreen);
+        play->onClick.push_back([game = &game_] { game->PreMatchAdvance(); });
+        platform::Button* back = ui::CreateButton(p, "BackButton", ui::kCentre, {-760.0f, -480.0f},
+                                                  {260.0f, 86.0f}, "BACK", style::kButtonGrey);
+        back->onClick.push_back([game = &game_] { game->PreMatchBack(); });
+        filled_[uiid::kPreMatch] = true;
+    }
+
+    void IntroBanner() {
+        SceneObject* p = out_.panels[uiid::kMatchIntro];
+        SceneObject* bar = ui::CreateImage(p, "Banner", ui::kCentre, {0.0f, -330.0f},
+                                           {1500.0f, 230.0f}, style::kPanel);
+        bar->GetComponent<platform::Image>()->cornerRadius = 24.0f;
+        platform::Text* kind = Label(uiid::kLabelIntroTitle, bar, {0.5f, 1.0f}, {0.0f, -40.0f},
+                                     {1400.0f, 60.0f}, 38.0f);
+        kind->color = style::kGold;
+        ImageAt(uiid::kImageIntroHomeLogo, bar, ui::kCentre, {-640.0f, -20.0f}, {130.0f, 130.0f});
+        ImageAt(uiid::kImageIntroAwayLogo, bar, ui::kCentre, {640.0f, -20.0f}, {130.0f, 130.0f});
+        Label(uiid::kLabelIntroHomeName, bar, ui::kCentre, {-300.0f, -20.0f}, {560.0f, 80.0f},
+              50.0f)
+            ->bold = true;
+        Label(uiid::kLabelIntroAwayName, bar, ui::kCentre, {300.0f, -20.0f}, {560.0f, 80.0f}, 50.0f)
+            ->bold = true;
+        ui::CreateText(bar, "Versus", ui::kCentre, {0.0f, -20.0f}, {80.0f, 80.0f}, "v", 44.0f);
+        filled_[uiid::kMatchIntro] = true;
+    }
+
+    void ResultPanel() {
+        SceneObject* p = out_.panels[uiid::kResult];
+        SceneObject* card = Card(p, {1100.0f, 560.0f});
+        platform::Text* title = Label(uiid::kLabelResultTitle, card, {0.5f, 1.0f}, {0.0f, -70.0f},
+                                      {1000.0f, 90.0f}, 64.0f);
+        title->bold = true;
+        title->color = style::kGold;
+        ImageAt(uiid::kImageResultHomeLogo, card, ui::kCentre, {-380.0f, 30.0f}, {170.0f, 170.0f});
+        ImageAt(uiid::kImageResultAwayLogo, card, ui::kCentre, {380.0f, 30.0f}, {170.0f, 170.0f});
+        platform::Text* h = Label(uiid::kLabelResultHome, card, ui::kCentre, {-120.0f, 30.0f},
+                                  {160.0f, 150.0f}, 120.0f, "0");
+        h->bold = true;
+        platform::Text* a = Label(uiid::kLabelResultAway, card, ui::kCentre, {120.0f, 30.0f},
+                                  {160.0f, 150.0f}, 120.0f, "0");
+        a->bold = true;
+        ui::CreateText(card, "Dash", ui::kCentre, {0.0f, 30.0f}, {80.0f, 150.0f}, "-", 100.0f);
+        // Object 3: the shoot-out score, shown only after penalties.
+        SceneObject* pens =
+            ui::CreateRect(card, "PenaltyScores", ui::kCentre, {0.0f, -110.0f}, {600.0f, 70.0f});
+        ui::CreateText(pens, "Caption", ui::kCentre, {0.0f, 0.0f}, {260.0f, 60.0f}, "penalties",
+                       30.0f);
+        Label(uiid::kLabelResultHomePenalties, pens, ui::kCentre, {-200.0f, 0.0f}, {100.0f, 60.0f},
+              44.0f, "0");
+        Label(uiid::kLabelResultAwayPenalties, pens, ui::kCentre, {200.0f, 0.0f}, {100.0f, 60.0f},
+              44.0f, "0");
+        gui_.objects[uiid::kObjectPenaltyScores] = pens;
+        // Object 4: starts the second half; one press only (the controller guards it too).
+        platform::Button* second =
+            ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
+                             {480.0f, 100.0f}, "SECOND HALF", style::kButtonGreen);
+        second->onClick.push_back([game = &game_] { game->StartSecondHalf(); });
+        second->object()->SetActive(false);
+        gui_.objects[uiid::kObjectSecondHalfButton] = second->object();
+        filled_[uiid::kResult] = true;
+    }
+
+    // A screen that later work fills: a heading and a way back so nobody gets stuck.
+    void Placeholder(int id) {
+        if (id == uiid::kOverlay) return;
+        SceneObject* p = out_.panels[id];
+        SceneObject* card = Card(p, {900.0f, 400.0f});
+        ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 80.0f}, {860.0f, 100.0f},
+                       kPanelNames[id], 56.0f);
+        Wire(MenuButton(card, "BackButton", {0.0f, -90.0f}, "BACK", style::kButtonGrey,
+                        {320.0f, 100.0f}),
+             {id}, {uiid::kMainMenu});
+    }
+
+    // Every id the game may index exists, even before its screen is built.
+    void FillUnplaced() {
+        for (int id = 0; id < uiid::kLabelCount; ++id)
+            if (!gui_.labelTexts[id]) Label(id, holder_, ui::kCentre, {0, 0}, {400, 60}, 32.0f);
+        for (int id = 0; id < uiid::kImageCount; ++id)
+            if (!gui_.images[id])
+                gui_.images[id] = ui::CreateImage(holder_, "Image" + std::to_string(id),
+                                                  ui::kCentre, {0, 0}, {100, 100}, style::kWhite)
+                                      ->GetComponent<platform::Image>();
+        for (int id = 0; id < uiid::kButtonCount; ++id)
+            if (!gui_.buttons[id])
+                gui_.buttons[id] = ui::CreateButton(holder_, "Button" + std::to_string(id),
+                                                    ui::kCentre, {0, 0}, {200, 80}, "");
+        for (int id = 0; id < uiid::kSliderCount; ++id)
+            if (!gui_.sliders[id])
+                gui_.sliders[id] = ui::CreateSlider(holder_, "Slider" + std::to_string(id),
+                                                    ui::kCentre, {0, 0}, {300, 30});
+        for (int id = 0; id < uiid::kObjectCount; ++id)
+            if (!gui_.objects[id])
+                gui_.objects[id] = ui::CreateRect(holder_, "Object" + std::to_string(id),
+                                                  ui::kCentre, {0, 0}, {100, 100});
+    }
+
+    platform::Scene& scene_;
+    GUIManager& gui_;
+    GameController& game_;
+    bool cupMode_;
+    GameSceneUi out_;
+    SceneObject* holder_ = nullptr;
+    bool filled_[uiid::kPanelCount] = {};
+};
+
+}  // namespace
+
+GameSceneUi BuildGameSceneUi(platform::Scene& scene, GUIManager& gui, GameController& game,
+                             bool cupMode) {
+    return Builder(scene, gui, game, cupMode).Build();
+}
+
+}  // namespace football

@@ -1,0 +1,104 @@
+#include "scenes/PenaltyUi.h"
+
+#include <string>
+
+#include "match/MatchController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui/GUIManager.h"
+#include "vocabulary/UiIds.h"
+#include "vocabulary/UiStyle.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec2;
+namespace ui = platform::ui;
+
+namespace {
+
+const std::array<const char*, 3> kButtonTexts = {"LEFT", "CENTRE", "RIGHT"};
+const Vec2 kButtonSize{300.0f, 150.0f};
+constexpr float kButtonSpacing = 360.0f;
+constexpr float kButtonsHeight = 170.0f;
+const Vec2 kBoardSize{760.0f, 190.0f};
+const Vec2 kLogoSize{70.0f, 70.0f};
+const Vec2 kMarkerSize{54.0f, 54.0f};
+constexpr float kMarkerSpacing = 84.0f;
+constexpr float kRowOffset = 42.0f;
+
+// The buttons' caption says what the choice is for, each time the panel opens: the spot the
+// user's taker aims at, or the side his goalkeeper dives to.
+class PenaltyCaption : public platform::ComponentOf<PenaltyCaption> {
+  public:
+    platform::Text* caption = nullptr;
+
+    void OnEnable() override {
+        const MatchController* mc = MatchController::instance;
+        if (!caption || !mc) return;
+        const bool userKicks = mc->IsPlayerHome == (mc->PenaltyRound % 2 == 0);
+        caption->text = userKicks ? kPenaltyCaptionShoot : kPenaltyCaptionDive;
+    }
+    void RemapReferences(const platform::CloneMap& map) override { map.Remap(caption); }
+};
+
+platform::Image* RegisterImage(GUIManager& gui, int id, SceneObject* o) {
+    auto* image = o->GetComponent<platform::Image>();
+    if (id >= static_cast<int>(gui.images.size())) gui.images.resize(id + 1, nullptr);
+    gui.images[id] = image;
+    return image;
+}
+
+void Buttons(SceneObject* panel) {
+    SceneObject* caption =
+        ui::CreateText(panel, "Caption", {0.5f, 0.0f}, {0.0f, kButtonsHeight + 130.0f},
+                       {1100.0f, 70.0f}, kPenaltyCaptionShoot, 44.0f);
+    caption->GetComponent<platform::Text>()->bold = true;
+    panel->AddComponent<PenaltyCaption>()->caption = caption->GetComponent<platform::Text>();
+    for (int position = 0; position < static_cast<int>(kButtonTexts.size()); ++position) {
+        platform::Button* b = ui::CreateButton(
+            panel, kPenaltyButtonNames[position], {0.5f, 0.0f},
+            {(position - 1) * kButtonSpacing, kButtonsHeight}, kButtonSize, kButtonTexts[position],
+            position == 1 ? style::kButtonBlue : style::kButtonGreen);
+        if (auto* image = b->object()->GetComponent<platform::Image>()) image->cornerRadius = 28.0f;
+        b->onClick.push_back([position] {
+            if (MatchController* mc = MatchController::instance) mc->ButtonPenaltyClick(position);
+        });
+    }
+}
+
+void Board(SceneObject* panel, GUIManager& gui) {
+    SceneObject* board =
+        ui::CreateImage(panel, "Board", {0.5f, 1.0f}, {0.0f, -140.0f}, kBoardSize, style::kPanel);
+    board->GetComponent<platform::Image>()->cornerRadius = 20.0f;
+    for (bool home : {true, false}) {
+        const float y = home ? kRowOffset : -kRowOffset;
+        RegisterImage(gui,
+                      home ? uiid::kImagePenaltyBoardHomeLogo : uiid::kImagePenaltyBoardAwayLogo,
+                      ui::CreateImage(board, home ? "HomeLogo" : "AwayLogo", {0.0f, 0.5f},
+                                      {70.0f, y}, kLogoSize, style::kWhite));
+        // Kick n sits in its side's row, at the place of its round.
+        for (int round = 0; round < MatchController::kPenaltyFirstKicksPerSide; ++round) {
+            const int kick = 2 * round + (home ? 0 : 1);
+            const int id = uiid::kImagePenaltyMarkerFirst + kick;
+            SceneObject* marker =
+                ui::CreateImage(board, "Marker" + std::to_string(kick), {0.0f, 0.5f},
+                                {200.0f + round * kMarkerSpacing, y}, kMarkerSize,
+                                MatchController::kPenaltyMarkerNotTaken);
+            RegisterImage(gui, id, marker)->cornerRadius = kMarkerSize.x / 2.0f;
+        }
+    }
+}
+
+}  // namespace
+
+bool BuildPenaltyUi(SceneObject* buttonsPanel, SceneObject* boardPanel, GUIManager& gui) {
+    if (buttonsPanel) Buttons(buttonsPanel);
+    if (boardPanel) Board(boardPanel, gui);
+    return true;
+}
+
+}  // namespace football

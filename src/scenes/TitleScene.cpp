@@ -1,0 +1,158 @@
+#include "scenes/TitleScene.h"
+
+#include "art/BallIcon.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui/GameSettings.h"
+#include "ui/MoreGame.h"
+#include "ui/SettingsPanel.h"
+#include "ui/TitleScreenIntro.h"
+#include "ui/startpage.h"
+#include "vocabulary/UiStyle.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+namespace {
+
+SceneObject* Title(SceneObject* parent, const char* name, Vec2 pos, const char* text, float size,
+                   Vec4 color) {
+    // A drop shadow under the letters makes the title read on any background.
+    SceneObject* o = ui::CreateRect(parent, name, ui::kCentre, pos, {1400.0f, size * 1.3f});
+    SceneObject* shadow =
+        ui::CreateText(o, "Shadow", ui::kCentre, {6.0f, -6.0f}, {1400.0f, size * 1.3f}, text, size);
+    shadow->GetComponent<platform::Text>()->color = style::kShadow;
+    shadow->GetComponent<platform::Text>()->bold = true;
+    SceneObject* face =
+        ui::CreateText(o, "Face", ui::kCentre, {0.0f, 0.0f}, {1400.0f, size * 1.3f}, text, size);
+    face->GetComponent<platform::Text>()->color = color;
+    face->GetComponent<platform::Text>()->bold = true;
+    return o;
+}
+
+// A dialog box centred on the screen, hidden until its button opens it.
+SceneObject* Dialog(SceneObject* canvas, const char* name, Vec2 size, const char* heading) {
+    SceneObject* panel = ui::CreateStretched(canvas, name);
+    panel->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};  // dims the title
+    panel->AddComponent<platform::PanelAnimator>();
+    SceneObject* box =
+        ui::CreateImage(panel, "Box", ui::kCentre, {0.0f, 0.0f}, size, style::kPanel);
+    box->GetComponent<platform::Image>()->cornerRadius = 28.0f;
+    SceneObject* h = ui::CreateText(box, "Heading", ui::kTopLeft, {0.0f, 0.0f}, {size.x, 110.0f},
+                                    heading, 56.0f);
+    h->GetComponent<platform::RectTransform>()->pivot = {0.0f, 1.0f};
+    h->GetComponent<platform::Text>()->bold = true;
+    h->GetComponent<platform::Text>()->color = style::kGold;
+    panel->SetActive(false);
+    return box;
+}
+
+}  // namespace
+
+void BuildTitleScene(platform::Scene& scene) {
+    SceneObject* canvas = ui::CreateCanvas(scene, "TitleCanvas");
+
+    // Backdrop: mown grass stripes.
+    SceneObject* back = ui::CreateStretched(canvas, "Backdrop");
+    back->AddComponent<platform::Image>()->color = style::kPitchDark;
+    for (int i = 0; i < 8; i += 2) {
+        ui::CreateImage(back, "Stripe", {0.0f, 0.5f},
+                        {120.0f + 240.0f * static_cast<float>(i), 0.0f}, {240.0f, 2400.0f},
+                        style::kPitchStripe);
+    }
+    ui::CreateImage(back, "CentreCircle", ui::kCentre, {0.0f, -60.0f}, {620.0f, 620.0f},
+                    {1.0f, 1.0f, 1.0f, 0.10f})
+        ->GetComponent<platform::Image>()
+        ->cornerRadius = 310.0f;
+
+    SceneObject* logic = scene.CreateObject("TitleLogic");
+    auto* page = logic->AddComponent<startpage>();
+    auto* intro = logic->AddComponent<TitleScreenIntro>();
+    auto* more = logic->AddComponent<MoreGame>();
+
+    intro->soccer = Title(canvas, "TitleTop", {0.0f, 330.0f}, "BOOTROOM", 150.0f, style::kWhite);
+    intro->kick = Title(canvas, "TitleBottom", {0.0f, 190.0f}, "FOOTBALL", 120.0f, style::kGold);
+    // The ball beside the title.
+    intro->soccerboy = ui::CreateImage(canvas, "TitleBall", ui::kCentre, {620.0f, 300.0f},
+                                       {170.0f, 170.0f}, style::kWhite);
+    intro->soccerboy->GetComponent<platform::Image>()->sprite.texture =
+        art::BallIcon::Make(256).ToTexture("TitleBall");
+
+    platform::Button* play = ui::CreateButton(canvas, "PlayButton", ui::kCentre, {0.0f, -90.0f},
+                                              {520.0f, 150.0f}, "PLAY", style::kButtonGreen);
+    play->onClick.push_back([page] { page->Play(); });
+    intro->play = play->object();
+
+    platform::Button* settings =
+        ui::CreateButton(canvas, "SettingsButton", ui::kBottomLeft, {60.0f, 60.0f},
+                         {330.0f, 100.0f}, "SETTINGS", style::kButtonBlue);
+    settings->object()->GetComponent<platform::RectTransform>()->pivot = {0.0f, 0.0f};
+    settings->onClick.push_back([page] { page->Settingspage(); });
+    intro->settingbtn = settings->object();
+
+    platform::Button* moreButton =
+        ui::CreateButton(canvas, "MoreButton", ui::kBottomRight, {-60.0f, 60.0f}, {330.0f, 100.0f},
+                         "MORE GAMES", style::kButtonBlue);
+    moreButton->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 0.0f};
+    moreButton->onClick.push_back([more] { more->More(); });
+    intro->morebtn = moreButton->object();
+
+    platform::Button* privacy =
+        ui::CreateButton(canvas, "PrivacyButton", ui::kCentre, {0.0f, -300.0f}, {300.0f, 80.0f},
+                         "PRIVACY", style::kButtonGrey);
+    privacy->onClick.push_back([more] { more->Privacy(); });
+    intro->privacybtn = privacy->object();
+
+    platform::Button* quit = ui::CreateButton(canvas, "QuitButton", ui::kTopRight, {-50.0f, -50.0f},
+                                              {200.0f, 90.0f}, "QUIT", style::kButtonRed);
+    quit->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 1.0f};
+    quit->onClick.push_back([page] { page->Quit(); });
+
+    // Settings: volumes, fullscreen, frame rate.
+    SceneObject* settingsBox = Dialog(canvas, "SettingsPanel", {900.0f, 700.0f}, "Settings");
+    page->settingspanel = settingsBox->parent();
+    auto* panel = page->settingspanel->AddComponent<SettingsPanel>();
+    auto row = [&](const char* name, float y) {
+        SceneObject* l = ui::CreateText(settingsBox, name, {0.0f, 1.0f}, {60.0f, y},
+                                        {330.0f, 70.0f}, name, 40.0f);
+        l->GetComponent<platform::RectTransform>()->pivot = {0.0f, 0.5f};
+        l->GetComponent<platform::Text>()->alignment = platform::TextAlign::Left;
+    };
+    row("Music", -170.0f);
+    panel->music = ui::CreateSlider(settingsBox, "MusicSlider", {0.0f, 1.0f}, {620.0f, -170.0f},
+                                    {420.0f, 44.0f});
+    row("Effects", -270.0f);
+    panel->effects = ui::CreateSlider(settingsBox, "EffectsSlider", {0.0f, 1.0f}, {620.0f, -270.0f},
+                                      {420.0f, 44.0f});
+    panel->fullscreen =
+        ui::CreateButton(settingsBox, "FullscreenToggle", {0.5f, 1.0f}, {0.0f, -380.0f},
+                         {560.0f, 86.0f}, "Fullscreen: Off", style::kButtonGrey);
+    panel->frameRate =
+        ui::CreateButton(settingsBox, "FrameRateToggle", {0.5f, 1.0f}, {0.0f, -480.0f},
+                         {560.0f, 86.0f}, "Show frame rate: Off", style::kButtonGrey);
+    platform::Button* back2 = ui::CreateButton(settingsBox, "Back", {0.5f, 0.0f}, {0.0f, 80.0f},
+                                               {300.0f, 90.0f}, "BACK", style::kButtonGreen);
+    back2->onClick.push_back([page] { page->settingspageback(); });
+
+    // Quit confirmation.
+    SceneObject* quitBox = Dialog(canvas, "QuitPanel", {800.0f, 420.0f}, "Quit the game?");
+    page->quitpagepanel = quitBox->parent();
+    platform::Button* yes = ui::CreateButton(quitBox, "Yes", {0.5f, 0.0f}, {-170.0f, 90.0f},
+                                             {280.0f, 100.0f}, "YES", style::kButtonRed);
+    yes->onClick.push_back([page] { page->Quitbutton(); });
+    platform::Button* no = ui::CreateButton(quitBox, "No", {0.5f, 0.0f}, {170.0f, 90.0f},
+                                            {280.0f, 100.0f}, "NO", style::kButtonGreen);
+    no->onClick.push_back([page] { page->backtomain(); });
+}
+
+}  // namespace football

@@ -1,0 +1,399 @@
+#include "scenes/TournamentUi.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/GameController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui/ButtonPanelController.h"
+#include "ui/GUIManager.h"
+#include "vocabulary/UiStyle.h"
+
+namespace football {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr Vec4 kRowShade{1.0f, 1.0f, 1.0f, 0.06f};
+constexpr Vec4 kDim{0.75f, 0.80f, 0.88f, 1.0f};
+const char* const kGroupNames = "ABCDEFGH";
+
+// The crest of a slot whose team is not known yet: a faint ring.
+std::shared_ptr<platform::Texture> KnobTexture() {
+    constexpr int kSize = 64;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4), 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float alpha = 0.0f;
+            if (r < 30.0f) alpha = 0.12f;
+            if (r >= 26.0f && r < 30.0f) alpha = 0.55f;
+            std::uint8_t* px = &rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(alpha * 255.0f);
+        }
+    return platform::Texture::Create(kSize, kSize, std::move(rgba), "bracket-knob");
+}
+
+// Button operations capture the components they call: this builder is gone after the build.
+class TournamentBuilder {
+  public:
+    TournamentBuilder(GUIManager& gui, GameController& game, bool cupMode,
+                      const std::array<SceneObject*, uiid::kPanelCount>& panels,
+                      bool (&filled)[uiid::kPanelCount])
+        : gui_(gui), game_(game), cupMode_(cupMode), panels_(panels), filled_(filled) {}
+
+    void Build() {
+        // A view's pages live inside it, so closing the view (for the pre-match screen, the
+        // end of the tournament or the way out) never leaves a page showing over the next one.
+        for (int page : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
+            panels_[static_cast<std::size_t>(page)]->SetParent(panels_[uiid::kCupView]);
+        panels_[uiid::kLeagueTable]->SetParent(panels_[uiid::kLeagueView]);
+        TournamentMenuButtons();
+        TeamChoiceButtons();
+        ReplaceQuestion();
+        CupView();
+        GroupTables();
+        Bracket();
+        CupPage(uiid::kCupFixtures, "Fixtures");
+        CupPage(uiid::kCupScorers, "Scorers");
+        LeagueView();
+        LeagueTable();
+        Frame();
+        TeamOut();
+        Champion();
+    }
+
+  private:
+    SceneObject* Panel(int id) {
+        filled_[id] = true;
+        return panels_[static_cast<std::size_t>(id)];
+    }
+
+    platform::Text* Text(SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                         Vec2 size, const std::string& text, float fontSize) {
+        return ui::CreateText(parent, name, anchor, pos, size, text, fontSize)
+            ->GetComponent<platform::Text>();
+    }
+
+    platform::Text* Heading(SceneObject* parent, Vec2 pos, const std::string& text, float size) {
+        platform::Text* t = Text(parent, "Heading", ui::kCentre, pos, {1400.0f, 90.0f}, text, size);
+        t->bold = true;
+        t->color = style::kGold;
+        return t;
+    }
+
+    platform::Image* Logo(SceneObject* parent, const std::string& name, Vec2 pos, float size) {
+        return ui::CreateImage(parent, name, ui::kCentre, pos, {size, size}, style::kWhite)
+            ->GetComponent<platform::Image>();
+    }
+
+    SceneObject* Card(SceneObject* panel, Vec2 pos, Vec2 size) {
+        SceneObject* box = ui::CreateImage(panel, "Card", ui::kCentre, pos, size, style::kPanel);
+        box->GetComponent<platform::Image>()->cornerRadius = 24.0f;
+        return box;
+    }
+
+    platform::Button* Button(SceneObject* parent, const std::string& name, Vec2 pos,
+                             const std::string& text, Vec4 colour, Vec2 size = {360.0f, 96.0f}) {
+        return ui::CreateButton(parent, name, ui::kCentre, pos, size, text, colour);
+    }
+
+    // A panel button: closes some panels, then opens others.
+    void Wire(platform::Button* b, std::vector<int> close, std::vector<int> open) {
+        auto* c = b->object()->AddComponent<ButtonPanelController>();
+        c->DisablePanels = std::move(close);
+        c->EnablePanels = std::move(open);
+        b->onClick.push_back([c] { c->ButtonClick(); });
+    }
+
+    // The buttons of the tournament menu (panel 9): start a new tournament or continue one.
+    void TournamentMenuButtons() {
+        GameController* game = &game_;
+        if (platform::Button* cont = gui_.buttons[uiid::kButtonContinueTournament])
+            cont->onClick.push_back([game] { game->ContinueTournament(); });
+        SceneObject* menu = panels_[uiid::kTournamentMenu];
+        SceneObject* card = menu ? menu->FindChild("Card") : nullptr;
+        if (SceneObject* fresh = card ? card->FindChild("NewButton") : nullptr)
+            if (auto* b = fresh->GetComponent<platform::Button>())
+                b->onClick.push_back([game] { game->NewTournamentPopUp(); });
+    }
+
+    // The team choice is built with the other team grids; it gets its way on and back here.
+    void TeamChoiceButtons() {
+        SceneObject* p = panels_[uiid::kTournamentTeamChoice];
+        if (!p) return;
+        GameController* game = &game_;
+        Button(p, "PlayButton", {-470.0f, -440.0f}, "PLAY", style::kButtonGreen, {420.0f, 100.0f})
+            ->onClick.push_back([game] { game->ContinueTournament(); });
+        Wire(Button(p, "BackButton", {-840.0f, -440.0f}, "BACK", style::kButtonGrey,
+                    {200.0f, 86.0f}),
+             {uiid::kTournamentTeamChoice}, {uiid::kTournamentMenu});
+    }
+
+    void ReplaceQuestion() {
+        SceneObject* p = Panel(uiid::kReplaceTournament);
+        SceneObject* card = Card(p, {0.0f, 0.0f}, {1000.0f, 460.0f});
+        Heading(card, {0.0f, 130.0f}, "New tournament", 56.0f);
+        Text(card, "Question", ui::kCentre, {0.0f, 20.0f}, {900.0f, 110.0f},
+             "The tournament in progress will be lost. Start a new one?", 34.0f)
+            ->color = kDim;
+        GameController* game = &game_;
+        Button(card, "YesButton", {-200.0f, -130.0f}, "START NEW", style::kButtonRed)
+            ->onClick.push_back([game] { game->StartNewTournament(); });
+        Wire(Button(card, "NoButton", {200.0f, -130.0f}, "KEEP IT", style::kButtonGrey),
+             {uiid::kReplaceTournament}, {uiid::kTournamentMenu});
+    }
+
+    // The header of a tournament view: the user's crest and name, and the page tabs.
+    void ViewHeader(SceneObject* p, int labelID, int imageID, const char* title) {
+        // A shade over the pitch behind the tables; presses go through to the frame's buttons.
+        auto* shade = ui::CreateStretched(p, "Shade")->AddComponent<platform::Image>();
+        shade->color = {0.0f, 0.0f, 0.0f, 0.35f};
+        shade->raycastTarget = false;
+        SceneObject* bar = ui::CreateImage(p, "Header", {0.5f, 1.0f}, {0.0f, -70.0f},
+                                           {4000.0f, 140.0f}, style::kPanel);
+        ui::CreateImage(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {4000.0f, 6.0f}, style::kGold);
+        gui_.images[static_cast<std::size_t>(imageID)] =
+            Logo(bar, "TeamLogo", {-840.0f, 0.0f}, 104.0f);
+        platform::Text* name =
+            Text(bar, "TeamName", ui::kCentre, {-480.0f, 0.0f}, {560.0f, 90.0f}, "", 48.0f);
+        name->bold = true;
+        name->alignment = platform::TextAlign::Left;
+        gui_.labelTexts[static_cast<std::size_t>(labelID)] = name;
+        platform::Text* t =
+            Text(bar, "Title", ui::kCentre, {80.0f, 0.0f}, {500.0f, 90.0f}, title, 52.0f);
+        t->bold = true;
+        t->color = style::kGold;
+    }
+
+    void CupView() {
+        SceneObject* p = Panel(uiid::kCupView);
+        ViewHeader(p, uiid::kLabelCupTeamName, uiid::kImageCupTeamLogo, "CUP");
+        const struct {
+            const char* name;
+            int page;
+            float x;
+        } tabs[] = {{"GROUPS", uiid::kGroupTables, 520.0f}, {"BRACKET", uiid::kBracket, 800.0f}};
+        for (const auto& tab : tabs) {
+            std::vector<int> close;
+            for (int page :
+                 {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
+                if (page != tab.page) close.push_back(page);
+            SceneObject* header = p->FindChild("Header");
+            Wire(ui::CreateButton(header, std::string("Tab") + tab.name, ui::kCentre, {tab.x, 0.0f},
+                                  {250.0f, 84.0f}, tab.name, style::kButtonBlue),
+                 close, {tab.page});
+        }
+    }
+
+    // Eight tables of four: row 4g + p is place p of group g.
+    void GroupTables() {
+        SceneObject* p = Panel(uiid::kGroupTables);
+        const std::size_t rows = static_cast<std::size_t>(GameController::kCupTeams);
+        game_.LeaderboardTeamNames.assign(rows, nullptr);
+        game_.LeaderboardTeamPts.assign(rows, nullptr);
+        game_.LeaderboardTeamGb.assign(rows, nullptr);
+        game_.LeaderboardTeamLogo.assign(rows, nullptr);
+        for (int g = 0; g < 8; ++g) {
+            const float x = -705.0f + 470.0f * static_cast<float>(g % 4);
+            const float y = g < 4 ? 150.0f : -235.0f;
+            SceneObject* card = Card(p, {x, y}, {450.0f, 360.0f});
+            platform::Text* title =
+                Text(card, "Title", {0.5f, 1.0f}, {-60.0f, -40.0f}, {300.0f, 56.0f},
+                     std::string("GROUP ") + kGroupNames[g], 34.0f);
+            title->bold = true;
+            title->color = style::kGold;
+            Text(card, "PtsHeading", {0.5f, 1.0f}, {140.0f, -40.0f}, {60.0f, 50.0f}, "PTS", 22.0f)
+                ->color = kDim;
+            Text(card, "GdHeading", {0.5f, 1.0f}, {195.0f, -40.0f}, {60.0f, 50.0f}, "GD", 22.0f)
+                ->color = kDim;
+            for (int place = 0; place < 4; ++place) {
+                const std::size_t row = static_cast<std::size_t>(4 * g + place);
+                SceneObject* r = ui::CreateImage(
+                    card, "Row" + std::to_string(place), {0.5f, 1.0f},
+                    {0.0f, -100.0f - 64.0f * static_cast<float>(place)}, {430.0f, 58.0f},
+                    place < 2 ? Vec4{0.1f, 0.55f, 0.25f, 0.18f} : kRowShade);
+                game_.LeaderboardTeamLogo[row] = Logo(r, "Logo", {-182.0f, 0.0f}, 46.0f);
+                platform::Text* name =
+                    Text(r, "Name", ui::kCentre, {-20.0f, 0.0f}, {260.0f, 56.0f}, "", 22.0f);
+                name->alignment = platform::TextAlign::Left;
+                name->wrap = false;
+                game_.LeaderboardTeamNames[row] = name;
+                game_.LeaderboardTeamPts[row] =
+                    Text(r, "Pts", ui::kCentre, {140.0f, 0.0f}, {60.0f, 56.0f}, "0", 26.0f);
+                game_.LeaderboardTeamGb[row] =
+                    Text(r, "Gd", ui::kCentre, {195.0f, 0.0f}, {60.0f, 56.0f}, "0", 26.0f);
+            }
+        }
+    }
+
+    // Sixteen slots by round, left to right: the round of 16 (slots 0-7), quarter-finals (8-11),
+    // semi-finals (12, 13), then the final (15) above the match for third place (14).
+    void Bracket() {
+        SceneObject* p = Panel(uiid::kBracket);
+        constexpr int kSlots = 16;
+        game_.TournamentHomeTeams.assign(kSlots, nullptr);
+        game_.TournamentAwayTeams.assign(kSlots, nullptr);
+        game_.TournamentScores.assign(kSlots, nullptr);
+        if (!game_.knobSprite.texture) game_.knobSprite.texture = KnobTexture();
+        auto place = [](int s) -> Vec2 {
+            // Each round's slot sits level with the middle of the two that feed it.
+            if (s < 8) return {-720.0f, 230.0f - 84.0f * static_cast<float>(s)};
+            if (s < 12) return {-300.0f, 188.0f - 168.0f * static_cast<float>(s - 8)};
+            if (s < 14) return {120.0f, 104.0f - 336.0f * static_cast<float>(s - 12)};
+            if (s == 15) return {560.0f, 20.0f};
+            return {560.0f, -290.0f};
+        };
+        const struct {
+            const char* text;
+            float x, y;
+        } captions[] = {{"ROUND OF 16", -720.0f, 300.0f},
+                        {"QUARTER-FINALS", -300.0f, 300.0f},
+                        {"SEMI-FINALS", 120.0f, 300.0f},
+                        {"FINAL", 560.0f, 90.0f},
+                        {"THIRD PLACE", 560.0f, -220.0f}};
+        for (const auto& c : captions) {
+            platform::Text* t =
+                Text(p, c.text, ui::kCentre, {c.x, c.y}, {380.0f, 50.0f}, c.text, 28.0f);
+            t->bold = true;
+            t->color = style::kGold;
+        }
+        for (int s = 0; s < kSlots; ++s) {
+            const bool final = s == 15;
+            SceneObject* slot = ui::CreateImage(p, "Slot" + std::to_string(s), ui::kCentre,
+                                                place(s), {340.0f, 72.0f}, style::kPanel);
+            auto* box = slot->GetComponent<platform::Image>();
+            box->cornerRadius = 16.0f;
+            if (final) box->color = {0.30f, 0.24f, 0.05f, 0.95f};
+            const std::size_t i = static_cast<std::size_t>(s);
+            game_.TournamentHomeTeams[i] = Logo(slot, "Home", {-120.0f, 0.0f}, 58.0f);
+            game_.TournamentAwayTeams[i] = Logo(slot, "Away", {120.0f, 0.0f}, 58.0f);
+            platform::Text* score =
+                Text(slot, "Score", ui::kCentre, {0.0f, 0.0f}, {160.0f, 70.0f}, ". - .", 36.0f);
+            score->bold = true;
+            game_.TournamentScores[i] = score;
+        }
+    }
+
+    // Pages the view's own buttons may open: a heading over the view's background.
+    void CupPage(int id, const char* title) {
+        SceneObject* p = Panel(id);
+        Heading(Card(p, {0.0f, -20.0f}, {1200.0f, 300.0f}), {0.0f, 0.0f}, title, 52.0f);
+    }
+
+    void LeagueView() {
+        SceneObject* p = Panel(uiid::kLeagueView);
+        ViewHeader(p, uiid::kLabelLeagueTeamName, uiid::kImageLeagueTeamLogo, "LEAGUE");
+    }
+
+    // Twenty rows: place, crest, name, wins, points.
+    void LeagueTable() {
+        SceneObject* p = Panel(uiid::kLeagueTable);
+        const std::size_t rows = static_cast<std::size_t>(GameController::kLeagueTeams);
+        game_.RRLeaderboardTeamNames.assign(rows, nullptr);
+        game_.RRLeaderboardTeamPts.assign(rows, nullptr);
+        game_.RRLeaderboardTeamGb.assign(rows, nullptr);
+        game_.RRLeaderboardTeamLogo.assign(rows, nullptr);
+        SceneObject* card = Card(p, {0.0f, -45.0f}, {1160.0f, 750.0f});
+        Text(card, "WinsHeading", {0.5f, 1.0f}, {300.0f, -25.0f}, {100.0f, 36.0f}, "W", 24.0f)
+            ->color = kDim;
+        Text(card, "PtsHeading", {0.5f, 1.0f}, {440.0f, -25.0f}, {100.0f, 36.0f}, "PTS", 24.0f)
+            ->color = kDim;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const float y = -60.0f - 34.5f * static_cast<float>(i);
+            SceneObject* r = ui::CreateImage(
+                card, "Row" + std::to_string(i), {0.5f, 1.0f}, {0.0f, y}, {1120.0f, 32.0f},
+                i == 0 ? Vec4{1.0f, 0.8f, 0.2f, 0.16f} : (i % 2 ? kRowShade : Vec4{0, 0, 0, 0}));
+            Text(r, "Place", ui::kCentre, {-510.0f, 0.0f}, {60.0f, 32.0f}, std::to_string(i + 1),
+                 22.0f)
+                ->color = kDim;
+            game_.RRLeaderboardTeamLogo[i] = Logo(r, "Logo", {-440.0f, 0.0f}, 30.0f);
+            platform::Text* name =
+                Text(r, "Name", ui::kCentre, {-120.0f, 0.0f}, {560.0f, 32.0f}, "", 23.0f);
+            name->alignment = platform::TextAlign::Left;
+            name->wrap = false;
+            game_.RRLeaderboardTeamNames[i] = name;
+            game_.RRLeaderboardTeamGb[i] =
+                Text(r, "Wins", ui::kCentre, {300.0f, 0.0f}, {100.0f, 32.0f}, "0", 23.0f);
+            game_.RRLeaderboardTeamPts[i] =
+                Text(r, "Pts", ui::kCentre, {440.0f, 0.0f}, {100.0f, 32.0f}, "0", 23.0f);
+        }
+    }
+
+    // Shown with either view: the next match and the way out.
+    void Frame() {
+        SceneObject* p = Panel(uiid::kTournamentFrame);
+        SceneObject* bar = ui::CreateImage(p, "Bar", {0.5f, 0.0f}, {0.0f, 0.0f}, {4000.0f, 120.0f},
+                                           {0.02f, 0.05f, 0.08f, 0.85f});
+        GameController* game = &game_;
+        ui::CreateButton(bar, "PlayButton", ui::kCentre, {0.0f, 0.0f}, {440.0f, 96.0f},
+                         "PLAY MATCH", style::kButtonGreen)
+            ->onClick.push_back([game] { game->StartTournamentMatch(); });
+        ui::CreateButton(bar, "ExitButton", ui::kCentre, {-760.0f, 0.0f}, {260.0f, 86.0f}, "EXIT",
+                         style::kButtonGrey)
+            ->onClick.push_back([game] { game->ExitTournament(); });
+    }
+
+    void TeamOut() {
+        SceneObject* p = Panel(uiid::kTeamOut);
+        SceneObject* card = Card(p, {0.0f, 0.0f}, {1000.0f, 440.0f});
+        Heading(card, {0.0f, 120.0f}, "Knocked out", 60.0f);
+        Text(card, "Notice", ui::kCentre, {0.0f, 10.0f}, {900.0f, 110.0f},
+             "Your team is out of the cup. The remaining matches have been played.", 34.0f)
+            ->color = kDim;
+        Wire(Button(card, "BracketButton", {0.0f, -130.0f}, "SEE THE BRACKET", style::kButtonBlue,
+                    {460.0f, 96.0f}),
+             {uiid::kTeamOut, uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers},
+             {uiid::kCupView, uiid::kBracket});
+    }
+
+    void Champion() {
+        SceneObject* p = Panel(uiid::kChampion);
+        SceneObject* card = Card(p, {0.0f, 0.0f}, {900.0f, 640.0f});
+        Heading(card, {0.0f, 230.0f}, "Champion", 64.0f);
+        gui_.images[uiid::kImageChampionLogo] = Logo(card, "ChampionLogo", {0.0f, 30.0f}, 260.0f);
+        const int view = cupMode_ ? uiid::kCupView : uiid::kLeagueView;
+        const int page = cupMode_ ? uiid::kBracket : uiid::kLeagueTable;
+        Wire(Button(card, "TablesButton", {-200.0f, -220.0f}, "TABLES", style::kButtonBlue),
+             {uiid::kChampion}, {view, page});
+        GameController* game = &game_;
+        GUIManager* gui = &gui_;
+        Button(card, "MenuButton", {200.0f, -220.0f}, "MAIN MENU", style::kButtonGrey)
+            ->onClick.push_back([game, gui] {
+                gui->DisablePanel(uiid::kChampion);
+                game->ExitTournament();
+            });
+    }
+
+    GUIManager& gui_;
+    GameController& game_;
+    bool cupMode_;
+    const std::array<SceneObject*, uiid::kPanelCount>& panels_;
+    bool (&filled_)[uiid::kPanelCount];
+};
+
+}  // namespace
+
+void BuildTournamentUi(GUIManager& gui, GameController& game, bool cupMode,
+                       const std::array<SceneObject*, uiid::kPanelCount>& panels,
+                       bool (&filled)[uiid::kPanelCount]) {
+    TournamentBuilder(gui, game, cupMode, panels, filled).Build();
+}
+
+}  // namespace football

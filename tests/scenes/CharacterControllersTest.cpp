@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "scenes/CharacterControllers.h"
+#include "vocabulary/AnimationNames.h"
+
+using namespace football;
+
+namespace {
+
+std::vector<std::string> FootballerTriggers() {
+    using namespace anim;
+    std::vector<std::string> t{kIdle,
+                               kRun,
+                               kShoot,
+                               kPass,
+                               kTackle,
+                               kTackled,
+                               kSuffering,
+                               kPerfilado,
+                               kPerfilado2,
+                               kPerfilado3,
+                               kAbaixadoDireita,
+                               kAbaixadoCentro,
+                               kAbaixadoEsquerda,
+                               kLevantarTaca,
+                               kLateralIdle,
+                               kLateralCobra};
+    for (int n = kFirstCelebration; n <= kLastCelebration; ++n) t.push_back(Celebrate(n));
+    for (int id = kFirstTrophyId; id <= kLastTrophyId; ++id) t.push_back(LevantarTaca(id));
+    return t;
+}
+
+std::vector<std::string> GoalkeeperTriggers() {
+    using namespace anim;
+    std::vector<std::string> t = FootballerTriggers();
+    for (const std::string& g :
+         {kGoalkeeperIdle, kGoalkeeperJumpRight, kGoalkeeperJumpLeft, kGoalkeeperJumpUp,
+          kGoalkeeperFlatten, kGoalkeeperDefends, kGoalkeeperLaunchBall})
+        t.push_back(g);
+    return t;
+}
+
+CharacterControllers LoadAll() {
+    std::string error;
+    CharacterControllers c =
+        CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
+    EXPECT_EQ(error, "");
+    return c;
+}
+
+// The state a trigger leads to from the default state.
+const platform::AnimatorState* Target(const platform::AnimatorController& c,
+                                      const std::string& trigger) {
+    for (const auto& t : c.transitions)
+        if (t.trigger == trigger && t.AppliesFrom(c.defaultState))
+            return &c.states[std::size_t(t.to)];
+    return nullptr;
+}
+
+TEST(CharacterControllers, EveryControllerOffersEveryTriggerTheGameFiresOnItsKind) {
+    const CharacterControllers c = LoadAll();
+    ASSERT_TRUE(c.outfield && c.goalkeeper && c.referee && c.menuFigure);
+    struct Kind {
+        const platform::AnimatorController& controller;
+        std::vector<std::string> triggers;
+    };
+    const Kind kinds[] = {{*c.outfield, FootballerTriggers()},
+                          {*c.goalkeeper, GoalkeeperTriggers()},
+                          {*c.referee, {anim::kIdle, anim::kRun}},
+                          {*c.menuFigure, {anim::kIdle, anim::kRun, anim::kPerfilado}}};
+    for (const Kind& k : kinds)
+        for (const std::string& trigger : k.triggers) {
+            EXPECT_TRUE(k.controller.HasTrigger(trigger)) << k.controller.name << ": " << trigger;
+            EXPECT_NE(Target(k.controller, trigger), nullptr)
+                << k.controller.name << ": " << trigger;
+        }
+}
+
+TEST(CharacterControllers, KicksAndDivesPlayTheClipsTheLogicReadsForAboutHalfASecond) {
+    const CharacterControllers c = LoadAll();
+    ASSERT_TRUE(c.outfield && c.goalkeeper);
+    for (const auto* ctrl : {c.outfield.get(), c.goalkeeper.get()}) {
+        for (const auto& [trigger, clip] :
+             {std::pair{anim::kShoot, anim::kClipShot}, std::pair{anim::kPass, anim::kClipPass}}) {
+            const platform::AnimatorState* s = Target(*ctrl, trigger);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->clip, clip);
+            EXPECT_GE(s->length / s->speed, 0.4f);
+            EXPECT_LE(s->length / s->speed, 0.6f);
+            EXPECT_FALSE(s->loop);
+            EXPECT_GE(s->exit, 0);  // it ends, so the footballer plays on
+        }
+    }
+    EXPECT_EQ(Target(*c.goalkeeper, anim::kGoalkeeperJumpRight)->clip, anim::kClipDiveRight);
+    EXPECT_EQ(Target(*c.goalkeeper, anim::kGoalkeeperJumpLeft)->clip, anim::kClipDiveLeft);
+}
+
+TEST(CharacterControllers, TemplatesGetTheControllerOfTheirKind) {
+    const CharacterControllers c = LoadAll();
+    EXPECT_EQ(c.ForTemplate(0), c.menuFigure);
+    EXPECT_EQ(c.ForTemplate(1), c.menuFigure);
+    EXPECT_EQ(c.ForTemplate(2), c.outfield);
+    EXPECT_EQ(c.ForTemplate(3), c.outfield);
+    EXPECT_EQ(c.ForTemplate(4), c.goalkeeper);
+    EXPECT_EQ(c.ForTemplate(5), c.goalkeeper);
+    EXPECT_EQ(c.ForTemplate(6), c.referee);
+    EXPECT_EQ(c.ForTemplate(7), nullptr);
+    EXPECT_EQ(c.ForTemplate(-1), nullptr);
+}
+
+// A running footballer shoots: the frame step keeps firing "run" (resetting "idle") while the
+// ball is struck, yet the shot holds him for its half second, then he runs on.
+TEST(CharacterControllers, ShotHoldsARunningFootballerThenHeRunsOn) {
+    const CharacterControllers c = LoadAll();
+    ASSERT_TRUE(c.outfield);
+    platform::Engine engine(1);
+    platform::Animator* a = nullptr;
+    engine.RegisterScene(0, "S", [&](platform::Scene& s) {
+        a = s.CreateObject("Model")->AddComponent<platform::Animator>(c.outfield);
+    });
+    engine.LoadScene(0);
+    auto frame = [&](bool running) {
+        if (running) {
+            a->ResetTrigger(anim::kIdle);
+            a->SetTrigger(anim::kRun);
+        }
+        engine.Frame(1.0 / 60);
+    };
+    for (int i = 0; i < 10; ++i) frame(true);
+    EXPECT_EQ(a->CurrentStateName(), "Run");
+    a->SetTrigger(anim::kShoot);
+    frame(true);
+    int held = 1;
+    while (a->IsPlaying(anim::kClipShot) && held < 120) {
+        frame(false);  // no movement while the kick plays
+        ++held;
+    }
+    EXPECT_EQ(held, 30);  // half a second at 60 frames per second
+    frame(true);
+    EXPECT_EQ(a->CurrentStateName(), "Run");
+}
+
+}  // namespace
