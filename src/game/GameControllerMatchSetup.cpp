@@ -122,7 +122,7 @@ void GameController::CloneFootballers() {
 }
 
 Routine GameController::MatchIntro() {
-    // 0. Set-up.
+    // Set-up.
     CloneFootballers();
     SetFootballersActive(true);
     SetCamera(9);
@@ -172,20 +172,20 @@ Routine GameController::MatchIntro() {
         guiManager->EnablePanel(uiid::kMatchIntro);
     }
     co_await WaitSeconds(1.0);
-    // 1. The overlay reveals the line-up.
+    // The overlay reveals the line-up.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
     co_await WaitSeconds(2.0);
-    // 2.
+    // The intro card closes.
     if (guiManager) guiManager->DisablePanel(uiid::kMatchIntro);
     co_await WaitSeconds(2.5);
-    // 3. The pan along the line-up.
+    // The pan along the line-up.
     if (cameraSmoothFollow) cameraSmoothFollow->SetInitialPositionByID(3);
     SetCamera(SmoothFollow::kIntroPan);
     co_await WaitSeconds(6.0);
-    // 4.
+    // Fade out of the line-up.
     if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
     co_await WaitSeconds(0.5);
-    // 5. Behind the overlay: the referee takes the field and both squads their kick-off places.
+    // Behind the overlay: the referee takes the field and both squads their kick-off places.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(false);
@@ -193,10 +193,10 @@ Routine GameController::MatchIntro() {
     if (matchController) matchController->ResetPlayers(true);
     SetCamera(6);
     co_await WaitSeconds(2.0);
-    // 6.
+    // The wide camera over the pitch.
     SetCamera(7);
     co_await WaitSeconds(0.5);
-    // 7-11. The menu music fades into the crowd.
+    // The menu music fades into the crowd.
     SetVolume(Audio(kAmbienceSource), 0.3f);
     SetVolume(Audio(kMenuMusicSource), 0.8f);
     co_await WaitSeconds(0.25);
@@ -213,14 +213,14 @@ Routine GameController::MatchIntro() {
         music->SetVolume(1.0f);
     }
     co_await WaitSeconds(0.25);
-    // 12.
+    // The camera follows play.
     CameraToFollow();
     co_await WaitSeconds(0.75);
-    // 13.
+    // The kick-off whistle and the score board.
     if (platform::AudioSource* whistle = Audio(kWhistleSource)) whistle->Play();
     if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
     co_await WaitSeconds(1.0);
-    // 14. Kick-off.
+    // Kick-off.
     StartRoutine(kTimerRun);
     if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
     if (platform::VirtualJoystick* stick =
