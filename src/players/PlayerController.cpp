@@ -9,6 +9,7 @@
 #include "platform/render/TextLabel3D.h"
 #include "vocabulary/AnimationNames.h"
 #include "vocabulary/RoutineNames.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 
@@ -58,16 +59,16 @@ void PlayerController::OnEnable() {
     object()->Visit(true, [this](const SceneObject& node) {
         auto* n = const_cast<SceneObject*>(&node);
         switch (node.layer()) {
-            case kBodyLayer:
+            case layers::kBody:
                 BodyShapeObject = n;
                 break;
-            case kBootsLayer:
+            case layers::kBoots:
                 BootsShapeObject = n;
                 break;
-            case kHairParentLayer:
+            case layers::kHair:
                 HairShapeObjectsParent = n;
                 break;
-            case kBallHoldLayer:
+            case layers::kBallHolder:
                 GoalkeeperBallParent = n;
                 break;
             default:
