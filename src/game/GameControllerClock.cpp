@@ -12,6 +12,7 @@
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/CameraModes.h"
 #include "vocabulary/UiIds.h"
 
 namespace football {
@@ -122,7 +123,7 @@ Routine GameController::EndHalf() {
     co_await WaitSeconds(1.0);
     // The HUD gives way to the half-time or full-time view.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
-    SetCamera(7);
+    SetCamera(camera_mode::kHalfTime);
     if (firstHalf) {
         ShowInterstitial();
         co_await WaitSeconds(1.0);

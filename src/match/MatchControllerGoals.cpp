@@ -23,6 +23,7 @@
 #include "players/RefereeController.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/CameraModes.h"
 
 namespace football {
 
@@ -46,7 +47,7 @@ constexpr double kBeforeControls = 2.0;
 constexpr double kBeforeReArm = 0.75;
 
 // The trophy ceremony.
-constexpr int kCeremonyCamera = 1;
+constexpr int kCeremonyCamera = camera_mode::kCeremony;
 constexpr int kCaptainPose = 11;
 constexpr double kModelsSettle = 0.1;
 constexpr double kCeremonyHold = 1.0;
@@ -280,7 +281,7 @@ void MatchController::ViewScorer() {
     camera->tempPosition = s + platform::Forward(q) * kScorerViewDistance;
     camera->tempRotation =
         platform::LookRotation(s + platform::kUp - camera->tempPosition, platform::kUp);
-    camera->positionID = SmoothFollow::kHeldView;
+    camera->positionID = camera_mode::kHeldView;
 }
 
 void MatchController::CameraToFollow() {

@@ -21,6 +21,7 @@
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/CameraModes.h"
 #include "vocabulary/RoutineNames.h"
 
 namespace football {
@@ -36,7 +37,7 @@ constexpr int kGoalkeeper = 0;
 // Before the first kick nobody has taken one; this away footballer is sent to the centre.
 constexpr int kFirstKickStandIn = 5;
 // The penalty view of the camera rig.
-constexpr int kPenaltyCamera = 2;
+constexpr int kPenaltyCamera = camera_mode::kPenalty;
 constexpr int kWhistle = 2;
 constexpr int kLongWhistle = 3;
 constexpr int kGoalCheer = 5;
