@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
+    // The store is opened now, not when the game scene first asks, so that a damaged one is set
+    // aside before the title screen is built and can say so there.
+    platform::PreferenceStore::Get();
 
     if (options.headless && !options.screenshot.empty()) {
         std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
