@@ -9,6 +9,7 @@
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
+#include "app/FrameLog.h"
 #include "app/InvariantChecks.h"
 #include "app/ShotState.h"
 #include "app/StopSignals.h"
@@ -234,6 +235,17 @@ int main(int argc, char** argv) {
         ++framesRun;
         if (pilot) pilot->Step(e);
     };
+    football::FrameLog frameLog;
+    if (!options.frameLog.empty()) {
+        std::string error;
+        if (!frameLog.Open(options.frameLog, error)) {
+            std::fprintf(stderr, "football: %s\n", error.c_str());
+            return 1;
+        }
+        loop.afterFrame = [&frameLog, &backend](platform::Engine& e) {
+            frameLog.Record(e, backend.renderer());
+        };
+    }
     app.Run(loop);
     if (!brokenInvariant.empty())
         std::fprintf(stderr, "football: invariant broken at frame %lld (seed %llu): %s\n",
