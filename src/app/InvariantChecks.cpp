@@ -59,10 +59,13 @@ std::string InvariantChecks::Check(platform::Engine& engine) {
     if (!Finite(velocity)) return "the ball moves at " + Text(velocity);
     const BallObject* ballObject = mc->Ball();
     const bool carried = ballObject && ballObject->FollowParent;
+    const bool inPlay = mc->PlayingMatch && !mc->IsBallExit && !mc->IsGoalScored;
+    const float margin = inPlay ? kInPlayMargin : kOutOfPlayMargin;
     if (!carried &&
-        (std::abs(ball.x) > pitch::kGoalLineX + kPitchMargin ||
-         std::abs(ball.z) > pitch::kTouchLineZ + kPitchMargin || ball.y < -pitch::kBallRadius))
-        return "the ball is off the pitch at " + Text(ball);
+        (std::abs(ball.x) > pitch::kGoalLineX + margin ||
+         std::abs(ball.z) > pitch::kTouchLineZ + margin || ball.y < -pitch::kBallRadius))
+        return std::string("the ball is off the pitch ") + (inPlay ? "in play" : "out of play") +
+               " at " + Text(ball);
     if (mc->PlayingMatch && selected != 1)
         return std::to_string(selected) + " footballers are selected during play";
 

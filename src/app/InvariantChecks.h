@@ -5,7 +5,8 @@
 //
 // While a match scene is live:
 //   - every footballer's and the ball's position and the ball's velocity are finite;
-//   - the ball is carried or inside the pitch with a margin, and above the grass;
+//   - the ball is carried or inside the pitch with a margin (wider while play is stopped), and
+//     above the grass;
 //   - exactly one footballer is selected while a match is played;
 //   - within a match the clock (half, time played) never runs backwards and the scores only
 //     grow;
@@ -27,9 +28,12 @@ class InvariantChecks {
   public:
     // Far above the game's own count (a few dozen), far below a leak's.
     static constexpr std::size_t kMaxRoutines = 2000;
-    // How far beyond the lines the ball may be: a cleared ball flies on a little before the
-    // out-of-play volumes stop play.
-    static constexpr float kPitchMargin = 25.0f;
+    // How far beyond the lines the ball may be while in play: the out-of-play volumes stop play
+    // within a unit of the line, so more is a ball that escaped them.
+    static constexpr float kInPlayMargin = 10.0f;
+    // Out of play the ball flies on until the restart places it (a hard kick covers some 60
+    // units a second); beyond this it has left the stadium for good.
+    static constexpr float kOutOfPlayMargin = 200.0f;
 
     // Checks the state the last frame left; the first violation, described, or empty.
     std::string Check(platform::Engine& engine);
