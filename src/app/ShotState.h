@@ -4,6 +4,10 @@
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
 //   prematch  the tournament's pre-match screen for the same two teams
+//   title     the title screen once its art has flown in
+//   settings  the title screen with its settings panel open
+//   menu      the game scene's main menu
+//   mode      the mode screen (friendly or tournament) once its buttons have flown in
 // The same seed gives the same picture.
 
 #include <memory>
@@ -20,7 +24,7 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, PreMatch };
+enum class ShotState { Friendly, Match, PreMatch, Title, Settings, MainMenu, ModeMenu };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -43,8 +47,9 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     platform::Routine Drive();
 };
 
-// Registers the game scene again with the driver added; the run starts in that scene.
-void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
-                            ShotState state);
+// Registers the state's scene again with the driver added; returns the index of the scene the
+// run starts in.
+int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                           ShotState state);
 
 }  // namespace football

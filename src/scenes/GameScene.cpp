@@ -10,6 +10,7 @@
 #include "scenes/MatchSceneComponents.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/TitleScene.h"
+#include "ui/BackNavigator.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/TeamDatabase.h"
@@ -89,6 +90,11 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
                                       *gui);
     AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
+
+    // Escape and the controllers' back buttons: nothing to go back to during a transition, the
+    // match intro or a result card.
+    scene.CreateObject("BackNavigator")->AddComponent<BackNavigator>()->stopPanels = {
+        uiid::kOverlay, uiid::kMatchIntro, uiid::kResult};
 }
 
 }  // namespace football

@@ -55,6 +55,7 @@ void GameSettings::Store(const char* key, int value) {
     if (file_->GetInt(key, -1) == value && file_->HasKey(key)) return;
     file_->SetInt(key, value);
     file_->Save();
+    ++changes_;
 }
 
 void GameSettings::SetMusicVolume(float v) {
@@ -79,6 +80,8 @@ void GameSettings::Apply() const {
         audio->SetMasterVolume(platform::AudioGroup::Music, musicVolume());
         audio->SetMasterVolume(platform::AudioGroup::Effects, effectsVolume());
     }
+    // Fullscreen is the window's to take at its creation (the command line may overrule it).
+    if (applyShowFrameRate) applyShowFrameRate(showFrameRate());
 }
 
 }  // namespace football

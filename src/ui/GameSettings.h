@@ -36,8 +36,12 @@ class GameSettings {
     void SetFullscreen(bool on);
     void SetShowFrameRate(bool on);
 
-    // Pushes every value to the running game: sound mixer, window, overlay.
+    // Pushes the values to the running game: sound mixer, frame-rate overlay. The window takes
+    // fullscreen when it is made.
     void Apply() const;
+    // Grows with every stored change, so a screen showing the settings can follow changes made
+    // elsewhere (F3, F11).
+    int changes() const { return changes_; }
 
     // Hooks the desktop backend fills (no window in headless runs).
     static inline std::function<void(bool)> applyFullscreen;
@@ -46,6 +50,7 @@ class GameSettings {
   private:
     void Store(const char* key, int value);
     std::unique_ptr<platform::PreferenceStore> file_;
+    int changes_ = 0;
 };
 
 }  // namespace football
