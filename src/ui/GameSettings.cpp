@@ -58,6 +58,14 @@ void GameSettings::Store(const char* key, int value) {
     ++changes_;
 }
 
+int GameSettings::Kept(const char* key, int fallback) const {
+    return file_->GetInt(key, fallback);
+}
+
+void GameSettings::Keep(const char* key, int value) {
+    Store(key, value);
+}
+
 void GameSettings::SetMusicVolume(float v) {
     Store(kMusic, Percent(v));
     Apply();

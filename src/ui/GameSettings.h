@@ -1,8 +1,8 @@
 #pragma once
-// What the player sets on the title screen's settings panel: music and effects volume,
-// fullscreen, the frame-rate overlay. Kept in a file of its own (settings.json in the user's data
-// directory), never in the preference store, which the game scene empties on every load.
-// Changes apply at once and are saved at once (atomically, like the store).
+// What the player sets on the settings panel: music and effects volume, fullscreen, the
+// frame-rate overlay; and the few choices the game remembers for him. Kept in a file of its own
+// (settings.json in the user's data directory), never in the preference store, which the game scene
+// empties on every load. Changes apply at once and are saved at once (atomically, like the store).
 
 #include <functional>
 #include <memory>
@@ -35,6 +35,11 @@ class GameSettings {
     void SetEffectsVolume(float v);
     void SetFullscreen(bool on);
     void SetShowFrameRate(bool on);
+
+    // Choices the game keeps for the player between runs (the review prompt's answer, the last
+    // friendly), under their own keys in the same file.
+    int Kept(const char* key, int fallback) const;
+    void Keep(const char* key, int value);
 
     // Pushes the values to the running game: sound mixer, frame-rate overlay. The window takes
     // fullscreen when it is made.
