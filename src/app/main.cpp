@@ -1,4 +1,5 @@
 // football: the game's entry point.
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -61,6 +62,20 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
         failed = 1;
     }
     return failed;
+}
+
+// What the saved settings gave this run, for the log (and the test that reads it back).
+void LogSettingsAtStart(const platform::AudioSystem& audio, const platform::SdlBackend* window) {
+    const football::GameSettings& s = football::GameSettings::Get();
+    auto percent = [&](platform::AudioGroup g) {
+        return std::to_string(static_cast<int>(std::lround(audio.MasterVolume(g) * 100.0f)));
+    };
+    const bool fullscreen = window ? window->fullscreen() : s.fullscreen();
+    const bool frameRate = window ? window->overlayVisible() : s.showFrameRate();
+    platform::DebugLog("settings at start: music " + percent(platform::AudioGroup::Music) +
+                       "%, effects " + percent(platform::AudioGroup::Effects) + "%, fullscreen " +
+                       (fullscreen ? "on" : "off") + ", frame rate " +
+                       (frameRate ? "shown" : "hidden"));
 }
 
 }  // namespace
@@ -184,6 +199,7 @@ int main(int argc, char** argv) {
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
     // Every saved setting at start: volumes here, fullscreen with the window, the frame rate.
     football::GameSettings::Get().Apply();
+    LogSettingsAtStart(audio, window);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
     football::RegisterScenes(engine, database);
     int startScene = options.startScene;

@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "vocabulary/KitDescription.h"
 
 namespace platform {
 class Texture;
@@ -23,6 +24,9 @@ class TeamDataObject : public platform::ComponentOf<TeamDataObject> {
     std::shared_ptr<platform::Texture> TeamJerseyHomeSprite;
     std::shared_ptr<platform::Texture> TeamJerseyAwaySprite;
     int PlayerCaptainID = 0;
+    // The kits' colours as the database gives them (the textures are painted from these).
+    KitDescription HomeKit;
+    KitDescription AwayKit;
     // Entry i dresses squad place i; entry 0 is the goalkeeper.
     std::vector<PlayerDataObject*> TeamPlayers;
 

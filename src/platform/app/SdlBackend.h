@@ -56,6 +56,7 @@ class SdlBackend : public Backend {
     // when the desktop refuses it.
     static bool OpenUrl(const std::string& url);
     FrameStatsOverlay& overlay() { return overlay_; }
+    bool overlayVisible() const { return overlay_.visible; }
     // True when a requested screenshot could not be written.
     bool screenshotFailed() const { return screenshotFailed_; }
 
