@@ -120,7 +120,8 @@ const std::vector<OptionSpec>& Specs() {
              return !v.empty();
          }},
         {"--shot-state", "STATE",
-         "start in STATE by itself: friendly, match, prematch, title, settings, menu or mode",
+         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu or "
+         "mode",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();
@@ -133,6 +134,12 @@ const std::vector<OptionSpec>& Specs() {
          "start in the game scene and stage the trophy ceremony for team id TEAM",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.ceremonyTeam) && o.ceremonyTeam >= 0;
+         }},
+        {"--frame-log", "FILE",
+         "write one JSON line per frame to FILE: time, CPU, draw calls, what is shown",
+         [](Options& o, const std::string& v) {
+             o.frameLog = v;
+             return !v.empty();
          }},
     };
     return specs;

@@ -3,6 +3,7 @@
 // the tests that look at them. The states are a contract that scripts rely on: keep the names.
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
+//   goal      that friendly, and a home goal scored shortly after play starts: its celebration
 //   prematch  the tournament's pre-match screen for the same two teams
 //   title     the title screen once its art has flown in
 //   settings  the title screen with its settings panel open
@@ -24,7 +25,7 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, PreMatch, Title, Settings, MainMenu, ModeMenu };
+enum class ShotState { Friendly, Match, Goal, PreMatch, Title, Settings, MainMenu, ModeMenu };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -38,6 +39,8 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     static constexpr double kIntroTimeScale = 8.0;
     // ... and at most this much game time a frame.
     static constexpr double kIntroStepSeconds = 0.1;
+    // Game time from the start of play to the staged goal.
+    static constexpr double kGoalAfterSeconds = 1.0;
 
     ShotState state = ShotState::Friendly;
 

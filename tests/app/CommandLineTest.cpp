@@ -53,7 +53,7 @@ TEST(CommandLine, HelpListsTheAutoplayOptions) {
 
 TEST(CommandLine, ShotStateNamesOneOfItsStates) {
     for (const char* state :
-         {"friendly", "match", "prematch", "title", "settings", "menu", "mode"}) {
+         {"friendly", "match", "goal", "prematch", "title", "settings", "menu", "mode"}) {
         const ParseResult r = ParseCommandLine({"--shot-state", state});
         EXPECT_EQ(r.error, "") << state;
         EXPECT_EQ(r.options.shotState, state);
@@ -79,6 +79,12 @@ TEST(CommandLine, AdsModeAndAnExplicitWindowMode) {
     EXPECT_TRUE(windowed.windowModeGiven);
     EXPECT_FALSE(windowed.fullscreen);
     EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).options.fullscreen);
+}
+
+TEST(CommandLine, FrameLogTakesAFile) {
+    EXPECT_EQ(ParseCommandLine({"--frame-log", "frames.jsonl"}).options.frameLog, "frames.jsonl");
+    EXPECT_EQ(ParseCommandLine({"--frame-log"}).error, "option --frame-log needs a value FILE");
+    EXPECT_EQ(ParseCommandLine({"--frame-log", ""}).error, "bad value '' for option --frame-log");
 }
 
 }  // namespace

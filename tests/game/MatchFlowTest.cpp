@@ -75,7 +75,7 @@ TEST_F(MatchFlow, ClockReadsFortyFiveAndStaysThereUntilPlayCalmsNearTheCentre) {
     Play(0.3);
     EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
     EXPECT_EQ(ClockChains(), 0);
-    EXPECT_EQ(Label(uiid::kLabelResultTitle), "Half   Time");
+    EXPECT_EQ(Label(uiid::kLabelResultTitle), "Half Time");
     EXPECT_TRUE(PanelOpen(uiid::kResult));
 }
 
@@ -108,7 +108,7 @@ TEST_F(MatchFlow, ALevelFriendlyAfterTheSecondHalfDoesNotEndInADraw) {
     // The shoot-out decides it, not the end of the match.
     EXPECT_TRUE(match->IsRoutineRunning(GameController::kPenaltyInit));
     EXPECT_FALSE(game->IsRoutineRunning(GameController::kEndHalf));
-    EXPECT_NE(Label(uiid::kLabelResultTitle), "End   Match");
+    EXPECT_NE(Label(uiid::kLabelResultTitle), "End Match");
 }
 
 TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
@@ -119,7 +119,7 @@ TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
     StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 0);
     Play(0.3);
     EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
-    EXPECT_EQ(Label(uiid::kLabelResultTitle), "End   Match");
+    EXPECT_EQ(Label(uiid::kLabelResultTitle), "End Match");
 }
 
 TEST_F(MatchFlow, LineUpTextIsOneNumberedLinePerSquadPlace) {
@@ -153,7 +153,7 @@ TEST_F(MatchFlow, TwoPressesStartOneIntroAndTheSecondMatchReusesTheFigures) {
     EXPECT_FALSE(game->matchInit);
     EXPECT_TRUE(match->PlayingMatch);
     EXPECT_EQ(ClockChains(), 1);
-    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly   Match");
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly Match");
 
     // A later match in the same scene load clones nothing new.
     game->StopAllRoutines();
@@ -223,7 +223,7 @@ TEST_F(MatchFlow, PreMatchAdvanceStartsOneIntroWhateverThePresses) {
     Play(20.0);
     EXPECT_FALSE(game->matchInit);
     EXPECT_TRUE(match->PlayingMatch);
-    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament   Match");
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament Match");
     EXPECT_EQ(game->IsRoutineRunning(GameController::kTimerRun), true);
 }
 
