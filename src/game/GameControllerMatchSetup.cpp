@@ -151,6 +151,8 @@ Routine GameController::MatchIntro() {
         crowd->SetVolume(0.2f);
         crowd->Play();
     }
+    // Two sides the user cannot tell apart never take the field.
+    AvoidKitClash();
     PlayerCustomization();
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(true);

@@ -28,6 +28,8 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
         auto* team = teamObject->AddComponent<TeamDataObject>();
         team->TeamName = record.TeamName;
         team->PlayerCaptainID = record.PlayerCaptainID;
+        team->HomeKit = record.homeKit;
+        team->AwayKit = record.awayKit;
         for (const PlayerRecord& p : record.TeamPlayers) {
             auto* player = teamObject->CreateChild(p.PlayerName)->AddComponent<PlayerDataObject>();
             player->PlayerName = p.PlayerName;
