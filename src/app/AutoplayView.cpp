@@ -15,16 +15,18 @@
 namespace football {
 
 namespace {
-double Rounded(double v, double unit) {
-    return std::round(v / unit) * unit;
+// Divided by a whole power of ten, so the text shows no float noise ("0.9933", not
+// "0.9933000000000001").
+double Rounded(double v, double perUnit) {
+    return std::round(v * perUnit) / perUnit;
 }
 }  // namespace
 
 nlohmann::ordered_json AutoplayView::ToJson() const {
     nlohmann::ordered_json j;
-    j["ball_in_safe_area"] = Rounded(ballInSafeArea, 1e-4);
-    j["ball_px_median"] = Rounded(ballPxMedian, 0.01);
-    j["user_marker_frames"] = Rounded(userMarkerFrames, 1e-4);
+    j["ball_in_safe_area"] = Rounded(ballInSafeArea, 1e4);
+    j["ball_px_median"] = Rounded(ballPxMedian, 100.0);
+    j["user_marker_frames"] = Rounded(userMarkerFrames, 1e4);
     j["live_frames"] = liveFrames;
     return j;
 }
