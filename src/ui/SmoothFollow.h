@@ -6,15 +6,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
+#include "vocabulary/CameraModes.h"
 
 namespace football {
 
 class SmoothFollow : public platform::ComponentOf<SmoothFollow> {
   public:
-    // Modes: 0 follow, 4 intro pan, 99 held view, n >= 1 holds cameraTransforms[n - 1].
-    static constexpr int kFollow = 0;
-    static constexpr int kIntroPan = 4;
-    static constexpr int kHeldView = 99;
     // Far enough towards each goal that a ball in the goal mouth stays clear of the action
     // buttons on the right of the picture.
     static constexpr float kFollowMaxX = 53.0f;
