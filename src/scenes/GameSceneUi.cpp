@@ -19,6 +19,7 @@
 #include "scenes/TournamentUi.h"
 #include "ui/ButtonPanelController.h"
 #include "ui/GUIManager.h"
+#include "ui/GoalBanner.h"
 #include "ui/ModeScreenIntro.h"
 #include "ui/MoreGame.h"
 #include "ui/TeamGridHighlight.h"
@@ -75,6 +76,7 @@ class Builder {
         PreMatchScreen();
         IntroBanner();
         ResultPanel();
+        GoalBannerPanel();
         BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
         filled_[uiid::kScoreBoard] = true;
         BuildTournamentUi(gui_, game_, cupMode_, out_.panels, filled_);
@@ -415,6 +417,32 @@ class Builder {
         second->object()->SetActive(false);
         gui_.objects[uiid::kObjectSecondHalfButton] = second->object();
         filled_[uiid::kResult] = true;
+    }
+
+    // Panel 18: a band across the top, where the score board steps aside for it, so the
+    // scorer in the middle of the picture stays in view.
+    void GoalBannerPanel() {
+        SceneObject* p = out_.panels[uiid::kGoalBanner];
+        SceneObject* band = ui::CreateImage(p, "Band", {0.5f, 1.0f}, {0.0f, -22.0f},
+                                            {980.0f, 200.0f}, style::kPanel);
+        band->GetComponent<platform::Image>()->cornerRadius = 24.0f;
+        band->GetComponent<platform::Image>()->raycastTarget = false;
+        ui::CreateImage(band, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {940.0f, 5.0f}, style::kGold);
+        auto text = [&](const char* name, float y, float height, float size) {
+            auto* t =
+                ui::CreateText(band, name, {0.5f, 1.0f}, {0.0f, y}, {940.0f, height}, "", size)
+                    ->GetComponent<platform::Text>();
+            t->wrap = false;
+            return t;
+        };
+        auto* banner = p->AddComponent<GoalBanner>();
+        banner->heading = text("Heading", -10.0f, 80.0f, 68.0f);
+        banner->heading->bold = true;
+        banner->heading->color = style::kGold;
+        banner->scorer = text("Scorer", -92.0f, 50.0f, 38.0f);
+        banner->scorer->bold = true;
+        banner->score = text("Score", -142.0f, 46.0f, 30.0f);
+        filled_[uiid::kGoalBanner] = true;
     }
 
     // A screen that later work fills: a heading and a way back so nobody gets stuck.
