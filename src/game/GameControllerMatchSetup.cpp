@@ -145,8 +145,8 @@ Routine GameController::MatchIntro() {
             mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
         }
         guiManager->UpdateLabelText(uiid::kLabelIntroTitle, CurrentMatchType != 0
-                                                                ? "Tournament   Match"
-                                                                : "Friendly   Match");
+                                                                ? "Tournament Match"
+                                                                : "Friendly Match");
     }
     if (platform::AudioSource* crowd = Audio(kAmbienceSource)) {
         crowd->SetVolume(0.2f);

@@ -22,6 +22,7 @@
 #include "ui/GoalBanner.h"
 #include "ui/ModeScreenIntro.h"
 #include "ui/MoreGame.h"
+#include "ui/ResultScorers.h"
 #include "ui/TeamGridHighlight.h"
 #include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
@@ -409,6 +410,20 @@ class Builder {
         Label(uiid::kLabelResultAwayPenalties, pens, ui::kCentre, {200.0f, 0.0f}, {100.0f, 60.0f},
               44.0f, "0");
         gui_.objects[uiid::kObjectPenaltyScores] = pens;
+        // Each side's scorers under its crest, and at full time who won.
+        auto* scorers = card->AddComponent<ResultScorers>();
+        for (bool home : {true, false}) {
+            platform::Text* t =
+                ui::CreateText(card, home ? "HomeScorers" : "AwayScorers", ui::kCentre,
+                               {home ? -390.0f : 390.0f, -110.0f}, {290.0f, 110.0f}, "", 24.0f)
+                    ->GetComponent<platform::Text>();
+            t->alignment = platform::TextAlign::Top;
+            (home ? scorers->home : scorers->away) = t;
+        }
+        scorers->verdict = ui::CreateText(card, "Verdict", {0.5f, 1.0f}, {0.0f, -128.0f},
+                                          {1000.0f, 44.0f}, "", 34.0f)
+                               ->GetComponent<platform::Text>();
+        scorers->verdict->bold = true;
         // Object 4: starts the second half; one press only (the controller guards it too).
         platform::Button* second =
             ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
