@@ -178,7 +178,7 @@ TEST_F(MatchFlow, TwoPressesStartOneIntroAndTheSecondMatchReusesTheFigures) {
     EXPECT_FALSE(game->matchInit);
     EXPECT_TRUE(match->PlayingMatch);
     EXPECT_EQ(ClockChains(), 1);
-    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly   Match");
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly Match");
 
     // A later match in the same scene load clones nothing new.
     game->StopAllRoutines();
@@ -248,7 +248,7 @@ TEST_F(MatchFlow, PreMatchAdvanceStartsOneIntroWhateverThePresses) {
     Play(20.0);
     EXPECT_FALSE(game->matchInit);
     EXPECT_TRUE(match->PlayingMatch);
-    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament   Match");
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament Match");
     EXPECT_EQ(game->IsRoutineRunning(GameController::kTimerRun), true);
 }
 
