@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
+    ui.SetDrawListWanted(!options.headless);  // the null renderer never draws it
     // The ball, the footballers' volumes and the goal frames live in the physics world.
     platform::PhysicsWorld physics(engine);
     // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
     platform::SdlBackend* window = nullptr;
     if (options.headless) {
         backendOwner = std::make_unique<platform::HeadlessBackend>();
+        // The UI lays out, and the autoplay report measures the view, at the asked size.
+        engine.input().SetScreenSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         platform::WindowSettings ws;
         // The saved choice, unless the command line names one.

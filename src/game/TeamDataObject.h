@@ -23,10 +23,10 @@ class TeamDataObject : public platform::ComponentOf<TeamDataObject> {
     platform::Sprite TeamLogo;
     std::shared_ptr<platform::Texture> TeamJerseyHomeSprite;
     std::shared_ptr<platform::Texture> TeamJerseyAwaySprite;
-    int PlayerCaptainID = 0;
-    // The kits' colours as the database gives them (the textures are painted from these).
+    // The colours behind the two jerseys, for telling two sides apart.
     KitDescription HomeKit;
     KitDescription AwayKit;
+    int PlayerCaptainID = 0;
     // Entry i dresses squad place i; entry 0 is the goalkeeper.
     std::vector<PlayerDataObject*> TeamPlayers;
 

@@ -8,6 +8,7 @@
 #include "scenes/GameSceneUi.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneComponents.h"
+#include "scenes/MatchViewArt.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/TitleScene.h"
 #include "ui/BackNavigator.h"
@@ -64,6 +65,8 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
         follow->objectToFollow = match.ball.object;
         follow->cameraTransforms = match.cameraTransforms;
         follow->isActive = true;
+        // Quick enough that a long pass stays well inside the picture.
+        follow->speed = 3.5f;
         game->cameraSmoothFollow = follow;
     }
 
@@ -77,6 +80,7 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
                                       *gui);
     AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
+    BuildMatchViewArt(scene, match, ui.panels[uiid::kScoreBoard]);
 
     // Escape and the controllers' back buttons: nothing to go back to during a transition, the
     // match intro or a result card.

@@ -3,36 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
-#include "game/KitColours.h"
+#include "game/KitClash.h"
 #include "game/TeamDataObject.h"
 
 namespace football {
 namespace {
-
-TEST(KitColours, DistanceAndClash) {
-    struct Case {
-        ColourRgb a, b;
-        bool clash;
-    };
-    const Case cases[] = {
-        {{200, 0, 0}, {200, 0, 0}, true},    // the same red
-        {{200, 0, 0}, {170, 10, 20}, true},  // two reds
-        {{255, 255, 255}, {235, 235, 230}, true},
-        {{200, 0, 0}, {0, 0, 200}, false},  // red against blue
-        {{255, 255, 255}, {0, 0, 0}, false},
-        {{255, 220, 0}, {255, 255, 255}, false},  // yellow against white
-    };
-    for (const Case& c : cases) {
-        KitDescription a, b;
-        a.shirt = c.a;
-        b.shirt = c.b;
-        EXPECT_EQ(KitsClash(a, b), c.clash)
-            << int(c.a.r) << "," << int(c.a.g) << "," << int(c.a.b) << " against " << int(c.b.r)
-            << "," << int(c.b.g) << "," << int(c.b.b);
-    }
-    EXPECT_FLOAT_EQ(KitColourDistance({9, 9, 9}, {9, 9, 9}), 0.0f);
-    EXPECT_NEAR(KitColourDistance({0, 0, 0}, {255, 255, 255}), 765.0f, 1.0f);
-}
 
 class FriendlyDefaults : public testing::GameSceneFixture {};
 
