@@ -16,6 +16,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string dataDir;    // empty: the user's data directory
     std::string teamsFile;  // empty: the cup database
+    std::string assetsDir;  // --assets: the game's data here; empty: found beside the executable
     int startScene = 0;     // 0 the title scene, 1 the game scene
     // The window (ignored when headless).
     bool fullscreen = false;  // --fullscreen; --windowed clears it
