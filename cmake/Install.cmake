@@ -62,10 +62,10 @@ set(CPACK_PACKAGE_NAME football)
 set(CPACK_PACKAGE_VENDOR "${FOOTBALL_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "${FOOTBALL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Eleven-a-side 3D football against a computer team")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player 3D football game: friendlies, a 32-team cup and a 20-team league, penalty "
-    "shoot-outs and a trophy ceremony, played with the mouse, touch, keyboard or a game "
-    "controller.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "A single-player 3D football game: friendlies, a 32-team cup and a 20-team league, "
+       "penalty shoot-outs and a trophy ceremony, played with the mouse, touch, keyboard or a "
+       "game controller.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${FOOTBALL_HOMEPAGE_URL}")
 set(CPACK_GENERATOR "DEB;TGZ")
 set(CPACK_STRIP_FILES ON)
