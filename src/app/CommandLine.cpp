@@ -104,6 +104,12 @@ const std::vector<OptionSpec>& Specs() {
              o.galleryDir = v;
              return !v.empty();
          }},
+        {"--render-sounds", "DIR",
+         "write every generated sound as a WAV file into DIR, with their levels, then quit",
+         [](Options& o, const std::string& v) {
+             o.soundsDir = v;
+             return !v.empty();
+         }},
         {"--autoplay", nullptr, "a pilot plays the user's part through the on-screen controls",
          [](Options& o, const std::string&) { return o.autoplay = true; }},
         {"--matches", "K", "with --autoplay: play K friendlies, then quit (default 1)",

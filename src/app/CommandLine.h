@@ -27,6 +27,7 @@ struct Options {
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
     std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
+    std::string soundsDir;         // write the generated sounds as WAVs here and quit; empty: never
     // The autoplay pilot plays the user's part through the on-screen controls.
     bool autoplay = false;
     int matches = 1;         // --matches: friendlies the pilot plays before it quits

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
 #include "app/ShotState.h"
+#include "app/SoundRender.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
         std::printf("football %s\n", FOOTBALL_VERSION);
         return 0;
     }
+    // The sounds are made in code: writing them out needs neither data nor a display.
+    if (!options.soundsDir.empty()) return football::RenderSounds(options.soundsDir);
     // Without its data the game cannot start: say where it looked.
     if (!options.assetsDir.empty()) {
         std::error_code ec;
