@@ -35,7 +35,7 @@ class SoundMeter {
     // Measure's loudnessDbA alone (what the generators fit their level to).
     static float LoudnessDbA(const Pcm& pcm);
     // The sound's channels averaged, A-weighted (bilinear-transformed analogue filter, within
-    // 0.5 dB of the standard curve up to 8 kHz), normalised to 0 dB at 1 kHz.
+    // 0.3 dB of the standard curve up to 4 kHz and 1 dB at 8 kHz), normalised to 0 dB at 1 kHz.
     static std::vector<float> AWeighted(const Pcm& pcm);
     // A-weighted level of each block of blockSeconds, dBFS (-200 for silence).
     static std::vector<float> BlockLevelsDbA(const Pcm& pcm, float blockSeconds = kBlockSeconds);
