@@ -10,6 +10,7 @@
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
+#include "app/FrameLog.h"
 #include "app/ShotState.h"
 #include "app/SoundRender.h"
 #include "game/TeamDatabaseFile.h"
@@ -210,6 +211,17 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
         loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
+    }
+    football::FrameLog frameLog;
+    if (!options.frameLog.empty()) {
+        std::string error;
+        if (!frameLog.Open(options.frameLog, error)) {
+            std::fprintf(stderr, "football: %s\n", error.c_str());
+            return 1;
+        }
+        loop.afterFrame = [&frameLog, &backend](platform::Engine& e) {
+            frameLog.Record(e, backend.renderer());
+        };
     }
     app.Run(loop);
 

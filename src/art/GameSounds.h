@@ -4,6 +4,7 @@
 // 4 ball kick, 5 goal, 6 ball against the goal frame.
 
 #include <array>
+#include <cstddef>
 
 #include "art/Pcm.h"
 
@@ -37,5 +38,13 @@ inline constexpr std::array<SoundTarget, kSoundSourceCount> kSoundTargets{{
 inline constexpr float TargetDbA(Sound sound) {
     return kSoundTargets[static_cast<std::size_t>(sound)].loudnessDbA;
 }
+
+// Frames and channels of each of those sounds, known without synthesising them (for a backend
+// nobody hears). A test holds them to the generated sounds.
+struct SoundShape {
+    std::size_t frames;
+    int channels;
+};
+std::array<SoundShape, kSoundSourceCount> GameSoundShapes();
 
 }  // namespace art
