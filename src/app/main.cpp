@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
+    ui.SetDrawListWanted(!options.headless);  // the null renderer never draws it
     // The ball, the footballers' volumes and the goal frames live in the physics world.
     platform::PhysicsWorld physics(engine);
     // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
