@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
     platform::SdlBackend* window = nullptr;
     if (options.headless) {
         backendOwner = std::make_unique<platform::HeadlessBackend>();
+        // The UI lays out, and the autoplay report measures the view, at the asked size.
+        engine.input().SetScreenSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         platform::WindowSettings ws;
         ws.fullscreen = options.fullscreen;
