@@ -24,6 +24,7 @@ void BM_LiveMatchFrame(benchmark::State& state) {
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
+    ui.SetDrawListWanted(false);  // headless, as main runs it
     platform::PhysicsWorld physics(engine);
     engine.RegisterScene(1, "Match", &football::HeadlessMatchScene::Build);
     engine.LoadScene(1);

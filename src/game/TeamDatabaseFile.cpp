@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 #include "vocabulary/TeamDatabaseVocabulary.h"
 
 namespace football {
@@ -284,7 +285,7 @@ std::string TeamDatabaseFile::CheckTournamentSize(const TeamDatabase& database) 
 }
 
 std::string TeamDatabaseFile::DefaultPath() {
-    return std::string(FOOTBALL_ASSET_DIR) + "/teams/cup.json";
+    return platform::AssetDir() + "/teams/cup.json";
 }
 
 }  // namespace football

@@ -1,6 +1,7 @@
 #include "scenes/CharacterControllers.h"
 
 #include "art/AnimationClips.h"
+#include "platform/core/Paths.h"
 #include "vocabulary/AnimationNames.h"
 
 namespace football {
@@ -57,7 +58,7 @@ CharacterControllers CharacterControllers::Load(const std::string& dir, std::str
 }
 
 std::string CharacterControllers::DefaultDirectory() {
-    return std::string(FOOTBALL_ASSET_DIR) + "/animation";
+    return platform::AssetDir() + "/animation";
 }
 
 const CharacterControllers& CharacterControllers::Installed() {

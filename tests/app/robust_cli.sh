@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the executable does with hostile paths and signals, run as a user would run it.
-# Usage: robust_cli.sh FOOTBALL WORKDIR
+# Usage: robust_cli.sh FOOTBALL WORKDIR ASSETS
 set -uo pipefail
 football="$1"
 work="$2"
+assets="$3"
 rm -rf "$work" && mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -30,6 +31,16 @@ expect teams-device 1 "/dev/zero: is a character device, not a regular file" -- 
   "$football" --headless --frames 5 --teams /dev/zero
 expect teams-directory 1 "folder: is a directory, not a regular file" -- \
   "$football" --headless --frames 5 --teams "$work/folder"
+
+# Animation assets: a missing or broken one stops the start like a broken database.
+cp -r "$assets" "$work/assets"
+head -c 200 "$assets/animation/outfield.json" >"$work/assets/animation/outfield.json"
+expect animation-broken 1 "outfield.json: not valid JSON" -- \
+  "$football" --headless --frames 5 --assets "$work/assets"
+rm "$work/assets/animation/referee.json"
+cp "$assets/animation/outfield.json" "$work/assets/animation/outfield.json"
+expect animation-missing 1 "referee.json: cannot be read (No such file or directory)" -- \
+  "$football" --headless --frames 5 --assets "$work/assets"
 
 # --report: a path that is not a regular file is refused before play, and left as it was.
 for target in fifo folder dangling; do

@@ -1,51 +1,50 @@
-#include "ui/GameSettings.h"
-
+// The settings are saved at once and a new run of the game reads and applies every one of them.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include "../platform/TempDir.h"
-#include "platform/core/SetAsideFiles.h"
+#include "ui/GameSettings.h"
 
 namespace football {
 namespace {
 
-namespace fs = std::filesystem;
+TEST(GameSettingsAcrossRuns, ANewProcessReadsAndAppliesWhatWasSaved) {
+    platform::testutil::TempDir dir;
+    GameSettings::UseDirectory(dir.str());
+    GameSettings& saved = GameSettings::Get();
+    saved.SetMusicVolume(0.4f);
+    saved.SetEffectsVolume(0.7f);
+    saved.SetFullscreen(true);
+    saved.SetShowFrameRate(true);
+    GameSettings::UseDirectory("");
 
-// A damaged settings file costs the player his settings, never the start: it is set aside
-// (kept, for a look), noted for the title screen, and the defaults are used.
-TEST(GameSettings, ADamagedFileIsSetAsideAndTheDefaultsApply) {
-    struct Case {
-        const char* what;
-        void (*make)(const std::string& file);
-    };
-    const Case cases[] = {
-        {"a number the parser cannot hold",
-         [](const std::string& f) { std::ofstream(f) << R"({"musicVolume": 1e400})"; }},
-        {"cut off", [](const std::string& f) { std::ofstream(f) << R"({"musicVolume": 3)"; }},
-        {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
-        {"a directory", [](const std::string& f) { fs::create_directory(f); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        platform::testutil::TempDir dir;
-        const std::string file = dir.File(GameSettings::kFileName);
-        c.make(file);
-        platform::TakeSetAsideFiles();
-        GameSettings settings(file);
-        EXPECT_FLOAT_EQ(settings.musicVolume(), 0.8f);
-        EXPECT_FLOAT_EQ(settings.effectsVolume(), 1.0f);
-        EXPECT_FALSE(settings.fullscreen());
-        EXPECT_TRUE(fs::exists(file + ".damaged"));
-        const auto noted = platform::TakeSetAsideFiles();
-        ASSERT_EQ(noted.size(), 1u);
-        EXPECT_EQ(noted[0].file, file);
-        // The next change is saved afresh.
-        settings.SetMusicVolume(0.25f);
-        EXPECT_FLOAT_EQ(GameSettings(file).musicVolume(), 0.25f);
+    const std::string command = std::string(FOOTBALL_EXE) + " --headless --frames 3 --data-dir '" +
+                                dir.str() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream log(dir.File("football.log"));
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find(
+                  "settings at start: music 40%, effects 70%, fullscreen on, frame rate shown"),
+              std::string::npos)
+        << text.str();
+}
+
+TEST(GameSettingsAcrossRuns, OutOfRangeValuesReadBackClamped) {
+    platform::testutil::TempDir dir;
+    {
+        std::ofstream file(dir.File(GameSettings::kFileName));
+        file << R"({"musicVolume": 250, "effectsVolume": -20, "fullscreen": 7})";
     }
+    GameSettings::UseDirectory(dir.str());
+    EXPECT_FLOAT_EQ(GameSettings::Get().musicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(GameSettings::Get().effectsVolume(), 0.0f);
+    EXPECT_TRUE(GameSettings::Get().fullscreen());
+    GameSettings::UseDirectory("");
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/app/KeepGlDriverLoaded.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Png.h"
 
@@ -164,9 +166,20 @@ bool SdlBackend::fullscreen() const {
 }
 
 void SdlBackend::ToggleFullscreen() {
-    if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    SetFullscreen(!fullscreen());
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         DebugLog(std::string("SdlBackend: fullscreen toggle refused: ") + SDL_GetError());
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    DebugLog("open url: " + url);
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    DebugLog(std::string("SdlBackend: the desktop could not open it: ") + SDL_GetError());
+    return false;
 }
 
 void SdlBackend::PollEvents(Engine& engine) {
@@ -175,15 +188,18 @@ void SdlBackend::PollEvents(Engine& engine) {
     engine.input().SetScreenSize(WindowSize());  // also right after fullscreen toggles
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) windowEvent_ = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             const SDL_Keycode k = e.key.keysym.sym;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
                 ToggleFullscreen();
+                if (onFullscreenToggled) onFullscreenToggled(fullscreen());
                 continue;  // not a game key
             }
             if (k == SDLK_F3) {
                 overlay_.Toggle();
+                if (onFrameStatsToggled) onFrameStatsToggled(overlay_.visible);
                 continue;
             }
         }
@@ -191,12 +207,37 @@ void SdlBackend::PollEvents(Engine& engine) {
     }
 }
 
+bool SdlBackend::PictureUnchanged(const Engine& engine, const DrawList* ui) const {
+    if (windowEvent_ || overlay_.visible || !lastUiValid_) return false;
+    if (!settings_.screenshotPath.empty() && !screenshotDone_) return false;
+    if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->activeSourceCount() > 0)
+        return false;  // the device's queue is topped up once a frame
+    if (engine.scene() && Camera::Main(*engine.scene())) return false;
+    return ui ? *ui == lastUi_ : lastUi_.commands.empty();
+}
+
+void SdlBackend::WaitForInput(double seconds) {
+    if (seconds > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
 void SdlBackend::Present(Engine& engine) {
     if (!renderer_) return;
+    const DrawList* ui = uiProvider_ ? uiProvider_() : nullptr;
+    // A menu left alone: the window keeps showing the last picture, and the loop slows down.
+    idle_ = PictureUnchanged(engine, ui);
+    if (idle_) {
+        lastPresent_ = -1.0;
+        return;
+    }
+    windowEvent_ = false;
+    if (ui)
+        lastUi_ = *ui;
+    else
+        lastUi_.Clear();
+    lastUiValid_ = true;
     const RenderTarget target{WindowSize(), DrawableSize()};
     std::vector<const DrawList*> lists;
-    if (uiProvider_)
-        if (const DrawList* ui = uiProvider_()) lists.push_back(ui);
+    if (ui) lists.push_back(ui);
     if (overlay_.visible) lists.push_back(&overlay_.Build(target.windowSize));
     renderer_->Render(engine.scene(), lists, target);
     overlay_.SetRenderCounts(renderer_->stats().drawCalls, renderer_->stats().fragments);

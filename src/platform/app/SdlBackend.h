@@ -39,19 +39,34 @@ class SdlBackend : public Backend {
     Vec2 WindowSize() const override;
     Vec2 DrawableSize() const;
     Renderer* renderer() override;
+    bool Idle() const override { return idle_; }
+    void WaitForInput(double seconds) override;
 
     // The UI's draw list of the frame; null (or no provider) draws no UI.
     void SetUiProvider(std::function<const DrawList*()> provider) {
         uiProvider_ = std::move(provider);
     }
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
     bool fullscreen() const;
+    // Called when F11 (or Alt+Enter) switches fullscreen on or off.
+    std::function<void(bool)> onFullscreenToggled;
+    // Called when F3 shows or hides the frame-time overlay, so a settings screen can follow it.
+    std::function<void(bool)> onFrameStatsToggled;
+
+    // Hands a web or file address to the desktop (the system browser); false, with a log line,
+    // when the desktop refuses it.
+    static bool OpenUrl(const std::string& url);
     FrameStatsOverlay& overlay() { return overlay_; }
+    bool overlayVisible() const { return overlay_.visible; }
     // True when a requested screenshot could not be written.
     bool screenshotFailed() const { return screenshotFailed_; }
 
   private:
     bool CreateWindowAndContext(unsigned flags, int msaa);
+    // True when this frame's picture would be the last one again: a scene with no camera, the
+    // same UI draw list, no overlay, no window event, no screenshot due and no sound to feed.
+    bool PictureUnchanged(const Engine& engine, const DrawList* ui) const;
     void TakeScreenshot(Engine& engine);
 
     WindowSettings settings_;
@@ -65,6 +80,10 @@ class SdlBackend : public Backend {
     double frameStart_ = 0.0;
     bool screenshotDone_ = false;
     bool screenshotFailed_ = false;
+    DrawList lastUi_;
+    bool lastUiValid_ = false;
+    bool windowEvent_ = true;  // exposed, resized, ...: draw again
+    bool idle_ = false;
 };
 
 }  // namespace platform
