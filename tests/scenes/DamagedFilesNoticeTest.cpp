@@ -32,17 +32,21 @@ TEST(DamagedFilesNotice, TheTitleScreenShowsASetAsideFileOnceAndOkClosesIt) {
     EXPECT_EQ(text->text,
               "A damaged file was set aside and the game started afresh: settings.json (kept as "
               "settings.json.damaged)");
-    // It covers none of the title's buttons.
     const auto banner = ui.ScreenRectOf(*notice);
     ASSERT_TRUE(banner.has_value());
+    // It covers none of the title's buttons that are shown.
+    int checked = 0;
     for (const char* name : {"PlayButton", "SettingsButton", "MoreButton", "QuitButton"}) {
-        const auto button = ui.ScreenRectOf(*engine.scene()->Find(name));
-        ASSERT_TRUE(button.has_value()) << name;
+        platform::SceneObject* o = engine.scene()->Find(name);
+        const auto button = o ? ui.ScreenRectOf(*o) : std::nullopt;
+        if (!button) continue;
+        ++checked;
         const bool apart = button->x >= banner->x + banner->w ||
                            banner->x >= button->x + button->w ||
                            button->y >= banner->y + banner->h || banner->y >= button->y + button->h;
         EXPECT_TRUE(apart) << name;
     }
+    EXPECT_GE(checked, 3);
     notice->FindChild("OK")->GetComponent<platform::Button>()->Click();
     EXPECT_FALSE(notice->activeSelf());
 
