@@ -43,6 +43,47 @@ void main() {
 }
 )";
 
+// The mesh vertex step for a figure drawn as one mesh: each vertex names its rigid part, whose
+// world and normal matrices come from a palette set once per figure.
+inline constexpr int kMaxFigureParts = 24;
+inline constexpr const char* kFigureVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aPart;
+uniform mat4 uParts[24];
+uniform mat3 uPartNormals[24];
+uniform mat4 uViewProj;
+uniform vec2 uUvScale;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+uniform float uDoubleSided;
+uniform vec3 uCameraPosition;
+uniform float uHazeDensity;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out float vHaze;
+void main() {
+    int part = int(aPart + 0.5);
+    vec4 world = uParts[part] * vec4(aPosition, 1.0);
+    vec3 n = normalize(uPartNormals[part] * aNormal);
+    float facing = dot(n, -uSunDirection);
+    facing = mix(facing, abs(facing), uDoubleSided);
+    float sun = max((facing + 0.15) / 1.15, 0.0);
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vUv = aUv * uUvScale;
+    vColor = aColor;
+    vec3 fromCamera = world.xyz - uCameraPosition;
+    vHaze = min(dot(fromCamera, fromCamera) * uHazeDensity * uHazeDensity, 0.6);
+    gl_Position = uViewProj * world;
+}
+)";
+
 // Lighting and haze are per vertex (the models are low-poly and flat-shaded; the haze is a few
 // per cent, growing with the square of the distance), so a pixel costs one texture read.
 inline constexpr const char* kMeshFragment = R"(
