@@ -167,8 +167,10 @@ void main() {
 }
 )";
 
-// UI in drawable pixels. Rounded corners from a distance field, so edges are crisp at any size:
-// mode 0 a plain (rounded) rectangle, 1 an image, 2 text coverage from the glyph atlas.
+// UI in drawable pixels. Rounded corners from a distance field, so edges are crisp at any size.
+// One program per kind of rectangle, so a pixel pays only for what its rectangle needs: a
+// software rasteriser runs both sides of a branch. The UI pass gives the distance field only
+// the rim of a rounded rectangle; its inside is drawn flat.
 // aShape: the fragment's offset from the rectangle's centre (xy) and the half size (zw).
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -191,25 +193,31 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShape;
-in float vRadius;
-uniform int uMode;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTexture, vUv);
-    else if (uMode == 2) c.a *= texture(uTexture, vUv).r;
-    if (vRadius > 0.0) {
-        vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
-    }
-    fragColor = c;
-}
-)";
+#define FOOTBALL_UI_FRAGMENT_HEAD                                         \
+    "in vec2 vUv;\nin vec4 vColor;\nin vec4 vShape;\nin float vRadius;\n" \
+    "uniform sampler2D uTexture;\nout vec4 fragColor;\n"
+#define FOOTBALL_UI_ROUND                                                      \
+    "    vec2 q = abs(vShape.xy) - vShape.zw + vRadius;\n"                     \
+    "    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;\n" \
+    "    c.a *= clamp(0.5 - d, 0.0, 1.0);\n"
+
+// A plain rectangle, or the inside of a rounded one.
+inline constexpr const char* kUiFlatFragment =
+    FOOTBALL_UI_FRAGMENT_HEAD "void main() { fragColor = vColor; }\n";
+// The rim of a rounded rectangle.
+inline constexpr const char* kUiRoundFragment = FOOTBALL_UI_FRAGMENT_HEAD
+    "void main() {\n    vec4 c = vColor;\n" FOOTBALL_UI_ROUND "    fragColor = c;\n}\n";
+inline constexpr const char* kUiImageFragment =
+    FOOTBALL_UI_FRAGMENT_HEAD "void main() { fragColor = vColor * texture(uTexture, vUv); }\n";
+inline constexpr const char* kUiImageRoundFragment = FOOTBALL_UI_FRAGMENT_HEAD
+    "void main() {\n    vec4 c = vColor * texture(uTexture, vUv);\n" FOOTBALL_UI_ROUND
+    "    fragColor = c;\n}\n";
+// Text coverage from the glyph atlas.
+inline constexpr const char* kUiTextFragment = FOOTBALL_UI_FRAGMENT_HEAD
+    "void main() {\n    vec4 c = vColor;\n    c.a *= texture(uTexture, vUv).r;\n"
+    "    fragColor = c;\n}\n";
+
+#undef FOOTBALL_UI_FRAGMENT_HEAD
+#undef FOOTBALL_UI_ROUND
 
 }  // namespace platform::shaders
