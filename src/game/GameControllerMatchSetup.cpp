@@ -12,6 +12,7 @@
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
+#include "ui/GameSettings.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
 #include "vocabulary/UiIds.h"
@@ -190,7 +191,11 @@ Routine GameController::MatchIntro() {
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(false);
     if (RefereeParent) RefereeParent->SetActive(true);
-    if (matchController) matchController->ResetPlayers(true);
+    if (matchController) {
+        // The level is fixed for the whole match as it stands at kick-off.
+        matchController->difficulty = GameSettings::Get().difficulty();
+        matchController->ResetPlayers(true);
+    }
     SetCamera(6);
     co_await WaitSeconds(2.0);
     // 6.

@@ -80,6 +80,7 @@ void MatchController::GoalScored(bool isHomeGoal) {
         return;
     }
     // 2-4.
+    Stats.Goal(isHomeGoal);
     FirstShootOK = false;
     if (gameController) {
         (isHomeGoal ? gameController->HomeScore : gameController->AwayScore) += 1;
