@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchStats.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "match/MatchStats.h"
 #include "vocabulary/Difficulty.h"
 #include "vocabulary/UiIds.h"
 

@@ -307,10 +307,9 @@ Routine MatchController::PerformPenalty() {
     // taker's speed, and then where the keeper happened to stand decided the kick.
     if (taker) {
         const double runUpEnds = platform::GameTime().time + kLongestRunUpSeconds;
-        co_await platform::WaitUntil(
-            [taker, runUpEnds] {
-                return !taker->IsShootingPenalty || platform::GameTime().time >= runUpEnds;
-            });
+        co_await platform::WaitUntil([taker, runUpEnds] {
+            return !taker->IsShootingPenalty || platform::GameTime().time >= runUpEnds;
+        });
     } else {
         co_await WaitSeconds(kRunUpSeconds);
     }

@@ -51,7 +51,8 @@ void GoalkeeperSideJump::OnTriggerEnter(platform::Collider& other) {
         return;
     }
     // One dive at a time: not while a corner dive, a dive of his own or a parry's fall runs.
-    if (!GoalkeeperController->IsGoalkeeperJumping && !GoalkeeperController->IsGoalkeeperSideJumping)
+    if (!GoalkeeperController->IsGoalkeeperJumping &&
+        !GoalkeeperController->IsGoalkeeperSideJumping)
         StartRoutine(kSideJumpRoutine);
 }
 
@@ -62,7 +63,8 @@ platform::Routine GoalkeeperSideJump::SideJumpRoutine() {
     PlayerController* keeper = GoalkeeperController;
     if (!keeper) co_return;
     platform::DebugLog("Foi buscar no canto!");
-    const std::string& trigger = isRightJump ? anim::kGoalkeeperJumpRight : anim::kGoalkeeperJumpLeft;
+    const std::string& trigger =
+        isRightJump ? anim::kGoalkeeperJumpRight : anim::kGoalkeeperJumpLeft;
     keeper->StartDive(trigger, DivePoint());
     co_await platform::WaitSeconds(kCornerDiveSeconds);
     keeper->EndDive();
@@ -83,6 +85,5 @@ platform::Vec3 GoalkeeperSideJump::DivePoint() const {
     target.z = std::clamp(target.z, -kDiveReachZ, kDiveReachZ);
     return target;
 }
-
 
 }  // namespace football

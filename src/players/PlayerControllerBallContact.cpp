@@ -164,7 +164,8 @@ bool PlayerController::GoalkeeperContact(float speed) {
         PassOnFirstTouch = false;
     } else if (!mc.IsGoalkeeperBall && !IsGoalkeeperJumping) {
         // A ball the other side played last is a save; his own side's is a touch.
-        const bool fromOpponent = mc.LastPlayerTouch && mc.LastPlayerTouch->HomePlayer != HomePlayer;
+        const bool fromOpponent =
+            mc.LastPlayerTouch && mc.LastPlayerTouch->HomePlayer != HomePlayer;
         const bool caught = speed < CatchSpeed();
         if (fromOpponent)
             mc.Stats.Save(HomePlayer, caught);

@@ -79,8 +79,8 @@ platform::Routine PlayerController::GoalkeeperBallAttention() {
     }
     if (hit) {
         // The computer's keeper leaves the ground later on an easier level.
-        const double diveDelay = mc->IsComputerSide(HomePlayer) ? mc->Tuning().keeperDiveDelay
-                                                                : kDiveDelay;
+        const double diveDelay =
+            mc->IsComputerSide(HomePlayer) ? mc->Tuning().keeperDiveDelay : kDiveDelay;
         DefenseHitPoint = *hit;
         const Vec3 ball = mc->BallPosition();
         const Vec3 p = object()->position();

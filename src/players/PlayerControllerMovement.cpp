@@ -160,8 +160,8 @@ float PlayerController::FaceOutfield(Vec3 p, Vec3 /*last*/, float dt) {
         ResetTrigger(anim::kIdle);
         SetTrigger(anim::kRun);
         // Slowing to a stop within the hold: keep facing the way he ran.
-        const Quat target = wanted != Vec3(0.0f) ? platform::LookRotation(wanted)
-                                                 : ModelNode()->rotation();
+        const Quat target =
+            wanted != Vec3(0.0f) ? platform::LookRotation(wanted) : ModelNode()->rotation();
         if (SelectedPlayer) {
             TurnModelToward(target, kSelectedTurnRate, dt);
             return 1.0f;

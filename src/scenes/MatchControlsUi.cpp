@@ -85,9 +85,9 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
         sprint->onPress.push_back(OnMatch(&MatchController::ButtonSpeedDribblingClick));
         sprint->onRelease.push_back(OnMatch(&MatchController::ButtonSpeedDribblingRelease));
         // Held: the steered footballer presses the ball while the other side has it.
-        platform::Button* pressure = ui::CreateButton(touch, "PressureButton", ui::kBottomRight,
-                                                      {-590.0f, 330.0f}, kPressureSize,
-                                                      "PRESSURE", kPressureColour);
+        platform::Button* pressure =
+            ui::CreateButton(touch, "PressureButton", ui::kBottomRight, {-590.0f, 330.0f},
+                             kPressureSize, "PRESSURE", kPressureColour);
         if (auto* image = pressure->object()->GetComponent<platform::Image>())
             image->cornerRadius = kPressureSize.x / 2.0f;
         if (SceneObject* text = pressure->object()->FindChild("Label")) {

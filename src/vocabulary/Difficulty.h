@@ -11,12 +11,12 @@ namespace football {
 enum class Difficulty { Easy = 0, Normal = 1, Hard = 2 };
 
 struct DifficultyTuning {
-    float runSpeedFactor;      // the computer's outfield footballers' running speed
-    float passSpreadDegrees;   // each computer pass leaves up to this far off its line
-    float shotSpreadDegrees;   // each computer shot likewise
-    double keeperDiveDelay;    // seconds from reading a shot to leaving the ground
-    float keeperCatchFactor;   // the computer keeper's catch speed, relative to the user's
-    bool shootOutReadsUser;    // the computer's spot and dive take the user's choice into account
+    float runSpeedFactor;     // the computer's outfield footballers' running speed
+    float passSpreadDegrees;  // each computer pass leaves up to this far off its line
+    float shotSpreadDegrees;  // each computer shot likewise
+    double keeperDiveDelay;   // seconds from reading a shot to leaving the ground
+    float keeperCatchFactor;  // the computer keeper's catch speed, relative to the user's
+    bool shootOutReadsUser;   // the computer's spot and dive take the user's choice into account
 };
 
 inline constexpr DifficultyTuning kEasyTuning{0.85f, 6.0f, 7.0f, 0.15, 0.8f, true};
@@ -24,7 +24,9 @@ inline constexpr DifficultyTuning kNormalTuning{1.0f, 0.0f, 0.0f, 0.05, 1.0f, tr
 inline constexpr DifficultyTuning kHardTuning{1.08f, 0.0f, 0.0f, 0.05, 1.15f, false};
 
 constexpr const DifficultyTuning& TuningOf(Difficulty d) {
-    return d == Difficulty::Easy ? kEasyTuning : d == Difficulty::Hard ? kHardTuning : kNormalTuning;
+    return d == Difficulty::Easy   ? kEasyTuning
+           : d == Difficulty::Hard ? kHardTuning
+                                   : kNormalTuning;
 }
 
 // "easy", "normal", "hard": the command line's and the report's names.
