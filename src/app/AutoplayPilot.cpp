@@ -302,6 +302,7 @@ void AutoplayPilot::Observe(platform::Engine& engine, GameController& game, Matc
             finishedBefore_ = game.matchesFinished;
             halvesPlayed_.clear();
             shootOut_ = false;
+            if (mc) stats_.Begin(*mc);
         } else if (--awaitingKickOff_ == 0) {
             platform::DebugLog("autoplay: KICK OFF did not start a match; trying again");
         }
@@ -310,6 +311,7 @@ void AutoplayPilot::Observe(platform::Engine& engine, GameController& game, Matc
     if (mc) {
         if (mc->PlayingMatch) halvesPlayed_.insert(game.MatchHalf);
         if (mc->IsPenaltyShooting) shootOut_ = true;
+        stats_.Observe(game, *mc, engine.time().DeltaTime());
     }
     if (game.matchesFinished > finishedBefore_) {
         FinishMatch(engine, game);
@@ -338,6 +340,7 @@ void AutoplayPilot::FinishMatch(platform::Engine& engine, GameController& game) 
     m.halves = static_cast<int>(halvesPlayed_.size());
     m.frames = static_cast<std::int64_t>(engine.time().frameCount - startFrame_);
     m.gameSeconds = engine.time().time - startTime_;
+    if (const MatchController* mc = MatchController::instance) m.play = stats_.Finish(*mc);
     matches_.push_back(std::move(m));
     phase_ = Phase::Menus;
     friendlyClicks_.clear();

@@ -123,6 +123,7 @@ class AutoplayPilot {
     int finishedBefore_ = 0;
     std::set<int> halvesPlayed_;
     bool shootOut_ = false;
+    AutoplayStatsCollector stats_;
 };
 
 }  // namespace football

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/Difficulty.h"
+
 namespace football {
 
 struct Options {
@@ -34,6 +36,8 @@ struct Options {
     // Developer options of the database check tool.
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no
+    // How hard the computer's side plays in this run (not saved); empty: the saved setting.
+    std::optional<Difficulty> difficulty;
 };
 
 struct ParseResult {

@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
     platform::DesktopReviewService review(engine, reviewSettings);
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
     football::GameSettings::Get().Apply();
+    if (options.difficulty) football::GameSettings::Get().SetDifficultyForRun(*options.difficulty);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
     football::RegisterScenes(engine, database);
     int startScene = options.startScene;
