@@ -74,14 +74,14 @@ void PlayerController::Update() {
     MatchController& mc = *matchController;
     SceneObject* node = object();
 
-    // 1. Measured velocity.
+    // Measured velocity.
     const Vec3 p = node->position();
     const Vec3 last = PlayerLastPosition;
     PlayerVelocity = Vec3((p.x - last.x) / dt, 0.0f, (p.z - last.z) / dt);
     PlayerLastPosition = p;
     const std::string clip = CurrentClipName();
 
-    // 2-3. Facing and animation.
+    // Facing and animation.
     float f = 1.0f;
     if (!IsGoalkeeper)
         f = FaceOutfield(p, last, dt);
@@ -95,7 +95,7 @@ void PlayerController::Update() {
 
     wantedMove_ = Vec3(0.0f);
 
-    // 4. The penalty taker walks to the ball; contact shoots.
+    // The penalty taker walks to the ball; contact shoots.
     if (IsShootingPenalty) {
         const Vec3 n = platform::Normalized(ballDistance);
         wantedMove_ = Vec3(n.x, 0.0f, n.z) * (PlayerSpeed / kPenaltyWalkDivisor);
@@ -103,7 +103,7 @@ void PlayerController::Update() {
         return;
     }
 
-    // 5. Early ends and special movement.
+    // Early ends and special movement.
     if (IsCelebrating) return;
     if (IsKickClip(clip)) return;
     if (mc.GoToBanch || mc.GoToExit) {
@@ -125,16 +125,16 @@ void PlayerController::Update() {
         return;
     }
 
-    // 6. Highlight effects.
+    // Highlight effects.
     UpdateHighlights();
 
-    // 7. Outside play a footballer only yields to pushes.
+    // Outside play a footballer only yields to pushes.
     if (!mc.PlayingMatch || Tackled) {
         move(Vec3(CollidingDirection.x * PlayerSpeed, 0.0f, CollidingDirection.z * PlayerSpeed));
         return;
     }
 
-    // 8. In play.
+    // In play.
     if (InPlayMove(p, f, m)) move(m);
 }
 
@@ -259,18 +259,18 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
     MatchController& mc = *matchController;
     SceneObject* node = object();
     const float playerSpeed = PlayingSpeed();
-    // 8.1 The taker of a goal kick or corner waits for the restart.
+    // The taker of a goal kick or corner waits for the restart.
     if (mc.IsGoalScored || IsSideExitPlayer || IsGoalkeeperJumping ||
         (PassOnFirstTouch && mc.IsBallExit))
         return false;
-    // 8.2
+    // Keep the footballer on the play height.
     node->SetPosition(Vec3(p.x, kPlayHeight, p.z));
     p = node->position();
-    // 8.3
+    // The name label follows him.
     UpdateNameLabel();
     const float ballRange = platform::Length(ballDistance);
     const bool ballLive = !mc.IsBallExit && !mc.IsGoalkeeperBall;
-    // 8.4 Tackle lunge.
+    // Tackle lunge.
     if (Tackling) {
         m = (platform::Normalized(ballDistance) + CollidingDirection) *
             (playerSpeed * kTackleLungeFactor);
@@ -278,7 +278,7 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
         wantedMove_ = m;
         return true;
     }
-    // 8.5 The computer's automatic tackle, once per approach: the conditions hold for many
+    // The computer's automatic tackle, once per approach: the conditions hold for many
     // frames in a row, and a lunge on each of them would be one long slide at the ball.
     if (ballRange >= kAutoTackleBallRadius) autoTackleArmed_ = true;
     if (closestPlayerFromBallOpponent && ballRange < kAutoTackleBallRadius && !IsGoalkeeper &&
@@ -291,7 +291,7 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
             StartRoutine(routines::kTackleRoutine);
         }
     }
-    // 8.6 Target and speed factor. `turnScaled` marks the rules whose factor carries the turn's f,
+    // Target and speed factor. `turnScaled` marks the rules whose factor carries the turn's f,
     // so the footballer's wanted speed can be told without it.
     Vec3 d(0.0f);
     float g = f;
@@ -333,12 +333,12 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
         // The formation shifts a fifth of the way toward the ball.
         d = ((n ? n->position() : p) - p) + ballDistance * kFormationPull;
     }
-    // 8.7 Goalkeeper rush.
+    // Goalkeeper rush.
     if (IsGoalkeeper && ballRange < kGoalkeeperRushRadius && ballLive && !SideHasBall()) {
         d = ballDistance;
         formation = false;
     }
-    // 8.8 Toward the ball at full speed; to a formation place with an arrival ramp, and a
+    // Toward the ball at full speed; to a formation place with an arrival ramp, and a
     // footballer standing there stays put until his place has moved clearly away.
     const float distance = platform::Length(d);
     const float factorWithoutTurn = turnScaled ? g - f + 1.0f : g;
@@ -354,7 +354,7 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
     } else {
         wantedMove_ = Flat(d);
     }
-    // 8.9
+    // The step, bent by any push from a body contact.
     m = Vec3(d.x + CollidingDirection.x, CollidingDirection.y, d.z + CollidingDirection.z);
     return true;
 }

@@ -31,7 +31,7 @@ class RefereeController : public platform::ComponentOf<RefereeController> {
     // Once he runs he goes on into the band, to these distances, before he stands again: stopped
     // right at its edge he would start and stop with every small move of the ball.
     static constexpr float kSettleNearDistance = 10.0f;
-    static constexpr float kSettleFarDistance = 12.0f;
+    static constexpr float kSettleFarDistance = 11.0f;
 
     void OnEnable() override;
     void Update() override;
