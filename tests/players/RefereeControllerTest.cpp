@@ -46,7 +46,7 @@ TEST(RefereeRun, OnceRunningHeGoesOnIntoTheBandBeforeStanding) {
         int next;
     };
     const Case cases[] = {
-        {0, 15.5f, 1},  {1, 14.0f, 1}, {1, 12.5f, 1},  {1, 12.0f, 0},
+        {0, 15.5f, 1},  {1, 14.0f, 1}, {1, 11.5f, 1},  {1, 11.0f, 0},
         {0, 14.0f, 0},  {0, 6.5f, -1}, {-1, 8.0f, -1}, {-1, 9.9f, -1},
         {-1, 10.0f, 0}, {0, 8.0f, 0},  {1, 6.0f, 0},   {-1, 16.0f, 0},
     };
