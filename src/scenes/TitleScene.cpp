@@ -118,8 +118,8 @@ void BuildTitleScene(platform::Scene& scene) {
     quit->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 1.0f};
     quit->onClick.push_back([page] { page->Quit(); });
 
-    // Settings: volumes, fullscreen, frame rate.
-    SceneObject* settingsBox = Dialog(canvas, "SettingsPanel", {900.0f, 700.0f}, "Settings");
+    // Settings: volumes, fullscreen, frame rate, difficulty.
+    SceneObject* settingsBox = Dialog(canvas, "SettingsPanel", {900.0f, 900.0f}, "Settings");
     page->settingspanel = settingsBox->parent();
     auto* panel = page->settingspanel->AddComponent<SettingsPanel>();
     auto row = [&](const char* name, float y) {
@@ -140,6 +140,13 @@ void BuildTitleScene(platform::Scene& scene) {
     panel->frameRate =
         ui::CreateButton(settingsBox, "FrameRateToggle", {0.5f, 1.0f}, {0.0f, -480.0f},
                          {560.0f, 86.0f}, "Show frame rate: Off", style::kButtonGrey);
+    panel->difficulty =
+        ui::CreateButton(settingsBox, "DifficultyToggle", {0.5f, 1.0f}, {0.0f, -580.0f},
+                         {560.0f, 86.0f}, "Difficulty: Normal", style::kButtonGrey);
+    SceneObject* note = ui::CreateText(settingsBox, "DifficultyNote", {0.5f, 1.0f}, {0.0f, -680.0f},
+                                       {820.0f, 90.0f}, "", 30.0f);
+    panel->difficultyNote = note->GetComponent<platform::Text>();
+    panel->difficultyNote->wrap = true;
     platform::Button* back2 = ui::CreateButton(settingsBox, "Back", {0.5f, 0.0f}, {0.0f, 80.0f},
                                                {300.0f, 90.0f}, "BACK", style::kButtonGreen);
     back2->onClick.push_back([page] { page->settingspageback(); });
