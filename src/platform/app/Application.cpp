@@ -32,6 +32,7 @@ std::int64_t Application::Run(const LoopSettings& settings) {
         if (engine_.quitRequested()) break;
         engine_.Frame(NextFrameTime());
         backend_.Present(engine_);
+        if (settings.afterFrame) settings.afterFrame(engine_);
         ++frames;
         if (!backend_.Headless()) {
             const int fps = engine_.time().targetFrameRate;

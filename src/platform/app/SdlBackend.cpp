@@ -199,6 +199,7 @@ void SdlBackend::Present(Engine& engine) {
         if (const DrawList* ui = uiProvider_()) lists.push_back(ui);
     if (overlay_.visible) lists.push_back(&overlay_.Build(target.windowSize));
     renderer_->Render(engine.scene(), lists, target);
+    overlay_.SetRenderCounts(renderer_->stats().drawCalls, renderer_->stats().fragments);
     TakeScreenshot(engine);
     const double cpu = ThreadCpuSeconds() - frameStart_;
     SDL_GL_SwapWindow(window_);

@@ -68,7 +68,7 @@ void UISystem::Rebuild() {
 }
 
 void UISystem::PostUpdate() {
-    Rebuild();
+    if (drawListWanted_) Rebuild();
 }
 
 void UISystem::Layout(DrawList* draw) {
