@@ -63,6 +63,12 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return !v.empty();
          }},
+        {"--assets", "DIR",
+         "read the game's data (teams, animation, fonts) from DIR instead of the install's",
+         [](Options& o, const std::string& v) {
+             o.assetsDir = v;
+             return !v.empty();
+         }},
         {"--scene", "N", "start in scene N: 0 the title (default), 1 the game's menus",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.startScene) && (o.startScene == 0 || o.startScene == 1);
@@ -96,6 +102,12 @@ const std::vector<OptionSpec>& Specs() {
         {"--gallery", "DIR", "write PNG pictures of the game's art into DIR, then quit",
          [](Options& o, const std::string& v) {
              o.galleryDir = v;
+             return !v.empty();
+         }},
+        {"--render-sounds", "DIR",
+         "write every generated sound as a WAV file into DIR, with their levels, then quit",
+         [](Options& o, const std::string& v) {
+             o.soundsDir = v;
              return !v.empty();
          }},
         {"--autoplay", nullptr, "a pilot plays the user's part through the on-screen controls",

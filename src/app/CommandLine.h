@@ -16,6 +16,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string dataDir;    // empty: the user's data directory
     std::string teamsFile;  // empty: the cup database
+    std::string assetsDir;  // --assets: the game's data here; empty: found beside the executable
     int startScene = 0;     // 0 the title scene, 1 the game scene
     // The window (ignored when headless).
     bool fullscreen = false;  // --fullscreen; --windowed clears it
@@ -26,6 +27,7 @@ struct Options {
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
     std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
+    std::string soundsDir;         // write the generated sounds as WAVs here and quit; empty: never
     // The autoplay pilot plays the user's part through the on-screen controls.
     bool autoplay = false;
     int matches = 1;         // --matches: friendlies the pilot plays before it quits

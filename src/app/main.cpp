@@ -1,5 +1,6 @@
 // football: the game's entry point.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/DeveloperOptions.h"
 #include "app/FrameLog.h"
 #include "app/ShotState.h"
+#include "app/SoundRender.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -83,6 +85,27 @@ int main(int argc, char** argv) {
         std::printf("football %s\n", FOOTBALL_VERSION);
         return 0;
     }
+    // The sounds are made in code: writing them out needs neither data nor a display.
+    if (!options.soundsDir.empty()) return football::RenderSounds(options.soundsDir);
+    // Without its data the game cannot start: say where it looked.
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assetsDir, ec)) {
+            std::fprintf(stderr, "football: --assets %s: no such directory\n",
+                         options.assetsDir.c_str());
+            return 2;
+        }
+        platform::SetAssetDir(options.assetsDir);
+    }
+    if (platform::AssetDir().empty()) {
+        std::string places;
+        for (const std::string& dir : platform::AssetDirCandidates()) places += "\n  " + dir;
+        std::fprintf(stderr,
+                     "football: cannot find the game's data; looked in:%s\n"
+                     "(reinstall the game, or name the folder with --assets DIR)\n",
+                     places.c_str());
+        return 1;
+    }
     // A broken team database stops the game before anything is shown.
     const std::string teamsPath =
         options.teamsFile.empty() ? football::TeamDatabaseFile::DefaultPath() : options.teamsFile;
@@ -112,6 +135,7 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
+    platform::DebugLog("Game data: " + platform::AssetDir());
 
     if (options.headless && !options.screenshot.empty()) {
         std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
