@@ -275,7 +275,11 @@ void GameController::IntroStep(int step) {
                 RefereePerfilados[0]->parent())
                 RefereePerfilados[0]->parent()->SetActive(false);
             if (RefereeParent) RefereeParent->SetActive(true);
-            if (matchController) matchController->ResetPlayers(true);
+            if (matchController) {
+                // The level is fixed for the whole match as it stands at kick-off.
+                matchController->difficulty = GameSettings::Get().difficulty();
+                matchController->ResetPlayers(true);
+            }
             SetCamera(camera_mode::kKickOffWide);
             break;
         }
