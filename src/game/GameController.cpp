@@ -23,12 +23,7 @@ namespace football {
 using platform::SceneObject;
 using platform::Vec3;
 
-GameController::GameController()
-    : FinalsMatchesHomeTeam(9, 0),
-      FinalsMatchesAwayTeam(9, 0),
-      higScores{2, 3, 4, 2, 3, 4, 3, 3, 2, 3, 4, 1, 5, 4},
-      medScores{1, 2, 1, 2, 0, 3, 1, 2, 2, 1, 0, 1, 2, 3},
-      lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {
+GameController::GameController() {
     RegisterRoutine<GameController>(kTimerRun, &GameController::TimerRun);
     RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
     RegisterCompetitionRoutines();

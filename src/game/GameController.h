@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TournamentRules.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
@@ -33,27 +34,14 @@ using MaterialPtr = std::shared_ptr<platform::Material>;
 class GameController : public platform::ComponentOf<GameController> {
   public:
     // One fixture, rebuilt from the preference store whenever a fixture list is asked for.
-    struct Match {
-        int HomeTeamID = 0;
-        int AwayTeamID = 0;
-        int ScoreHome = 0;
-        int ScoreAway = 0;
-        int Played = 0;
-    };
+    using Match = TournamentRules::Match;
     // One standings row.
-    struct TeamRanked {
-        int TeamID = 0;
-        int TeamPts = 0;
-        int TeamW = 0;
-        int TeamL = 0;
-        int TeamD = 0;
-        int TeamGb = 0;
-    };
+    using TeamRanked = TournamentRules::TeamRanked;
 
     // Team id marker: no fixture for the user's team this round, or a slot not decided yet.
-    static constexpr int kNoTeam = 99;
+    static constexpr int kNoTeam = TournamentRules::kNoTeam;
     // More teams than this: cup mode (built for 32); this many or fewer: league mode (for 20).
-    static constexpr int kLeagueMaxTeams = 20;
+    static constexpr int kLeagueMaxTeams = TournamentRules::kLeagueMaxTeams;
 
     GameController();
 
@@ -126,11 +114,6 @@ class GameController : public platform::ComponentOf<GameController> {
     std::vector<platform::AudioSource*> AudioSources;
     std::vector<int> GroupMatchesHomeTeam;
     std::vector<int> GroupMatchesAwayTeam;
-    std::vector<int> FinalsMatchesHomeTeam;
-    std::vector<int> FinalsMatchesAwayTeam;
-    std::vector<int> higScores;
-    std::vector<int> medScores;
-    std::vector<int> lowScores;
     SmoothFollow* cameraSmoothFollow = nullptr;
     platform::Sprite knobSprite;
     bool matchInit = false;
@@ -233,12 +216,16 @@ class GameController : public platform::ComponentOf<GameController> {
 
     static constexpr const char* kContinueTournamentRoutine = "ContinueTournamentRoutine";
     static constexpr const char* kExitTournamentRoutine = "ExitTournamentRoutine";
-    static constexpr int kCupTeams = 32;
-    static constexpr int kLeagueTeams = 20;
-    static constexpr int kCupRounds = 7;
-    static constexpr int kLeagueRounds = 19;
-    static constexpr int kFirstKnockOutMatch = 48;
-    static constexpr int kFinalMatch = 63;
+    static constexpr int kCupTeams = TournamentRules::kCupTeams;
+    static constexpr int kLeagueTeams = TournamentRules::kLeagueTeams;
+    static constexpr int kCupRounds = TournamentRules::kCupRounds;
+    static constexpr int kLeagueRounds = TournamentRules::kLeagueRounds;
+    static constexpr int kFirstKnockOutMatch = TournamentRules::kFirstKnockOutMatch;
+    static constexpr int kFinalMatch = TournamentRules::kFinalMatch;
+
+    // The tournament's rules over the store and the generator of the run and this scene's
+    // database; they hold the knock-out slots and the simulation's goal tables.
+    TournamentRules& Rules() const;
 
     // Matches played to their end since the scene loaded (for the autoplay report).
     int matchesFinished = 0;
@@ -255,11 +242,9 @@ class GameController : public platform::ComponentOf<GameController> {
     void ReviewPlay();
     void ShowInterstitial();
     bool secondHalfStarting_ = false;
+    mutable TournamentRules rules_;
     // --- Competition (private) ---
     void RegisterCompetitionRoutines();
-    // The fixture of a knock-out match (48 to 63) with its stored result.
-    Match KnockOutFixture(int matchID) const;
-    int KnockOutResult(int matchID, bool winner) const;
     // Starts the trophy ceremony of the user's team; false when the match has none to play.
     bool StartTrophyCeremony();
 };

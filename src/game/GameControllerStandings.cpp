@@ -1,6 +1,4 @@
-// Standings with their tie-breaks, and the tables and bracket of the tournament views.
-#include <algorithm>
-#include <array>
+// The tables and the bracket of the tournament views, filled from the standings and results.
 #include <string>
 
 #include "game/GameController.h"
@@ -18,37 +16,8 @@ namespace football {
 
 namespace {
 
-constexpr int kGroups = 8;
+constexpr int kGroups = TournamentRules::kGroups;
 constexpr int kSlots = 16;
-
-// Points, wins, losses and draws of one result; goal difference when keeping it.
-template <std::size_t N>
-void Count(std::array<GameController::TeamRanked, N>& rows, const GameController::Match& m,
-           bool goalDifference) {
-    if (m.HomeTeamID < 0 || m.HomeTeamID >= static_cast<int>(N) || m.AwayTeamID < 0 ||
-        m.AwayTeamID >= static_cast<int>(N))
-        return;
-    auto& home = rows[static_cast<std::size_t>(m.HomeTeamID)];
-    auto& away = rows[static_cast<std::size_t>(m.AwayTeamID)];
-    if (m.ScoreHome > m.ScoreAway) {
-        home.TeamPts += 3;
-        ++home.TeamW;
-        ++away.TeamL;
-    } else if (m.ScoreHome == m.ScoreAway) {
-        ++home.TeamPts;
-        ++away.TeamPts;
-        ++home.TeamD;
-        ++away.TeamD;
-    } else {
-        away.TeamPts += 3;
-        ++away.TeamW;
-        ++home.TeamL;
-    }
-    if (goalDifference) {
-        home.TeamGb += m.ScoreHome - m.ScoreAway;
-        away.TeamGb += m.ScoreAway - m.ScoreHome;
-    }
-}
 
 using platform::At;
 
@@ -68,51 +37,6 @@ std::string ScoreText(const GameController::Match& m) {
 }
 
 }  // namespace
-
-std::vector<GameController::TeamRanked> GameController::TeamsRanked(int groupID) const {
-    std::vector<TeamRanked> list;
-    if (IsCupMode()) {
-        if (groupID < 0 || groupID >= kGroups) {
-            platform::DebugLog("GameController: group " + std::to_string(groupID) +
-                               " does not exist; no standings");
-            return list;
-        }
-        const int g = groupID;
-        std::array<TeamRanked, kCupTeams> rows{};
-        const int rounds = std::min(GetCurrentRound(), 3);
-        const std::vector<Match> all = Matches();
-        for (int j = 0; j < rounds; ++j)
-            for (int f = 0; f < 2; ++f)
-                Count(rows, all[static_cast<std::size_t>(16 * j + 2 * g + f)], true);
-        // Source order: the teams of the first group round's two fixtures.
-        for (int team : {4 * g, 4 * g + 3, 4 * g + 1, 4 * g + 2}) {
-            TeamRanked row = rows[static_cast<std::size_t>(team)];
-            row.TeamID = team;
-            list.push_back(row);
-        }
-        std::stable_sort(list.begin(), list.end(), [](const TeamRanked& a, const TeamRanked& b) {
-            if (a.TeamPts != b.TeamPts) return a.TeamPts > b.TeamPts;
-            return a.TeamGb > b.TeamGb;
-        });
-        return list;
-    }
-    std::array<TeamRanked, kLeagueTeams> rows{};
-    const int rounds = std::min(GetCurrentRound(), static_cast<int>(kLeagueRounds));
-    const std::vector<Match> all = Matches();
-    for (int j = 0; j < rounds; ++j)
-        for (int k = 0; k < 10; ++k) Count(rows, all[static_cast<std::size_t>(10 * j + k)], false);
-    for (int team = 0; team < kLeagueTeams; ++team) {
-        TeamRanked row = rows[static_cast<std::size_t>(team)];
-        row.TeamID = team;
-        list.push_back(row);
-    }
-    // Level on points, the team with fewer wins ranks higher.
-    std::stable_sort(list.begin(), list.end(), [](const TeamRanked& a, const TeamRanked& b) {
-        if (a.TeamPts != b.TeamPts) return a.TeamPts > b.TeamPts;
-        return a.TeamW < b.TeamW;
-    });
-    return list;
-}
 
 void GameController::UpdateLeaderboardMatches() {
     const bool cup = IsCupMode();
