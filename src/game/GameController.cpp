@@ -72,8 +72,10 @@ platform::AudioSource* GameController::Audio(int index) const {
 
 void GameController::Start() {
     auto& store = platform::PreferenceStore::Get();
-    // 1. Nothing of a tournament or of the service counters survives a return to the title.
-    store.DeleteAll();
+    // 1. A tournament is kept across a return to the title and a restart; the service counters
+    // start afresh with every visit, so the ad pace and the review prompt count one visit.
+    store.DeleteKey(keys::kAdsTimer);
+    store.DeleteKey(keys::kPlayTime);
     store.Save();
     // 2. The team database, in hierarchy order: the index is the team id everywhere.
     TeamDataObjects.clear();
@@ -89,8 +91,11 @@ void GameController::Start() {
         guiManager->EnablePanel(uiid::kMenuBackdrop);
         guiManager->EnablePanel(uiid::kMainMenu);
     }
-    // 6.
+    // 6. The stored choice, unless it names a team this database lacks (the other kind of
+    // tournament's choice).
     TournamentTeamID = store.GetInt(keys::kTournamentTeamID, 0);
+    if (TournamentTeamID < 0 || TournamentTeamID >= static_cast<int>(TeamDataObjects.size()))
+        TournamentTeamID = 0;
     // 7.
     CheckContinueTournamentButton();
     // 8. Menu music.
@@ -143,9 +148,30 @@ void GameController::Start() {
 }
 
 void GameController::CheckContinueTournamentButton() {
-    const int started = platform::PreferenceStore::Get().GetInt(keys::kTournament, 0);
     if (guiManager)
-        guiManager->SetButtonInteractable(uiid::kButtonContinueTournament, started == 1);
+        guiManager->SetButtonInteractable(uiid::kButtonContinueTournament,
+                                          HasTournamentToContinue());
+}
+
+bool GameController::HasTournamentToContinue() const {
+    const auto& store = platform::PreferenceStore::Get();
+    if (store.GetInt(keys::kTournament, 0) != 1) return false;
+    // A tournament of the other kind (the cup and the league share the store) is not this
+    // scene's to continue; a store from before the mode key was kept needs a team of this
+    // database.
+    const int mode = store.GetInt(keys::kTournamentMode, 0);
+    if (mode != 0) return mode == TournamentModeKey();
+    const int team = store.GetInt(keys::kTournamentTeamID, 0);
+    return team >= 0 && team < static_cast<int>(TeamDataObjects.size());
+}
+
+int GameController::TournamentModeKey() const {
+    return IsCupMode() ? keys::kTournamentModeCup : keys::kTournamentModeLeague;
+}
+
+void GameController::SaveTournament() {
+    // Written at once (atomically) so that quitting or a crash loses no stored result.
+    platform::PreferenceStore::Get().Save();
 }
 
 void GameController::UpdateButtonLogos() {

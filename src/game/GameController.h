@@ -144,6 +144,12 @@ class GameController : public platform::ComponentOf<GameController> {
 
     // --- Tournament store ---
     void CheckContinueTournamentButton();
+    // True when the store holds a started tournament of this scene's kind.
+    bool HasTournamentToContinue() const;
+    // The "tournamentMode" value of this scene's kind of tournament.
+    int TournamentModeKey() const;
+    // Saves the store, so that a stored result survives quitting.
+    void SaveTournament();
 
     // --- Team, kit and player customisation ---
     void UpdateButtonLogos();

@@ -146,6 +146,7 @@ Routine GameController::EndHalf() {
         const int round = GetCurrentRound();
         StoreTournamentResult(round);
         SimulateMatches(round);
+        SaveTournament();
         UpdateLeaderboardMatches();
         bool ceremony = false;
         if (IsCupMode() && GetWinnerTeamID(kFinalMatch) == TournamentTeamID) {

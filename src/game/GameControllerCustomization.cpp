@@ -61,6 +61,7 @@ void GameController::SelectTournamentTeam(int selectedTeamID) {
     if (!team) return;
     TournamentTeamID = selectedTeamID;
     platform::PreferenceStore::Get().SetInt(keys::kTournamentTeamID, selectedTeamID);
+    SaveTournament();
     if (guiManager) {
         guiManager->SetImageSprite(kImageTournamentTeam, team->TeamLogo);
         guiManager->UpdateLabelText(kLabelTournamentTeam, team->TeamName);

@@ -50,8 +50,13 @@ void GameController::StartNewTournament() {
     }
     UpdateLeaderboardMatches();
     Store().SetInt(keys::kTournament, 1);
+    Store().SetInt(keys::kTournamentMode, TournamentModeKey());
+    // A team id from the other kind of tournament may lie outside this database.
+    if (TournamentTeamID < 0 || TournamentTeamID >= static_cast<int>(TeamDataObjects.size()))
+        TournamentTeamID = 0;
     SelectTournamentTeam(TournamentTeamID);
     CheckContinueTournamentButton();
+    SaveTournament();
 }
 
 void GameController::ContinueTournament() {
@@ -203,6 +208,7 @@ void GameController::StartTournamentMatch() {
         UpdateFinals2();
         SimulateMatches(k);
     }
+    SaveTournament();
     if (guiManager) {
         guiManager->EnablePanel(uiid::kTeamOut);
         guiManager->DisablePanel(uiid::kCupView);

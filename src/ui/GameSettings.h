@@ -1,7 +1,7 @@
 #pragma once
 // What the player sets on the title screen's settings panel: music and effects volume,
 // fullscreen, the frame-rate overlay. Kept in a file of its own (settings.json in the user's data
-// directory), never in the preference store, which the game scene empties on every load.
+// directory), apart from the preference store of the tournament and the service counters.
 // Changes apply at once and are saved at once (atomically, like the store).
 
 #include <functional>
