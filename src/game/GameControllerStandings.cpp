@@ -32,10 +32,6 @@ void SetSprite(const std::vector<platform::Image*>& list, int i, const platform:
     if (platform::Image* image = At(list, i)) image->sprite = sprite;
 }
 
-std::string ScoreText(const GameController::Match& m) {
-    return std::to_string(m.ScoreHome) + " - " + std::to_string(m.ScoreAway);
-}
-
 }  // namespace
 
 void GameController::UpdateLeaderboardMatches() {
@@ -97,8 +93,10 @@ void GameController::UpdateLeaderboardMatches() {
         SetSprite(TournamentHomeTeams, slot, logoOf(m.HomeTeamID));
         SetSprite(TournamentAwayTeams, slot, logoOf(m.AwayTeamID));
     };
+    // Slot s holds match 48 + s; a shoot-out shows after the level score.
+    const TournamentRules& rules = Rules();
     auto showScore = [&](int slot, const Match& m) {
-        SetText(TournamentScores, slot, ScoreText(m), false);
+        SetText(TournamentScores, slot, rules.ResultText(kFirstKnockOutMatch + slot, m), false);
     };
     // Slot s shows match 48 + s: round of 16 from the finals list, the rest from the slots.
     const int r = GetCurrentRound();

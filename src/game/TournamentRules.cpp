@@ -318,7 +318,47 @@ void TournamentRules::StoreLeagueResult(int round, int index, int home, int away
     store.SetInt(keys::LeagueKey(keys::kPlayed, round, index), 1);
 }
 
+std::optional<std::pair<int, int>> TournamentRules::ShootOut(int matchID) const {
+    if (matchID < kFirstKnockOutMatch || matchID > kFinalMatch) return std::nullopt;
+    const auto& store = *store_;
+    if (store.GetInt(keys::CupKey(keys::kPlayed, matchID), 0) != 1) return std::nullopt;
+    if (store.GetInt(keys::CupKey(keys::kHome, matchID), 0) !=
+        store.GetInt(keys::CupKey(keys::kAway, matchID), 0))
+        return std::nullopt;
+    const int ph = store.GetInt(keys::CupKey(keys::kPenaltyHome, matchID), 0);
+    const int pa = store.GetInt(keys::CupKey(keys::kPenaltyAway, matchID), 0);
+    // Every shoot-out has a winner: a level pair is the zeroes of a match without one.
+    if (ph == pa) return std::nullopt;
+    return std::make_pair(ph, pa);
+}
+
+std::string TournamentRules::ResultText(int matchID, const Match& m) const {
+    std::string text = std::to_string(m.ScoreHome) + " - " + std::to_string(m.ScoreAway);
+    if (const auto pens = ShootOut(matchID))
+        text += " (" + std::to_string(pens->first) + " - " + std::to_string(pens->second) + " p)";
+    return text;
+}
+
 // --- Simulation ---
+
+std::pair<int, int> TournamentRules::SimulateShootOut() const {
+    constexpr int kKicks = 5;
+    auto scores = [this] { return random_->Range(0, 4) != 0; };
+    int home = 0;
+    int away = 0;
+    for (int kick = 0; kick < kKicks; ++kick) {
+        home += scores() ? 1 : 0;
+        // Decided once the side behind cannot catch up with the kicks it has left.
+        if (home > away + (kKicks - kick) || away > home + (kKicks - kick - 1)) break;
+        away += scores() ? 1 : 0;
+        if (home > away + (kKicks - kick - 1) || away > home + (kKicks - kick - 1)) break;
+    }
+    while (home == away) {
+        home += scores() ? 1 : 0;
+        away += scores() ? 1 : 0;
+    }
+    return {home, away};
+}
 
 int TournamentRules::Draw(const std::vector<int>& table) const {
     if (table.empty()) return 0;
@@ -358,9 +398,15 @@ void TournamentRules::SimulateMatches(int round, const Strength& strength) {
         const float d = strength(m.HomeTeamID) - strength(m.AwayTeamID);
         const int h = GetHomeScore(d);
         const int a = GetAwayScore(d);
-        if (IsCupMode())
-            StoreCupResult(n, h, a);
-        else
+        if (IsCupMode()) {
+            if (h == a && n >= kFirstKnockOutMatch) {
+                const auto [ph, pa] = SimulateShootOut();
+                const int penalties[2] = {ph, pa};
+                StoreCupResult(n, h, a, penalties);
+            } else {
+                StoreCupResult(n, h, a);
+            }
+        } else
             StoreLeagueResult(round, n, h, a);
     }
 }

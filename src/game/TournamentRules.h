@@ -10,6 +10,9 @@
 // from the stored results by UpdateFinals2.
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -96,12 +99,21 @@ class TournamentRules {
     // --- Results ---
     // Stores a cup match's result; the shoot-out goals only when `penalties` is set.
     void StoreCupResult(int matchID, int home, int away, const int* penalties = nullptr);
+    // The stored shoot-out of a played knock-out match that ended level, home goals first;
+    // none for other matches (and for a level match stored without a decider).
+    std::optional<std::pair<int, int>> ShootOut(int matchID) const;
+    // "2 - 1", or "1 - 1 (4 - 3 p)" after a shoot-out, of cup match matchID with its fixture.
+    std::string ResultText(int matchID, const Match& m) const;
     void StoreLeagueResult(int round, int index, int home, int away);
 
     // --- Simulation ---
     // Draws a result for every fixture of the round not yet played, from goal tables chosen by
-    // the difference in strength of the two teams.
+    // the difference in strength of the two teams. A knock-out match that ends level is decided
+    // by a simulated shoot-out, stored like a played one.
     void SimulateMatches(int round, const Strength& strength);
+    // Five kicks a side, then sudden death, each kick scoring three times in four; stops as
+    // soon as one side cannot be caught. Home goals first.
+    std::pair<int, int> SimulateShootOut() const;
     int GetHomeScore(float forceDiference) const;
     int GetAwayScore(float forceDiference) const;
 

@@ -378,4 +378,81 @@ TEST_F(TournamentRules, LeagueOrderByPointsThenFewerWinsThenId) {
 
 // --- Playing a tournament ---
 
+// --- Simulated shoot-outs ---
+
+TEST_F(TournamentRules, ALevelSimulatedKnockOutIsDecidedByAStoredShootOutForEitherSide) {
+    Use(32);
+    SimulateRounds(0, 3);
+    // Every team equal: level knock-out results come often; run many cups to see both sides
+    // go through on penalties.
+    int homeWins = 0, awayWins = 0, shootOuts = 0;
+    for (int cup = 0; cup < 40; ++cup) {
+        for (int n = 48; n < 64; ++n)
+            for (const char* prefix :
+                 {keys::kHome, keys::kAway, keys::kPlayed, keys::kPenaltyHome, keys::kPenaltyAway})
+                store().DeleteKey(keys::CupKey(prefix, n));
+        SimulateRounds(3, 7);
+        ASSERT_TRUE(rules().IsOver());
+        for (int n = 48; n < 64; ++n) {
+            const int h = store().GetInt(keys::CupKey(keys::kHome, n));
+            const int a = store().GetInt(keys::CupKey(keys::kAway, n));
+            const auto pens = rules().ShootOut(n);
+            ASSERT_EQ(pens.has_value(), h == a) << "match " << n;
+            if (!pens) continue;
+            ++shootOuts;
+            const auto [ph, pa] = *pens;
+            EXPECT_NE(ph, pa);
+            // Decided within five kicks each, or level after five and one ahead in sudden death.
+            EXPECT_LE(std::max(ph, pa), 5 + 20);
+            if (std::max(ph, pa) > 5) {
+                EXPECT_EQ(std::abs(ph - pa), 1);
+            }
+            const int n48 = n - 48;
+            const Match m =
+                n < 56 ? rules().MatchesFinals()[n48] : rules().MatchesFinals2()[n - 56];
+            const int winner = rules().GetWinnerTeamID(n);
+            EXPECT_EQ(winner, ph > pa ? m.HomeTeamID : m.AwayTeamID);
+            EXPECT_EQ(rules().GetLoserTeamID(n), ph > pa ? m.AwayTeamID : m.HomeTeamID);
+            (ph > pa ? homeWins : awayWins)++;
+            EXPECT_EQ(rules().ResultText(n, m), std::to_string(h) + " - " + std::to_string(a) +
+                                                    " (" + std::to_string(ph) + " - " +
+                                                    std::to_string(pa) + " p)");
+        }
+    }
+    EXPECT_GT(shootOuts, 40);
+    EXPECT_GT(homeWins, 0);
+    EXPECT_GT(awayWins, 0);
+}
+
+TEST_F(TournamentRules, ShootOutScoresStopOnceOneSideCannotBeCaught) {
+    Use(32);
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const auto [h, a] = rules().SimulateShootOut();
+        ASSERT_NE(h, a);
+        seen.insert({h, a});
+        // 3 - 0 is decided after three kicks each, so a side never leads by four.
+        if (std::max(h, a) <= 5) {
+            ASSERT_LE(std::abs(h - a), 3) << h << "-" << a;
+        }
+    }
+    EXPECT_TRUE(seen.count({3, 0}) || seen.count({0, 3}));
+    EXPECT_TRUE(seen.count({5, 4}) || seen.count({4, 5}));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [](const auto& s) { return std::max(s.first, s.second) > 5; }));
+}
+
+TEST_F(TournamentRules, ResultTextShowsNoShootOutForAStoreWithoutOne) {
+    Use(32);
+    StoreCup(50, 1, 1);  // a level knock-out stored before shoot-outs were simulated
+    const Match m = rules().MatchesFinals()[2];
+    EXPECT_EQ(rules().ResultText(50, m), "1 - 1");
+    EXPECT_EQ(rules().GetWinnerTeamID(50), m.AwayTeamID);
+    const int pens[2] = {2, 4};
+    rules().StoreCupResult(50, 1, 1, pens);
+    EXPECT_EQ(rules().ResultText(50, m), "1 - 1 (2 - 4 p)");
+    StoreCup(5, 2, 2);  // group matches have no shoot-out
+    EXPECT_EQ(rules().ResultText(5, rules().Matches()[5]), "2 - 2");
+}
+
 }  // namespace

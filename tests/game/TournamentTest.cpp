@@ -243,7 +243,7 @@ TEST_F(Tournament, GroupTablesShowPointsSignedGoalDifferenceAndTheUsersRowInBold
     EXPECT_FALSE(game->LeaderboardTeamNames[3]->bold);
 }
 
-TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndOnlyTheLevelScoreAfterPenalties) {
+TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndTheShootOutAfterALevelScore) {
     Load("cup.json");
     SimulateRounds(0, 2);
     game->UpdateLeaderboardMatches();
@@ -265,7 +265,7 @@ TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndOnlyTheLevelScor
     store().SetInt(keys::CupKey(keys::kPenaltyAway, 48), 4);
     SimulateRounds(3, 4);
     game->UpdateLeaderboardMatches();
-    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1");
+    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1 (5 - 4 p)");
     EXPECT_EQ(game->TournamentHomeTeams[8]->sprite, game->Team(first.HomeTeamID)->TeamLogo);
     EXPECT_EQ(game->TournamentScores[8]->text, ". - .");
     EXPECT_EQ(game->TournamentHomeTeams[12]->sprite, game->knobSprite);
