@@ -223,7 +223,7 @@ void Engine::DoLoadScene(int index) {
 
 void Engine::Frame(double realDeltaTime) {
     inFrame_ = true;
-    // 1. Time.
+    // Time.
     const double real = std::clamp(realDeltaTime, 0.0, Time::kMaxFrameStep);
     time_.unscaledDeltaTime = real;
     time_.deltaTime = real * time_.scale;
@@ -231,10 +231,10 @@ void Engine::Frame(double realDeltaTime) {
     time_.realTime += real;
     ++time_.frameCount;
 
-    // 2. First-frame steps.
+    // First-frame steps.
     RunPendingStarts();
 
-    // 3. Physics steps.
+    // Physics steps.
     time_.fixedAccumulator += time_.deltaTime;
     time_.fixedStepsThisFrame = 0;
     while (time_.fixedAccumulator + Time::kEpsilon >= Time::kFixedStep) {
@@ -244,24 +244,24 @@ void Engine::Frame(double realDeltaTime) {
     }
     if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
 
-    // 4. Frame steps (components created by physics events start first).
+    // Frame steps (components created by physics events start first).
     RunPendingStarts();
     for (Subsystem* s : subsystems_) s->PreUpdate();
     RunUpdates(false);
 
-    // 5. Routines.
+    // Routines.
     routines_.ResumeDue();
 
-    // 6. Late steps.
+    // Late steps.
     RunUpdates(true);
     for (Subsystem* s : subsystems_) s->PostUpdate();
 
-    // 7. Main-thread queue; work posted while it runs waits for the next frame.
+    // Main-thread queue; work posted while it runs waits for the next frame.
     std::vector<std::function<void()>> queue;
     queue.swap(mainThreadQueue_);
     for (auto& fn : queue) fn();
 
-    // 8. End of frame.
+    // End of frame.
     FlushDestroys();
     inFrame_ = false;
     if (pendingScene_) {

@@ -79,10 +79,13 @@ class UISystem : public Subsystem {
         Placement placement;
     };
     struct Frame;
+    struct NodeParts;
 
     void Layout(DrawList* draw);
     void LayoutCanvas(Canvas& canvas, DrawList* draw);
     void Visit(const SceneObject& object, const Frame& parent, DrawList* draw);
+    static NodeParts PartsOf(const SceneObject& object);
+    static Frame Place(const SceneObject& object, const NodeParts& parts, const Frame& parent);
     const Target* TargetAt(Vec2 position) const;
     const Placement* PlacementOf(const SceneObject* object) const;
     UIOverlay* ActiveOverlay() const;
