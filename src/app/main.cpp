@@ -109,6 +109,26 @@ int main(int argc, char** argv) {
     if (!options.galleryDir.empty())
         return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
 
+    // The other kind of tournament's database: the shipped one of that kind.
+    football::GameDatabases databases;
+    {
+        const bool cup = teams.database->Mode() == football::TournamentMode::Cup;
+        const std::string otherPath = cup ? football::TeamDatabaseFile::DefaultLeaguePath()
+                                          : football::TeamDatabaseFile::DefaultPath();
+        football::TeamDatabaseLoad other = football::TeamDatabaseFile::Load(otherPath);
+        std::string otherError =
+            other.ok() ? football::TeamDatabaseFile::CheckTournamentSize(*other.database)
+                       : other.error;
+        if (otherError.empty() && (other.database->Mode() == football::TournamentMode::Cup) == cup)
+            otherError = otherPath + ": holds the same kind of tournament as " + teamsPath;
+        if (!otherError.empty()) {
+            std::fprintf(stderr, "football: %s\n", otherError.c_str());
+            return 1;
+        }
+        auto shared = std::make_shared<const football::TeamDatabase>(std::move(*other.database));
+        (cup ? databases.league : databases.cup) = std::move(shared);
+    }
+
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
 
@@ -166,7 +186,9 @@ int main(int argc, char** argv) {
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
     football::GameSettings::Get().Apply();
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
-    football::RegisterScenes(engine, database);
+    (database->Mode() == football::TournamentMode::Cup ? databases.cup : databases.league) =
+        database;
+    football::RegisterScenes(engine, databases, database->Mode() == football::TournamentMode::Cup);
     int startScene = options.startScene;
     if (const auto shot = football::ParseShotState(options.shotState)) {
         football::RegisterShotStateScene(engine, database, *shot);

@@ -89,7 +89,8 @@ void GameController::Start() {
     if (guiManager) {
         guiManager->EnablePanel(uiid::kOverlay);
         guiManager->EnablePanel(uiid::kMenuBackdrop);
-        guiManager->EnablePanel(uiid::kMainMenu);
+        guiManager->EnablePanel(OpenTournamentMenuOnStart ? uiid::kTournamentMenu
+                                                          : uiid::kMainMenu);
     }
     // The team of a stored tournament, unless it names a team this database lacks (the other
     // kind of tournament's choice).
@@ -98,6 +99,8 @@ void GameController::Start() {
         TournamentTeamID = 0;
     // CONTINUE only with a tournament in progress.
     CheckContinueTournamentButton();
+    if (CupModeButton) CupModeButton->interactable = CanOpenTournament(true);
+    if (LeagueModeButton) LeagueModeButton->interactable = CanOpenTournament(false);
     // Menu music.
     if (platform::AudioSource* music = Audio(0)) music->Play();
     // The crests on the menu buttons.

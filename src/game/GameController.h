@@ -3,6 +3,7 @@
 // played, the match clock and score, the tournament state and the shared assets (character
 // templates, materials, sound sources) that other components borrow.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class ParticleEffect;
 class AudioSource;
 class Text;
 class Image;
+class Button;
 }  // namespace platform
 
 namespace football {
@@ -237,6 +239,21 @@ class GameController : public platform::ComponentOf<GameController> {
 
     // Matches played to their end since the scene loaded (for the autoplay report).
     int matchesFinished = 0;
+
+    // --- The kind of tournament ---
+    // Set by the scene's registration when the other kind of tournament is available: reloads
+    // the game scene with that kind's database (true: the cup), landing on its tournament menu.
+    std::function<void(bool cup)> SwitchTournamentMode;
+    // The first frame opens the tournament menu instead of the main menu (after a switch).
+    bool OpenTournamentMenuOnStart = false;
+    // The mode screen's CUP (true) or LEAGUE button: this scene's tournament menu, or the
+    // other kind's scene.
+    void OpenTournament(bool cup);
+    // Whether OpenTournament(cup) can be followed.
+    bool CanOpenTournament(bool cup) const;
+    // The mode screen's CUP and LEAGUE buttons, greyed when their kind cannot be opened.
+    platform::Button* CupModeButton = nullptr;
+    platform::Button* LeagueModeButton = nullptr;
 
   private:
     void ToggleKit(bool isHome, int teamID);

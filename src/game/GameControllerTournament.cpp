@@ -31,6 +31,26 @@ void GameController::RegisterCompetitionRoutines() {
     RegisterRoutine<GameController>(kExitTournamentRoutine, &GameController::ExitTournamentRoutine);
 }
 
+bool GameController::CanOpenTournament(bool cup) const {
+    return cup == IsCupMode() || static_cast<bool>(SwitchTournamentMode);
+}
+
+void GameController::OpenTournament(bool cup) {
+    if (cup == IsCupMode()) {
+        if (guiManager) {
+            guiManager->DisablePanel(uiid::kModeMenu);
+            guiManager->EnablePanel(uiid::kTournamentMenu);
+        }
+        return;
+    }
+    if (!SwitchTournamentMode) {
+        platform::DebugLog(std::string("GameController: no ") + (cup ? "cup" : "league") +
+                           " database; the mode screen's button does nothing");
+        return;
+    }
+    SwitchTournamentMode(cup);
+}
+
 void GameController::NewTournamentPopUp() {
     if (guiManager) guiManager->DisablePanel(uiid::kTournamentMenu);
     // A running tournament is replaced only once the user confirms on panel 8.

@@ -288,4 +288,8 @@ std::string TeamDatabaseFile::DefaultPath() {
     return std::string(FOOTBALL_ASSET_DIR) + "/teams/cup.json";
 }
 
+std::string TeamDatabaseFile::DefaultLeaguePath() {
+    return std::string(FOOTBALL_ASSET_DIR) + "/teams/league.json";
+}
+
 }  // namespace football

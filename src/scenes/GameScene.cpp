@@ -39,7 +39,7 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
 
 }  // namespace
 
-void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
+GameController& BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     auto* game = scene.CreateObject("GameController")->AddComponent<GameController>();
     game->GameTitle = kGameTitle;
     game->TeamDataParent = BuildTeamDatabase(scene, database);
@@ -74,6 +74,7 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
                                       *gui);
     AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
+    return *game;
 }
 
 }  // namespace football

@@ -178,16 +178,25 @@ class Builder {
                                   "Choose how to play");
         k->color = style::kGold;
         intro->kick = k->object();
-        platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
-                                             style::kButtonGreen, {600.0f, 220.0f});
+        // Friendly, cup and league side by side; the kind of tournament this scene does not run
+        // reloads the scene with the other database.
+        constexpr Vec2 kModeButton{520.0f, 220.0f};
+        platform::Button* quick =
+            MenuButton(p, names::kFriendlyModeButton.data(), {-570.0f, -60.0f}, "FRIENDLY",
+                       style::kButtonGreen, kModeButton);
         Wire(quick, {uiid::kModeMenu}, {uiid::kFriendly});
         quick->onClick.push_back([game = &game_] { game->QuickMatchOpen(); });
         intro->quickmatch = quick->object();
-        platform::Button* league =
-            MenuButton(p, "TournamentButton", {330.0f, -60.0f}, cupMode_ ? "CUP" : "LEAGUE",
-                       style::kButtonBlue, {600.0f, 220.0f});
-        Wire(league, {uiid::kModeMenu}, {uiid::kTournamentMenu});
+        platform::Button* cup = MenuButton(p, names::kCupModeButton.data(), {0.0f, -60.0f}, "CUP",
+                                           style::kButtonBlue, kModeButton);
+        cup->onClick.push_back([game = &game_] { game->OpenTournament(true); });
+        intro->cupmatch = cup->object();
+        game_.CupModeButton = cup;
+        platform::Button* league = MenuButton(p, names::kLeagueModeButton.data(), {570.0f, -60.0f},
+                                              "LEAGUE", style::kButtonBlue, kModeButton);
+        league->onClick.push_back([game = &game_] { game->OpenTournament(false); });
         intro->leaguematch = league->object();
+        game_.LeagueModeButton = league;
         platform::Button* back = MenuButton(p, "BackButton", {0.0f, -330.0f}, "BACK",
                                             style::kButtonGrey, {320.0f, 100.0f});
         Wire(back, {uiid::kModeMenu}, {uiid::kMainMenu});
