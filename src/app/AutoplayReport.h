@@ -2,6 +2,8 @@
 // What an autoplay run reports: one record per finished friendly, written as JSON
 //   {"seed": N, "matches": [{"home", "away", "home_id", "away_id", "score", "penalties",
 //                            "goals", "halves", "frames", "game_seconds"}, ...]}
+// and, for a tournament, "tournament": {"mode", "team", "results", "tables", "bracket",
+// "champion"} (AutoplayTournament).
 // or as one line per match. Scripts read these names: keep them. The same records give the same
 // bytes, so two runs of one seed can be compared with a plain file compare.
 
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/AutoplayTournament.h"
 
 namespace football {
 
@@ -33,6 +37,8 @@ struct AutoplayMatch {
 struct AutoplayReport {
     std::uint64_t seed = 1;
     std::vector<AutoplayMatch> matches;
+    // With --mode cup|league: the tournament as stored at the end of the run.
+    std::optional<AutoplayTournament> tournament;
 
     std::string ToJson() const;
     // "match 1: Home 2-1 Away (pens 4-3), 2 halves, 14000 frames, 151.2 game s"

@@ -41,6 +41,7 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
     football::AutoplayReport report;
     report.seed = options.seed;
     report.matches = pilot.matches();
+    report.tournament = pilot.tournament();
     int failed = 0;
     if (!options.reportFile.empty()) {
         std::string error;
@@ -54,6 +55,10 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
     }
     if (!pilot.failure().empty()) {
         std::fprintf(stderr, "football: autoplay gave up: %s\n", pilot.failure().c_str());
+        failed = 1;
+    } else if (!pilot.finished() && pilot.navigator()) {
+        std::fprintf(stderr, "football: autoplay stopped before the %s's end\n",
+                     pilot.navigator()->mode().c_str());
         failed = 1;
     } else if (!pilot.finished()) {
         std::fprintf(stderr, "football: autoplay stopped after %zu of %d matches\n",
@@ -83,8 +88,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     // A broken team database stops the game before anything is shown.
-    const std::string teamsPath =
-        options.teamsFile.empty() ? football::TeamDatabaseFile::DefaultPath() : options.teamsFile;
+    const std::string teamsPath = !options.teamsFile.empty() ? options.teamsFile
+                                  : options.mode == "league"
+                                      ? football::TeamDatabaseFile::DefaultLeaguePath()
+                                      : football::TeamDatabaseFile::DefaultPath();
     // The check tool lists every faulty appearance code itself, so its load lets them through.
     football::TeamDatabaseLoad teams = football::TeamDatabaseFile::Load(
         teamsPath, options.checkTeams ? football::AppearanceCodes::Unchecked
@@ -94,6 +101,19 @@ int main(int argc, char** argv) {
     if (!teamsError.empty()) {
         std::fprintf(stderr, "football: %s\n", teamsError.c_str());
         return 1;
+    }
+
+    // A tournament asked for by name needs a database of its size.
+    if (options.mode != "friendly") {
+        const bool cup = teams.database->Mode() == football::TournamentMode::Cup;
+        if (cup != (options.mode == "cup")) {
+            std::fprintf(
+                stderr, "football: --mode %s needs a database of %zu teams; %s has %zu\n",
+                options.mode.c_str(),
+                options.mode == "cup" ? football::kCupTeamCount : football::kLeagueTeamCount,
+                teamsPath.c_str(), teams.database->teams.size());
+            return 1;
+        }
     }
 
     if (options.ceremonyTeam >= static_cast<int>(teams.database->teams.size())) {
@@ -207,6 +227,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<football::AutoplayPilot> pilot;
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
+        if (options.mode != "friendly")
+            pilot->PlayTournament(options.mode == "cup", options.stopAfter);
         loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
     }
     app.Run(loop);

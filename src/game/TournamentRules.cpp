@@ -77,6 +77,10 @@ void Count(std::array<TeamRanked, N>& rows, const Match& m, bool goalDifference)
         home.TeamGb += m.ScoreHome - m.ScoreAway;
         away.TeamGb += m.ScoreAway - m.ScoreHome;
     }
+    home.TeamGF += m.ScoreHome;
+    home.TeamGA += m.ScoreAway;
+    away.TeamGF += m.ScoreAway;
+    away.TeamGA += m.ScoreHome;
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ class TournamentRules {
         int TeamW = 0;
         int TeamL = 0;
         int TeamD = 0;
-        int TeamGb = 0;
+        int TeamGb = 0;  // goal difference; kept at 0 in the league, which does not rank by it
+        int TeamGF = 0;  // goals scored and conceded, both modes, for the tables' columns
+        int TeamGA = 0;
     };
     // A team's strength by id, for the simulation.
     using Strength = std::function<float(int teamID)>;
