@@ -251,6 +251,13 @@ class GameController : public platform::ComponentOf<GameController> {
     void OpenTournament(bool cup);
     // Whether OpenTournament(cup) can be followed.
     bool CanOpenTournament(bool cup) const;
+    // The pre-match screen's heading (the round of a tournament match) and the marks over the
+    // user's side.
+    platform::Text* PreMatchHeading = nullptr;
+    platform::Text* PreMatchHomeMark = nullptr;
+    platform::Text* PreMatchAwayMark = nullptr;
+    // The champion's name on the end-of-tournament panel, under the crest.
+    platform::Text* ChampionName = nullptr;
     // The mode screen's CUP and LEAGUE buttons, greyed when their kind cannot be opened.
     platform::Button* CupModeButton = nullptr;
     platform::Button* LeagueModeButton = nullptr;
@@ -273,6 +280,11 @@ class GameController : public platform::ComponentOf<GameController> {
     mutable TournamentRules rules_;
     // --- Competition (private) ---
     void RegisterCompetitionRoutines();
+    // True when the cup goes on without the user's team: no fixture of its in the next round.
+    bool IsUserOutOfCup() const;
+    // Simulates every cup round still to come, each one's bracket slots filled first.
+    void PlayOutCup();
+    bool showTeamOut_ = false;  // the knocked-out notice comes up with the view
     // Starts the trophy ceremony of the user's team; false when the match has none to play.
     bool StartTrophyCeremony();
 };

@@ -1,6 +1,7 @@
 // The tournament's store and flow: starting, resetting, entering and leaving a tournament, the
 // round in progress, and the press of the tournament view's play button.
 #include <string>
+#include <utility>
 
 #include "game/GameController.h"
 #include "match/MatchController.h"
@@ -49,6 +50,26 @@ void GameController::OpenTournament(bool cup) {
         return;
     }
     SwitchTournamentMode(cup);
+}
+
+bool GameController::IsUserOutOfCup() const {
+    TournamentRules& rules = Rules();
+    if (!rules.IsCupMode()) return false;
+    const int r = rules.GetCurrentRound();
+    if (r >= kCupRounds) return false;
+    rules.UpdateFinals2();
+    int first = 0;
+    for (const Match& m : rules.RoundFixtures(r, first))
+        if (m.HomeTeamID == TournamentTeamID || m.AwayTeamID == TournamentTeamID) return false;
+    return true;
+}
+
+void GameController::PlayOutCup() {
+    // Round by round, each one's bracket slots filled from the results before it.
+    for (int k = GetCurrentRound(); k < kCupRounds; ++k) {
+        UpdateFinals2();
+        SimulateMatches(k);
+    }
 }
 
 void GameController::NewTournamentPopUp() {
@@ -108,6 +129,7 @@ Routine GameController::ContinueTournamentRoutine() {
     if (IsCupMode()) {
         guiManager->EnablePanel(uiid::kCupView);
         guiManager->EnablePanel(GetCurrentRound() < 3 ? uiid::kGroupTables : uiid::kBracket);
+        if (std::exchange(showTeamOut_, false)) guiManager->EnablePanel(uiid::kTeamOut);
     } else {
         guiManager->EnablePanel(uiid::kLeagueView);
         guiManager->EnablePanel(uiid::kLeagueTable);
@@ -222,12 +244,8 @@ void GameController::StartTournamentMatch() {
         PreMatch();
         return;
     }
-    // The user's team is out: the rest of the cup is played out by simulation, round by round,
-    // each one's bracket slots filled from the results before it.
-    for (int k = r; k < kCupRounds; ++k) {
-        UpdateFinals2();
-        SimulateMatches(k);
-    }
+    // The user's team is out (a store from before the notice came at full time).
+    PlayOutCup();
     SaveTournament();
     if (guiManager) {
         guiManager->EnablePanel(uiid::kTeamOut);

@@ -234,6 +234,25 @@ std::vector<Match> TournamentRules::RoundFixtures(int round, int& first) const {
     return fixtures;
 }
 
+std::string TournamentRules::RoundName(int round, int matchID) const {
+    if (!IsCupMode())
+        return "League matchday " + std::to_string(round + 1) + " of " +
+               std::to_string(kLeagueRounds);
+    if (round < kGroupRounds)
+        return "Group matchday " + std::to_string(round + 1) + " of " +
+               std::to_string(kGroupRounds);
+    switch (round) {
+        case 3:
+            return "Round of 16";
+        case 4:
+            return "Quarter-final";
+        case 5:
+            return "Semi-final";
+        default:
+            return matchID == kFinalMatch ? "Final" : "Match for third place";
+    }
+}
+
 Match TournamentRules::KnockOutFixture(int matchID) const {
     if (matchID >= kFirstSlotMatch) {
         const int e = matchID - kFirstSlotMatch;

@@ -94,6 +94,10 @@ class TournamentRules {
     // match number; league: 0, the index within the round). Empty for a round that does not
     // exist. Knock-out rounds read the slots as they are: call UpdateFinals2 first.
     std::vector<Match> RoundFixtures(int round, int& first) const;
+    // What the pre-match screen calls round `round` (match number matchID in the cup):
+    // "Group matchday 2 of 3", "Round of 16", "Quarter-final", "Semi-final",
+    // "Match for third place", "Final", "League matchday 5 of 19".
+    std::string RoundName(int round, int matchID) const;
     // Knock-out matches 48 to 63 only; 99 while unplayed.
     int GetWinnerTeamID(int matchID) const;
     int GetLoserTeamID(int matchID) const;

@@ -63,7 +63,16 @@ class Builder {
         holder_->SetActive(false);
 
         // Drawing order is tree order: screens first, pop-ups above them, the overlay on top.
-        for (int id = 1; id < uiid::kPanelCount; ++id) MakePanel(id);
+        // Both tournament views come before the frame shown with them, so its PLAY MATCH and
+        // EXIT are drawn over a view's shade, never under it.
+        for (int id = 1; id < uiid::kPanelCount; ++id) {
+            if (id == uiid::kLeagueView || id == uiid::kLeagueTable) continue;
+            MakePanel(id);
+            if (id == uiid::kCupView) {
+                MakePanel(uiid::kLeagueView);
+                MakePanel(uiid::kLeagueTable);
+            }
+        }
         MakePanel(uiid::kOverlay);
 
         Backdrop();
@@ -343,8 +352,15 @@ class Builder {
                                 ->GetComponent<platform::Text>();
         h->bold = true;
         h->color = style::kGold;
+        game_.PreMatchHeading = h;
         for (bool home : {true, false}) {
             const float cx = home ? -480.0f : 480.0f;
+            platform::Text* mark = ui::CreateText(p, home ? "HomeMark" : "AwayMark", ui::kCentre,
+                                                  {cx + 90.0f, 420.0f}, {560.0f, 40.0f}, "", 28.0f)
+                                       ->GetComponent<platform::Text>();
+            mark->bold = true;
+            mark->color = style::kGold;
+            (home ? game_.PreMatchHomeMark : game_.PreMatchAwayMark) = mark;
             ImageAt(home ? uiid::kImagePreMatchHomeLogo : uiid::kImagePreMatchAwayLogo, p,
                     ui::kCentre, {cx - 290.0f, 330.0f}, {170.0f, 170.0f});
             Label(home ? uiid::kLabelPreMatchHomeName : uiid::kLabelPreMatchAwayName, p,

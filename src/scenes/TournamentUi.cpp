@@ -369,11 +369,20 @@ class TournamentBuilder {
         SceneObject* p = Panel(uiid::kChampion);
         SceneObject* card = Card(p, {0.0f, 0.0f}, {900.0f, 640.0f});
         Heading(card, {0.0f, 230.0f}, "Champion", 64.0f);
-        gui_.images[uiid::kImageChampionLogo] = Logo(card, "ChampionLogo", {0.0f, 30.0f}, 260.0f);
+        gui_.images[uiid::kImageChampionLogo] = Logo(card, "ChampionLogo", {0.0f, 50.0f}, 220.0f);
+        platform::Text* name =
+            Text(card, "ChampionName", ui::kCentre, {0.0f, -100.0f}, {840.0f, 70.0f}, "", 48.0f);
+        name->bold = true;
+        game_.ChampionName = name;
         const int view = cupMode_ ? uiid::kCupView : uiid::kLeagueView;
         const int page = cupMode_ ? uiid::kBracket : uiid::kLeagueTable;
+        // One page at a time: whichever page was open when the view closed goes.
+        std::vector<int> close = {uiid::kChampion};
+        if (cupMode_)
+            for (int other : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers})
+                close.push_back(other);
         Wire(Button(card, "TablesButton", {-200.0f, -220.0f}, "TABLES", style::kButtonBlue),
-             {uiid::kChampion}, {view, page});
+             std::move(close), {view, page});
         GameController* game = &game_;
         GUIManager* gui = &gui_;
         Button(card, "MenuButton", {200.0f, -220.0f}, "MAIN MENU", style::kButtonGrey)

@@ -12,6 +12,8 @@
 #include "GameSceneFixture.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
+#include "game/TournamentRules.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelAnimator.h"
@@ -400,6 +402,93 @@ TEST_F(Tournament, TheLeagueLeaderGetsTheCeremonyAtTheEndAndAnotherTeamItsCrest)
     EXPECT_TRUE(PanelOpen(uiid::kTournamentFrame));
     EXPECT_EQ(game->GetCurrentRound(), 19);
     EXPECT_EQ(Ids(game->TeamsRanked(0)), Ids(table));
+}
+
+}  // namespace
+
+namespace {
+
+// --- Screens ---
+
+int SiblingIndex(const platform::SceneObject* o) {
+    const auto& siblings = o->parent()->children();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == o) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(Tournament, TheFrameIsDrawnAboveBothViewsAndTheirShade) {
+    Load("league.json");
+    const int frame = SiblingIndex(gui->panelAnimators[uiid::kTournamentFrame]->object());
+    EXPECT_GT(frame, SiblingIndex(gui->panelAnimators[uiid::kLeagueView]->object()));
+    EXPECT_GT(frame, SiblingIndex(gui->panelAnimators[uiid::kCupView]->object()));
+    // Pop-ups that share the bottom of the screen stay above it.
+    EXPECT_LT(frame, SiblingIndex(gui->panelAnimators[uiid::kPreMatch]->object()));
+}
+
+TEST_F(Tournament, ThePreMatchScreenNamesTheRoundAndMarksTheUsersSide) {
+    Load("cup.json");
+    game->SelectTournamentTeam(3);  // group A, round 1: 0-3, away
+    game->StartTournamentMatch();
+    ASSERT_TRUE(PanelOpen(uiid::kPreMatch));
+    EXPECT_EQ(game->PreMatchHeading->text, "Group matchday 1 of 3");
+    EXPECT_EQ(game->PreMatchHomeMark->text, "");
+    EXPECT_EQ(game->PreMatchAwayMark->text, "YOUR TEAM");
+    const struct {
+        int round, match;
+        const char* name;
+    } cases[] = {{3, 48, "Round of 16"},
+                 {4, 56, "Quarter-final"},
+                 {5, 60, "Semi-final"},
+                 {6, 62, "Match for third place"},
+                 {6, 63, "Final"}};
+    for (const auto& c : cases) EXPECT_EQ(game->Rules().RoundName(c.round, c.match), c.name);
+    EXPECT_EQ(TournamentRules(store(), Rng(), 20).RoundName(4, 2), "League matchday 5 of 19");
+    // A friendly's pre-match screen is just the line-ups.
+    game->CurrentMatchType = 0;
+    game->PreMatch();
+    EXPECT_EQ(game->PreMatchHeading->text, "Line-ups");
+    EXPECT_EQ(game->PreMatchAwayMark->text, "");
+}
+
+TEST_F(Tournament, BeingKnockedOutShowsAtFullTimeWithTheRestPlayedOut) {
+    Load("cup.json");
+    SimulateRounds(0, 3);
+    const int winnerOfA = game->TeamsRanked(0)[0].TeamID;
+    game->SelectTournamentTeam(winnerOfA);
+    game->StartTournamentMatch();
+    ASSERT_EQ(game->TournamentMatchID, 48);
+    game->MatchHalf = 2;
+    game->HomeScore = 0;
+    game->AwayScore = 1;
+    game->StartRoutine(GameController::kEndHalf);
+    Play(5.2);
+    EXPECT_EQ(game->GetCurrentRound(), 7);  // everything after the round of 16 simulated
+    Play(2.5);
+    EXPECT_TRUE(PanelOpen(uiid::kTeamOut));
+    EXPECT_TRUE(PanelOpen(uiid::kCupView));
+}
+
+TEST_F(Tournament, TheChampionPanelNamesTheChampionAndItsTablesShowOnePage) {
+    Load("cup.json");
+    SimulateRounds(0, 7);
+    const int champion = game->GetWinnerTeamID(63);
+    game->SelectTournamentTeam(champion == 0 ? 1 : 0);
+    // The user had the group tables open when the view closed for the end.
+    gui->EnablePanel(uiid::kTournamentFrame);
+    gui->EnablePanel(uiid::kCupView);
+    gui->EnablePanel(uiid::kGroupTables);
+    Play(1.0);
+    game->StartTournamentMatch();
+    ASSERT_TRUE(PanelOpen(uiid::kChampion));
+    EXPECT_EQ(game->ChampionName->text, game->Team(champion)->TeamName);
+    Play(1.0);
+    platform::SceneObject* tables =
+        gui->panelAnimators[uiid::kChampion]->object()->FindChild("TablesButton");
+    tables->GetComponent<platform::Button>()->Click();
+    Play(2.5);
+    EXPECT_TRUE(gui->panelAnimators[uiid::kBracket]->object()->activeInHierarchy());
+    EXPECT_FALSE(gui->panelAnimators[uiid::kGroupTables]->object()->activeInHierarchy());
 }
 
 }  // namespace
