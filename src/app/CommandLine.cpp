@@ -123,7 +123,8 @@ const std::vector<OptionSpec>& Specs() {
              return ParseNumber(v, o.stopAfter) && o.stopAfter >= 1 && o.stopAfter <= 1000;
          }},
         {"--shot-state", "STATE",
-         "start in the game scene and go to STATE by itself: friendly, match or prematch",
+         "start in the game scene and go to STATE by itself: friendly, match, prematch, groups, "
+         "bracket, champion or league",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/store/PreferenceStore.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
@@ -20,6 +21,10 @@ std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "friendly") return ShotState::Friendly;
     if (name == "match") return ShotState::Match;
     if (name == "prematch") return ShotState::PreMatch;
+    if (name == "groups") return ShotState::Groups;
+    if (name == "bracket") return ShotState::Bracket;
+    if (name == "champion") return ShotState::Champion;
+    if (name == "league") return ShotState::League;
     return std::nullopt;
 }
 
@@ -39,6 +44,27 @@ platform::Routine ShotStateDriver::Drive() {
     const int teams = static_cast<int>(game->TeamDataObjects.size());
     if (teams == 0) {
         platform::DebugLog("ShotStateDriver: the team database is empty");
+        co_return;
+    }
+    if (state == ShotState::Groups || state == ShotState::Bracket || state == ShotState::Champion ||
+        state == ShotState::League) {
+        // Rounds simulated as the game would after the user's matches, then the view opened
+        // as CONTINUE opens it.
+        const int rounds = state == ShotState::Groups   ? 2
+                           : state == ShotState::League ? 10
+                                                        : game->Rules().RoundCount();
+        game->SelectTournamentTeam(kTournamentTeam % teams);
+        for (int r = 0; r < rounds; ++r) {
+            game->UpdateFinals2();
+            game->SimulateMatches(r);
+        }
+        gui->DisablePanel(uiid::kMainMenu);
+        game->ContinueTournament();
+        if (state != ShotState::Champion) co_return;
+        co_await platform::WaitSeconds(2.5);
+        if (game->Rules().Champion() == game->TournamentTeamID)
+            game->SelectTournamentTeam((game->TournamentTeamID + 1) % teams);
+        game->StartTournamentMatch();
         co_return;
     }
     if (state == ShotState::PreMatch) {
@@ -76,6 +102,9 @@ platform::Routine ShotStateDriver::Drive() {
 
 void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
                             ShotState state) {
+    // Pictures of a tournament must not write into the user's stored one.
+    if (state != ShotState::Friendly && state != ShotState::Match && state != ShotState::PreMatch)
+        platform::PreferenceStore::UseMemory();
     engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
         BuildGameScene(s, *database);
         s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;

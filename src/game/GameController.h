@@ -97,6 +97,12 @@ class GameController : public platform::ComponentOf<GameController> {
     std::vector<platform::Text*> RRLeaderboardTeamPts;
     std::vector<platform::Text*> RRLeaderboardTeamGb;
     std::vector<platform::Image*> RRLeaderboardTeamLogo;
+    // The other columns of a table row: entry kStatColumns * row + c. Cup: P W D L GF GA (GD
+    // and PTS are LeaderboardTeamGb and Pts); league: P D L GF GA GD (W and PTS are
+    // RRLeaderboardTeamGb and Pts).
+    static constexpr int kStatColumns = 6;
+    std::vector<platform::Text*> LeaderboardTeamStats;
+    std::vector<platform::Text*> RRLeaderboardTeamStats;
     std::vector<platform::Image*> MatchesHomeTeams;
     std::vector<platform::Image*> MatchesAwayTeams;
     std::vector<platform::Text*> MatchesHomeScores;
@@ -104,6 +110,8 @@ class GameController : public platform::ComponentOf<GameController> {
     std::vector<platform::Image*> TournamentHomeTeams;
     std::vector<platform::Image*> TournamentAwayTeams;
     std::vector<platform::Text*> TournamentScores;
+    std::vector<platform::Text*> TournamentHomeNames;  // beside the bracket's crests
+    std::vector<platform::Text*> TournamentAwayNames;
     std::vector<platform::Text*> StrikerNames;
     std::vector<platform::Text*> StrikerGoals;
     std::vector<platform::Image*> StrikerTeams;

@@ -46,19 +46,27 @@ void GameController::UpdateLeaderboardMatches() {
                                        team->TeamLogo);
         }
     const int teams = static_cast<int>(TeamDataObjects.size());
-    auto fillRow =
-        [&](const std::vector<platform::Text*>& names, const std::vector<platform::Text*>& pts,
-            const std::vector<platform::Text*>& second, const std::vector<platform::Image*>& logos,
-            int row, const TeamRanked& t, int secondValue) {
-            const bool mine = t.TeamID == TournamentTeamID;
-            const TeamDataObject* team = t.TeamID >= 0 && t.TeamID < teams
-                                             ? TeamDataObjects[static_cast<std::size_t>(t.TeamID)]
-                                             : nullptr;
-            SetText(names, row, team ? team->TeamName : std::string(), mine);
-            SetText(pts, row, std::to_string(t.TeamPts), mine);
-            SetText(second, row, std::to_string(secondValue), mine);
-            SetSprite(logos, row, team ? team->TeamLogo : platform::Sprite{});
-        };
+    auto fillRow = [&](const std::vector<platform::Text*>& names,
+                       const std::vector<platform::Text*>& pts,
+                       const std::vector<platform::Text*>& second,
+                       const std::vector<platform::Image*>& logos, int row, const TeamRanked& t,
+                       int secondValue) {
+        const bool mine = t.TeamID == TournamentTeamID;
+        const int played = t.TeamW + t.TeamD + t.TeamL;
+        const int gd = t.TeamGF - t.TeamGA;
+        const int cupStats[kStatColumns] = {played, t.TeamW, t.TeamD, t.TeamL, t.TeamGF, t.TeamGA};
+        const int leagueStats[kStatColumns] = {played, t.TeamD, t.TeamL, t.TeamGF, t.TeamGA, gd};
+        for (int c = 0; c < kStatColumns; ++c)
+            SetText(cup ? LeaderboardTeamStats : RRLeaderboardTeamStats, kStatColumns * row + c,
+                    std::to_string(cup ? cupStats[c] : leagueStats[c]), mine);
+        const TeamDataObject* team = t.TeamID >= 0 && t.TeamID < teams
+                                         ? TeamDataObjects[static_cast<std::size_t>(t.TeamID)]
+                                         : nullptr;
+        SetText(names, row, team ? team->TeamName : std::string(), mine);
+        SetText(pts, row, std::to_string(t.TeamPts), mine);
+        SetText(second, row, std::to_string(secondValue), mine);
+        SetSprite(logos, row, team ? team->TeamLogo : platform::Sprite{});
+    };
 
     if (!cup) {
         const std::vector<TeamRanked> rows = TeamsRanked(0);
@@ -84,14 +92,22 @@ void GameController::UpdateLeaderboardMatches() {
         SetSprite(TournamentHomeTeams, s, knobSprite);
         SetSprite(TournamentAwayTeams, s, knobSprite);
         SetText(TournamentScores, s, ". - .", false);
+        SetText(TournamentHomeNames, s, "", false);
+        SetText(TournamentAwayNames, s, "", false);
     }
     auto logoOf = [&](int team) {
         return team >= 0 && team < teams ? TeamDataObjects[static_cast<std::size_t>(team)]->TeamLogo
                                          : knobSprite;
     };
+    auto nameOf = [&](int team) {
+        return team >= 0 && team < teams ? TeamDataObjects[static_cast<std::size_t>(team)]->TeamName
+                                         : std::string();
+    };
     auto showTeams = [&](int slot, const Match& m) {
         SetSprite(TournamentHomeTeams, slot, logoOf(m.HomeTeamID));
         SetSprite(TournamentAwayTeams, slot, logoOf(m.AwayTeamID));
+        SetText(TournamentHomeNames, slot, nameOf(m.HomeTeamID), m.HomeTeamID == TournamentTeamID);
+        SetText(TournamentAwayNames, slot, nameOf(m.AwayTeamID), m.AwayTeamID == TournamentTeamID);
     };
     // Slot s holds match 48 + s; a shoot-out shows after the level score.
     const TournamentRules& rules = Rules();
