@@ -22,6 +22,7 @@
 
 #include "app/AutoplayReport.h"
 #include "app/AutoplayTournament.h"
+#include "app/AutoplayView.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -131,6 +132,7 @@ class AutoplayPilot {
     double nextChangeTime_ = 0.0;
 
     // The match under way.
+    ViewMeter view_;
     std::uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
     int finishedBefore_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What an autoplay run reports: one record per finished friendly, written as JSON
 //   {"seed": N, "matches": [{"home", "away", "home_id", "away_id", "score", "penalties",
-//                            "goals", "halves", "frames", "game_seconds"}, ...]}
+//                            "goals", "halves", "frames", "game_seconds", "view"}, ...]}
 // and, for a tournament, "tournament": {"mode", "team", "results", "tables", "bracket",
 // "champion"} (AutoplayTournament).
 // or as one line per match. Scripts read these names: keep them. The same records give the same
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AutoplayTournament.h"
+#include "app/AutoplayView.h"
 
 namespace football {
 
@@ -32,6 +33,7 @@ struct AutoplayMatch {
     int halves = 0;            // halves in which play was under way
     std::int64_t frames = 0;   // frames from the kick-off button to the end of the match
     double gameSeconds = 0.0;  // game time over the same frames
+    AutoplayView view;         // what the match camera showed of play
 };
 
 struct AutoplayReport {

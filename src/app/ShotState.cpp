@@ -20,6 +20,7 @@ namespace football {
 std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "friendly") return ShotState::Friendly;
     if (name == "match") return ShotState::Match;
+    if (name == "goal") return ShotState::Goal;
     if (name == "prematch") return ShotState::PreMatch;
     if (name == "groups") return ShotState::Groups;
     if (name == "bracket") return ShotState::Bracket;
@@ -98,12 +99,18 @@ platform::Routine ShotStateDriver::Drive() {
     platform::GameTime().scale = MatchController::kPlayTimeScale;
     platform::DebugLog("ShotStateDriver: play is on at " +
                        std::to_string(platform::GameTime().time) + " s of game time");
+    if (state != ShotState::Goal) co_return;
+    co_await platform::WaitSeconds(kGoalAfterSeconds);
+    // The path a real home goal takes: score, celebration, kick-off by the away side.
+    if (MatchController* now = MatchController::instance; now && now->PlayingMatch)
+        now->GoalScored(true);
 }
 
 void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
                             ShotState state) {
     // Pictures of a tournament must not write into the user's stored one.
-    if (state != ShotState::Friendly && state != ShotState::Match && state != ShotState::PreMatch)
+    if (state != ShotState::Friendly && state != ShotState::Match && state != ShotState::Goal &&
+        state != ShotState::PreMatch)
         platform::PreferenceStore::UseMemory();
     engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
         BuildGameScene(s, *database);

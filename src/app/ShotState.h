@@ -3,6 +3,7 @@
 // the tests that look at them. The states are a contract that scripts rely on: keep the names.
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
+//   goal      that friendly, and a home goal scored shortly after play starts: its celebration
 //   prematch  the tournament's pre-match screen for the same two teams
 //   groups    a cup after two group rounds: the group tables (user's team 3)
 //   bracket   a finished cup: the bracket with every score
@@ -25,7 +26,7 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, PreMatch, Groups, Bracket, Champion, League };
+enum class ShotState { Friendly, Match, Goal, PreMatch, Groups, Bracket, Champion, League };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -41,6 +42,8 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     static constexpr double kIntroTimeScale = 8.0;
     // ... and at most this much game time a frame.
     static constexpr double kIntroStepSeconds = 0.1;
+    // Game time from the start of play to the staged goal.
+    static constexpr double kGoalAfterSeconds = 1.0;
 
     ShotState state = ShotState::Friendly;
 

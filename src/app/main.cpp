@@ -9,6 +9,7 @@
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
+#include "app/FrameLog.h"
 #include "app/ShotState.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
+    ui.SetDrawListWanted(!options.headless);  // the null renderer never draws it
     // The ball, the footballers' volumes and the goal frames live in the physics world.
     platform::PhysicsWorld physics(engine);
     // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
@@ -169,6 +171,9 @@ int main(int argc, char** argv) {
     platform::SdlBackend* window = nullptr;
     if (options.headless) {
         backendOwner = std::make_unique<platform::HeadlessBackend>();
+        // The UI lays out, and the autoplay report measures the view, at the asked size.
+        engine.input().SetScreenSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         platform::WindowSettings ws;
         ws.fullscreen = options.fullscreen;
@@ -230,6 +235,17 @@ int main(int argc, char** argv) {
         if (options.mode != "friendly")
             pilot->PlayTournament(options.mode == "cup", options.stopAfter);
         loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
+    }
+    football::FrameLog frameLog;
+    if (!options.frameLog.empty()) {
+        std::string error;
+        if (!frameLog.Open(options.frameLog, error)) {
+            std::fprintf(stderr, "football: %s\n", error.c_str());
+            return 1;
+        }
+        loop.afterFrame = [&frameLog, &backend](platform::Engine& e) {
+            frameLog.Record(e, backend.renderer());
+        };
     }
     app.Run(loop);
 

@@ -173,6 +173,10 @@ class GameController : public platform::ComponentOf<GameController> {
     void ChangeUniformColor(bool isHome);
     void ChangeTournamentUniformColor(bool isHome);
     void PlayerCustomization();
+    // When the kits the two current sides would wear are too alike to tell apart, moves the away
+    // side (or, failing that, the home side) to its other kit. Returns true when the kits still
+    // clash whatever they wear.
+    bool AvoidKitClash();
     // "number. name" lines, one per footballer of the side's squad, each ending in a line feed.
     std::string SquadListText(int teamID, bool isHome) const;
 

@@ -157,13 +157,15 @@ Routine GameController::MatchIntro() {
             mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
         }
         guiManager->UpdateLabelText(uiid::kLabelIntroTitle, CurrentMatchType != 0
-                                                                ? "Tournament   Match"
-                                                                : "Friendly   Match");
+                                                                ? "Tournament Match"
+                                                                : "Friendly Match");
     }
     if (platform::AudioSource* crowd = Audio(kAmbienceSource)) {
         crowd->SetVolume(0.2f);
         crowd->Play();
     }
+    // Two sides the user cannot tell apart never take the field.
+    AvoidKitClash();
     PlayerCustomization();
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(true);

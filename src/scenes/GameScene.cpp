@@ -8,6 +8,7 @@
 #include "scenes/GameSceneUi.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneComponents.h"
+#include "scenes/MatchViewArt.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/TitleScene.h"
 #include "ui/GUIManager.h"
@@ -28,6 +29,8 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
         auto* team = teamObject->AddComponent<TeamDataObject>();
         team->TeamName = record.TeamName;
         team->PlayerCaptainID = record.PlayerCaptainID;
+        team->HomeKit = record.homeKit;
+        team->AwayKit = record.awayKit;
         for (const PlayerRecord& p : record.TeamPlayers) {
             auto* player = teamObject->CreateChild(p.PlayerName)->AddComponent<PlayerDataObject>();
             static_cast<PlayerRecord&>(*player) = p;
@@ -61,6 +64,8 @@ GameController& BuildGameScene(platform::Scene& scene, const TeamDatabase& datab
         follow->objectToFollow = match.ball.object;
         follow->cameraTransforms = match.cameraTransforms;
         follow->isActive = true;
+        // Quick enough that a long pass stays well inside the picture.
+        follow->speed = 3.5f;
         game->cameraSmoothFollow = follow;
     }
 
@@ -74,6 +79,7 @@ GameController& BuildGameScene(platform::Scene& scene, const TeamDatabase& datab
     MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
                                       *gui);
     AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
+    BuildMatchViewArt(scene, match, ui.panels[uiid::kScoreBoard]);
     return *game;
 }
 

@@ -19,8 +19,10 @@
 #include "scenes/TournamentUi.h"
 #include "ui/ButtonPanelController.h"
 #include "ui/GUIManager.h"
+#include "ui/GoalBanner.h"
 #include "ui/ModeScreenIntro.h"
 #include "ui/MoreGame.h"
+#include "ui/ResultScorers.h"
 #include "ui/TeamGridHighlight.h"
 #include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
@@ -84,6 +86,7 @@ class Builder {
         PreMatchScreen();
         IntroBanner();
         ResultPanel();
+        GoalBannerPanel();
         BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
         filled_[uiid::kScoreBoard] = true;
         BuildTournamentUi(gui_, game_, cupMode_, out_.panels, filled_);
@@ -432,6 +435,20 @@ class Builder {
         Label(uiid::kLabelResultAwayPenalties, pens, ui::kCentre, {200.0f, 0.0f}, {100.0f, 60.0f},
               44.0f, "0");
         gui_.objects[uiid::kObjectPenaltyScores] = pens;
+        // Each side's scorers under its crest, and at full time who won.
+        auto* scorers = card->AddComponent<ResultScorers>();
+        for (bool home : {true, false}) {
+            platform::Text* t =
+                ui::CreateText(card, home ? "HomeScorers" : "AwayScorers", ui::kCentre,
+                               {home ? -390.0f : 390.0f, -110.0f}, {290.0f, 110.0f}, "", 24.0f)
+                    ->GetComponent<platform::Text>();
+            t->alignment = platform::TextAlign::Top;
+            (home ? scorers->home : scorers->away) = t;
+        }
+        scorers->verdict = ui::CreateText(card, "Verdict", {0.5f, 1.0f}, {0.0f, -128.0f},
+                                          {1000.0f, 44.0f}, "", 34.0f)
+                               ->GetComponent<platform::Text>();
+        scorers->verdict->bold = true;
         // Object 4: starts the second half; one press only (the controller guards it too).
         platform::Button* second =
             ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
@@ -440,6 +457,32 @@ class Builder {
         second->object()->SetActive(false);
         gui_.objects[uiid::kObjectSecondHalfButton] = second->object();
         filled_[uiid::kResult] = true;
+    }
+
+    // Panel 18: a band across the top, where the score board steps aside for it, so the
+    // scorer in the middle of the picture stays in view.
+    void GoalBannerPanel() {
+        SceneObject* p = out_.panels[uiid::kGoalBanner];
+        SceneObject* band = ui::CreateImage(p, "Band", {0.5f, 1.0f}, {0.0f, -22.0f},
+                                            {980.0f, 200.0f}, style::kPanel);
+        band->GetComponent<platform::Image>()->cornerRadius = 24.0f;
+        band->GetComponent<platform::Image>()->raycastTarget = false;
+        ui::CreateImage(band, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {940.0f, 5.0f}, style::kGold);
+        auto text = [&](const char* name, float y, float height, float size) {
+            auto* t =
+                ui::CreateText(band, name, {0.5f, 1.0f}, {0.0f, y}, {940.0f, height}, "", size)
+                    ->GetComponent<platform::Text>();
+            t->wrap = false;
+            return t;
+        };
+        auto* banner = p->AddComponent<GoalBanner>();
+        banner->heading = text("Heading", -10.0f, 80.0f, 68.0f);
+        banner->heading->bold = true;
+        banner->heading->color = style::kGold;
+        banner->scorer = text("Scorer", -92.0f, 50.0f, 38.0f);
+        banner->scorer->bold = true;
+        banner->score = text("Score", -142.0f, 46.0f, 30.0f);
+        filled_[uiid::kGoalBanner] = true;
     }
 
     // A screen that later work fills: a heading and a way back so nobody gets stuck.

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchView.h"
 #include "vocabulary/UiStyle.h"
 
 namespace football {
@@ -44,6 +45,7 @@ platform::Button* ActionButton(SceneObject* panel, const char* name, Vec2 positi
     platform::Button* b =
         ui::CreateButton(panel, name, ui::kBottomRight, position, kActionSize, label, colour);
     if (auto* image = b->object()->GetComponent<platform::Image>()) image->cornerRadius = 115.0f;
+    b->object()->AddComponent<HudKeepOut>();
     if (SceneObject* text = b->object()->FindChild("Label")) {
         auto* t = text->GetComponent<platform::Text>();
         t->fontSize = kLabelSize;
@@ -67,8 +69,12 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
         fadeAnimator->hideSeconds = 0.6f;
         touch->AddComponent<TouchControlsFade>()->animator = fadeAnimator;
         // The press area hangs from the screen's bottom left corner; the stick rests in its middle.
-        ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft, {20.0f, 20.0f},
-                           {620.0f, 560.0f});
+        platform::VirtualJoystick* stick =
+            ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft,
+                               {20.0f, 20.0f}, {620.0f, 560.0f});
+        // The stick's base where it rests; the press area round it is mostly open pitch.
+        if (SceneObject* base = stick->object()->FindChild("Base"))
+            base->AddComponent<HudKeepOut>();
         platform::Button* shoot =
             ActionButton(touch, "ShootButton", {-80.0f, 90.0f}, "SHOOT", kShootColour,
                          MatchController::kShootButtonLabel, gui);
@@ -85,6 +91,7 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
             ui::CreateButton(controlsPanel, "PauseButton", ui::kTopRight, {-90.0f, -90.0f},
                              {120.0f, 120.0f}, "II", kPauseColour);
         pause->onClick.push_back(OnMatch(&MatchController::ButtonPauseClick));
+        pause->object()->AddComponent<HudKeepOut>();
     }
     if (pausePanel) {
         SceneObject* shade = ui::CreateStretched(pausePanel, "Shade");

@@ -115,11 +115,17 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
     // Score board at the top centre: the white score box and the gold clock under it.
     EXPECT_GT(shot.Share(600, 30, 606, 56, [](const Rgb& c) { return c.Luma() > 200; }), 0.9);
     EXPECT_GT(shot.Share(560, 70, 720, 95, Gold), 0.4);
-    // The minimap at the bottom centre: a pitch with dots on it.
-    EXPECT_GT(shot.Share(530, 550, 750, 695, Green), 0.6);
-    EXPECT_GT(shot.LumaSpread(530, 550, 750, 695), 15.0f);
+    // The minimap at the top right, beside the pause button: a pitch with dots on it.
+    EXPECT_GT(shot.Share(965, 25, 1115, 120, Green), 0.6);
+    EXPECT_GT(shot.LumaSpread(965, 25, 1115, 120), 15.0f);
+    // The bottom centre is left to play.
+    EXPECT_LT(shot.Share(530, 600, 750, 700, [](const Rgb& c) { return c.Luma() < 40; }), 0.2);
     // The tactics card: the three sliders' gold fills, half way along.
-    EXPECT_GT(shot.Share(115, 170, 170, 225, Gold), 0.3);
+    EXPECT_GT(shot.Share(90, 128, 135, 172, Gold), 0.3);
+    // The user's footballer stands on a magenta ring, a colour no kit wears.
+    EXPECT_GT(shot.Share(0, 0, 1280, 720,
+                         [](const Rgb& c) { return c.r > 200 && c.b > 150 && c.g < 90; }),
+              0.0005);
     // The action buttons are there (the shot's pilot touches nothing, so they show).
     EXPECT_GT(shot.Share(1135, 525, 1165, 540, [](const Rgb& c) { return c.r > 150 && c.g < 110; }),
               0.9);

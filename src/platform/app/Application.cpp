@@ -32,10 +32,14 @@ std::int64_t Application::Run(const LoopSettings& settings) {
         if (engine_.quitRequested()) break;
         engine_.Frame(NextFrameTime());
         backend_.Present(engine_);
+        if (settings.afterFrame) settings.afterFrame(engine_);
         ++frames;
         if (!backend_.Headless()) {
             const int fps = engine_.time().targetFrameRate;
-            if (fps > 0) {
+            if (backend_.Idle()) {
+                const double spare = kIdleFrameSeconds - (backend_.Now() - frameStart);
+                if (spare > 0.0) backend_.WaitForInput(spare);
+            } else if (fps > 0) {
                 const double spare = 1.0 / fps - (backend_.Now() - frameStart);
                 if (spare > 0.0) backend_.Sleep(spare);
             }

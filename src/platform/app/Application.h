@@ -14,6 +14,8 @@ struct LoopSettings {
     std::int64_t maxFrames = -1;  // stop after this many frames; -1 runs until quit
     // Runs after the frame's events are in and before the frame: a pilot adds its own input here.
     std::function<void(Engine&)> beforeFrame;
+    // Runs after the frame's picture is presented (frame logs for the benchmarks).
+    std::function<void(Engine&)> afterFrame;
 };
 
 class Application {

@@ -46,10 +46,16 @@ class UISystem : public Subsystem {
     const DrawList& drawList() const { return drawList_; }
     // Lays out now and rebuilds the draw list (PostUpdate does this every frame).
     void Rebuild();
+    // False where nothing ever draws the list (headless runs): PostUpdate then skips the
+    // layout and the list. Presses, hit tests and ScreenRectOf lay out afresh either way.
+    void SetDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
 
     // The window rectangle of a UI object as laid out now; none when the object is not visible
     // on an active canvas. For pilots that click buttons where they are on screen.
     std::optional<UIRect> ScreenRectOf(const SceneObject& object);
+    // The same for several objects after one layout: entry i for objects[i].
+    std::vector<std::optional<UIRect>> ScreenRectsOf(
+        const std::vector<const SceneObject*>& objects);
     // The object whose handler a press at this window position would reach, or null.
     SceneObject* HitTest(Vec2 position);
 
@@ -101,6 +107,7 @@ class UISystem : public Subsystem {
     UISystem* previous_ = nullptr;
     Vec2 screen_{0.0f};
     DrawList drawList_;
+    bool drawListWanted_ = true;
     std::vector<Target> targets_;
     // Every object laid out this pass, in drawing order (looked up only for presses).
     std::vector<std::pair<const SceneObject*, Placement>> placements_;
