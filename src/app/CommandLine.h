@@ -16,9 +16,11 @@ struct Options {
     std::uint64_t seed = 1;
     std::string dataDir;    // empty: the user's data directory
     std::string teamsFile;  // empty: the cup database
+    std::string assetsDir;  // --assets: the game's data here; empty: found beside the executable
     int startScene = 0;     // 0 the title scene, 1 the game scene
     // The window (ignored when headless).
-    bool fullscreen = false;  // --fullscreen; --windowed clears it
+    bool fullscreen = false;       // --fullscreen; --windowed clears it
+    bool windowModeGiven = false;  // either was given: it wins over the saved setting
     int width = 1280, height = 720;
     bool gles = false;
     bool vsync = true;
@@ -26,14 +28,18 @@ struct Options {
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
     std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
+    std::string soundsDir;         // write the generated sounds as WAVs here and quit; empty: never
     // The autoplay pilot plays the user's part through the on-screen controls.
     bool autoplay = false;
     int matches = 1;         // --matches: friendlies the pilot plays before it quits
     std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
     std::string mode = "friendly";  // --mode: friendly, cup or league
     int stopAfter = -1;     // --stop-after: quit a tournament after K of the user's matches; -1: no
-    std::string shotState;  // "friendly", "match", "goal" or "prematch": drive the game scene
-                            // there; empty: no
+    std::string shotState;  // "friendly", "match", "goal", "prematch", "title", "settings",
+                            // "menu" or "mode": drive the game there; empty: no
+    // The desktop's advertising service: none (every request "no fill", the default) or test
+    // (simulated ads that close by themselves).
+    std::string ads = "none";
     // Developer options of the database check tool.
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no

@@ -11,7 +11,9 @@
 #include "platform/store/PreferenceStore.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/TitleScene.h"
 #include "ui/GUIManager.h"
+#include "ui/startpage.h"
 #include "vocabulary/TeamDatabase.h"
 #include "vocabulary/UiIds.h"
 
@@ -22,6 +24,10 @@ std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "match") return ShotState::Match;
     if (name == "goal") return ShotState::Goal;
     if (name == "prematch") return ShotState::PreMatch;
+    if (name == "title") return ShotState::Title;
+    if (name == "settings") return ShotState::Settings;
+    if (name == "menu") return ShotState::MainMenu;
+    if (name == "mode") return ShotState::ModeMenu;
     if (name == "groups") return ShotState::Groups;
     if (name == "bracket") return ShotState::Bracket;
     if (name == "champion") return ShotState::Champion;
@@ -36,6 +42,12 @@ void ShotStateDriver::Start() {
 platform::Routine ShotStateDriver::Drive() {
     // The game controller opens the main menu in its own first frame; act after it.
     co_await platform::NextFrame();
+    if (state == ShotState::Title) co_return;
+    if (state == ShotState::Settings) {
+        if (platform::SceneObject* logic = object()->scene()->Find(kTitleLogicObject))
+            if (auto* page = logic->GetComponent<startpage>()) page->Settingspage();
+        co_return;
+    }
     GameController* game = GameController::instance;
     GUIManager* gui = GUIManager::instance;
     if (!game || !gui) {
@@ -66,6 +78,13 @@ platform::Routine ShotStateDriver::Drive() {
         if (game->Rules().Champion() == game->TournamentTeamID)
             game->SelectTournamentTeam((game->TournamentTeamID + 1) % teams);
         game->StartTournamentMatch();
+        co_return;
+    }
+    if (state == ShotState::MainMenu) co_return;
+    if (state == ShotState::ModeMenu) {
+        // As the main menu's PLAY button does it.
+        gui->DisablePanel(uiid::kMainMenu);
+        gui->EnablePanel(uiid::kModeMenu);
         co_return;
     }
     if (state == ShotState::PreMatch) {
@@ -106,16 +125,24 @@ platform::Routine ShotStateDriver::Drive() {
         now->GoalScored(true);
 }
 
-void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
-                            ShotState state) {
+int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                           ShotState state) {
+    if (state == ShotState::Title || state == ShotState::Settings) {
+        engine.RegisterScene(kTitleSceneIndex, "Title", [state](platform::Scene& s) {
+            BuildTitleScene(s);
+            s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;
+        });
+        return kTitleSceneIndex;
+    }
     // Pictures of a tournament must not write into the user's stored one.
-    if (state != ShotState::Friendly && state != ShotState::Match && state != ShotState::Goal &&
-        state != ShotState::PreMatch)
+    if (state == ShotState::Groups || state == ShotState::Bracket || state == ShotState::Champion ||
+        state == ShotState::League)
         platform::PreferenceStore::UseMemory();
     engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
         BuildGameScene(s, *database);
         s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;
     });
+    return kGameSceneIndex;
 }
 
 }  // namespace football

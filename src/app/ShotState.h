@@ -5,6 +5,10 @@
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
 //   goal      that friendly, and a home goal scored shortly after play starts: its celebration
 //   prematch  the tournament's pre-match screen for the same two teams
+//   title     the title screen once its art has flown in
+//   settings  the title screen with its settings panel open
+//   menu      the game scene's main menu
+//   mode      the mode screen (friendly or tournament) once its buttons have flown in
 //   groups    a cup after two group rounds: the group tables (user's team 3)
 //   bracket   a finished cup: the bracket with every score
 //   champion  a finished cup won by another team: the champion panel
@@ -26,7 +30,20 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, Goal, PreMatch, Groups, Bracket, Champion, League };
+enum class ShotState {
+    Friendly,
+    Match,
+    Goal,
+    PreMatch,
+    Title,
+    Settings,
+    MainMenu,
+    ModeMenu,
+    Groups,
+    Bracket,
+    Champion,
+    League
+};
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -53,8 +70,9 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     platform::Routine Drive();
 };
 
-// Registers the game scene again with the driver added; the run starts in that scene.
-void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
-                            ShotState state);
+// Registers the state's scene again with the driver added; returns the index of the scene the
+// run starts in.
+int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                           ShotState state);
 
 }  // namespace football

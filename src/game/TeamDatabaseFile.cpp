@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/Paths.h"
 #include "vocabulary/TeamDatabaseVocabulary.h"
 
 namespace football {
@@ -285,11 +286,11 @@ std::string TeamDatabaseFile::CheckTournamentSize(const TeamDatabase& database) 
 }
 
 std::string TeamDatabaseFile::DefaultPath() {
-    return std::string(FOOTBALL_ASSET_DIR) + "/teams/cup.json";
+    return platform::AssetDir() + "/teams/cup.json";
 }
 
 std::string TeamDatabaseFile::DefaultLeaguePath() {
-    return std::string(FOOTBALL_ASSET_DIR) + "/teams/league.json";
+    return platform::AssetDir() + "/teams/league.json";
 }
 
 }  // namespace football
