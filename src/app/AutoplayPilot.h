@@ -138,6 +138,7 @@ class AutoplayPilot {
     int finishedBefore_ = 0;
     std::set<int> halvesPlayed_;
     bool shootOut_ = false;
+    AutoplayStatsCollector stats_;
 
     // A whole tournament instead of friendlies.
     std::optional<TournamentNavigator> tournament_;
