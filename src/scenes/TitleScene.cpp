@@ -1,5 +1,7 @@
 #include "scenes/TitleScene.h"
 
+#include "scenes/DamagedFilesNotice.h"
+
 #include "art/BallIcon.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -120,6 +122,9 @@ void BuildTitleScene(platform::Scene& scene) {
                                               {200.0f, 90.0f}, "QUIT", style::kButtonRed);
     quit->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 1.0f};
     quit->onClick.push_back([page] { page->Quit(); });
+
+    // Files found damaged at start, told once; under the dialogs, over nothing that is pressed.
+    BuildDamagedFilesNotice(canvas);
 
     // Settings: volumes, fullscreen, frame rate.
     SceneObject* settingsPanel = ui::CreateStretched(canvas, "SettingsPanel");
