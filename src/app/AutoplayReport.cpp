@@ -48,6 +48,7 @@ std::string AutoplayReport::ToJson() const {
         j["frames"] = m.frames;
         j["game_seconds"] = Milliseconds(m.gameSeconds);
         j["view"] = m.view.ToJson();
+        WritePlayFields(j, m.play);
         doc["matches"].push_back(std::move(j));
     }
     // Team and player names come from a user's database: invalid UTF-8 is replaced, not thrown.

@@ -1,7 +1,8 @@
 #pragma once
 // What an autoplay run reports: one record per finished friendly, written as JSON
 //   {"seed": N, "matches": [{"home", "away", "home_id", "away_id", "score", "penalties",
-//                            "goals", "halves", "frames", "game_seconds", "view"}, ...]}
+//                            "goals", "halves", "frames", "game_seconds", "view", "stats",
+//                            "motion", "difficulty"}, ...]}
 // or as one line per match. A run stopped by SIGINT or SIGTERM adds "interrupted": true after
 // "seed" and lists the matches finished before the signal. Scripts read these names: keep them. The
 // same records give the same bytes, so two runs of one seed can be compared with a plain file
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayMatchStats.h"
 #include "app/AutoplayView.h"
 
 namespace football {
@@ -33,6 +35,7 @@ struct AutoplayMatch {
     std::int64_t frames = 0;   // frames from the kick-off button to the end of the match
     double gameSeconds = 0.0;  // game time over the same frames
     AutoplayView view;         // what the match camera showed of play
+    AutoplayMatchStats play;   // "stats", "motion", "difficulty"
 };
 
 struct AutoplayReport {

@@ -257,6 +257,7 @@ int main(int argc, char** argv) {
     // Every saved setting at start: volumes here, fullscreen with the window, the frame rate.
     football::GameSettings::Get().Apply();
     LogSettingsAtStart(audio, window);
+    if (options.difficulty) football::GameSettings::Get().SetDifficultyForRun(*options.difficulty);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
     football::RegisterScenes(engine, database);
     int startScene = options.startScene;

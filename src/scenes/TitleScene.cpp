@@ -126,7 +126,7 @@ void BuildTitleScene(platform::Scene& scene) {
     // Files found damaged at start, told once; under the dialogs, over nothing that is pressed.
     BuildDamagedFilesNotice(canvas);
 
-    // Settings: volumes, fullscreen, frame rate.
+    // Settings: volumes, fullscreen, frame rate, difficulty.
     SceneObject* settingsPanel = ui::CreateStretched(canvas, "SettingsPanel");
     settingsPanel->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
     settingsPanel->AddComponent<platform::PanelAnimator>();
