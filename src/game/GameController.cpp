@@ -25,6 +25,7 @@ using platform::Vec3;
 
 GameController::GameController() {
     RegisterRoutine<GameController>(kTimerRun, &GameController::TimerRun);
+    RegisterRoutine<GameController>(kMatchIntro, &GameController::MatchIntro);
     RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
     RegisterCompetitionRoutines();
 }

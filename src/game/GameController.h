@@ -194,6 +194,16 @@ class GameController : public platform::ComponentOf<GameController> {
     void PreMatchAdvance();
     void PreMatchBack();
     platform::Routine MatchIntro();
+    // The intro's fifteen steps; a tap, click, Space, Enter or pad button skips what is left of
+    // them (`SkipIntro` runs the remaining steps at once, kick-off included).
+    static constexpr int kIntroSteps = 15;
+    static constexpr const char* kMatchIntro = "MatchIntro";
+    void IntroStep(int step);
+    bool IntroRunning() const;
+    // The step under way, -1 outside the intro.
+    int introStep() const { return introStep_; }
+    bool introSkipped() const { return introSkipped_; }
+    void SkipIntro();
     void PoseInit(int poseID);
     std::string LineUpText(int teamID) const;
 
@@ -296,6 +306,8 @@ class GameController : public platform::ComponentOf<GameController> {
     void ShowInterstitial();
     bool secondHalfStarting_ = false;
     mutable TournamentRules rules_;
+    int introStep_ = -1;
+    bool introSkipped_ = false;
     // --- Competition (private) ---
     void RegisterCompetitionRoutines();
     // True when the cup goes on without the user's team: no fixture of its in the next round.
