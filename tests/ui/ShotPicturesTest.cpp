@@ -190,6 +190,8 @@ TEST_F(ShotPictures, ChampionPanelShowsTheCrestAndTheName) {
     if (HasFatalFailure() || IsSkipped()) return;
     EXPECT_GT(shot.LumaSpread(580, 260, 700, 390), 30.0f) << "the crest";
     EXPECT_GT(shot.Share(500, 410, 780, 442, Bright), 0.08) << "the name under it";
+}
+
 TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
     LoadShot("goal.png");
     if (HasFatalFailure() || IsSkipped()) return;
