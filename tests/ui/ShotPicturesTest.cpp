@@ -132,6 +132,19 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
               0.9);
 }
 
+TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
+    LoadShot("goal.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The banner's dark band across the top centre, "GOAL!" in gold on it.
+    EXPECT_GT(shot.Share(330, 20, 950, 140, [](const Rgb& c) { return c.Luma() < 60; }), 0.6);
+    EXPECT_GT(shot.Share(570, 30, 710, 70, Gold), 0.15);
+    // The minimap and the tactics card have stepped aside: no minimap pitch at the top right.
+    EXPECT_LT(
+        shot.Share(965, 25, 1115, 120,
+                   [](const Rgb& c) { return c.g > 90 && c.g < 140 && c.r < 60 && c.b < 80; }),
+        0.3);
+}
+
 // The menu screens at three window shapes (tests/CMakeLists.txt draws them offscreen first).
 // The canvas fits its 1920 x 1080 reference into the window, so a point of the layout lands at
 // the window's centre plus its offset times min(w / 1920, h / 1080).
