@@ -78,10 +78,20 @@ const std::vector<OptionSpec>& Specs() {
              o.teamsFile = v;
              return !v.empty();
          }},
-        {"--windowed", nullptr, "start in a window (the default)",
-         [](Options& o, const std::string&) { return !(o.fullscreen = false); }},
+        {"--windowed", nullptr,
+         "start in a window (the default unless the settings say fullscreen)",
+         [](Options& o, const std::string&) {
+             o.windowModeGiven = true;
+             return !(o.fullscreen = false);
+         }},
         {"--fullscreen", nullptr, "start fullscreen at the desktop's resolution (F11 toggles)",
-         [](Options& o, const std::string&) { return o.fullscreen = true; }},
+         [](Options& o, const std::string&) { return o.windowModeGiven = o.fullscreen = true; }},
+        {"--ads", "MODE",
+         "advertising on the desktop: none (no ads, the default) or test (simulated ads)",
+         [](Options& o, const std::string& v) {
+             o.ads = v;
+             return v == "none" || v == "test";
+         }},
         {"--size", "WxH", "window size in points (default 1280x720)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
         {"--gles", nullptr, "draw with an OpenGL ES 3.0 context instead of GL 3.3 core",
@@ -122,7 +132,8 @@ const std::vector<OptionSpec>& Specs() {
              return !v.empty();
          }},
         {"--shot-state", "STATE",
-         "start in the game scene and go to STATE by itself: friendly, match, goal or prematch",
+         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu or "
+         "mode",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

@@ -19,7 +19,8 @@ struct Options {
     std::string assetsDir;  // --assets: the game's data here; empty: found beside the executable
     int startScene = 0;     // 0 the title scene, 1 the game scene
     // The window (ignored when headless).
-    bool fullscreen = false;  // --fullscreen; --windowed clears it
+    bool fullscreen = false;       // --fullscreen; --windowed clears it
+    bool windowModeGiven = false;  // either was given: it wins over the saved setting
     int width = 1280, height = 720;
     bool gles = false;
     bool vsync = true;
@@ -32,8 +33,11 @@ struct Options {
     bool autoplay = false;
     int matches = 1;         // --matches: friendlies the pilot plays before it quits
     std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
-    std::string shotState;   // "friendly", "match", "goal" or "prematch": drive the game scene
-                             // there; empty: no
+    std::string shotState;   // "friendly", "match", "goal", "prematch", "title", "settings",
+                             // "menu" or "mode": drive the game there; empty: no
+    // The desktop's advertising service: none (every request "no fill", the default) or test
+    // (simulated ads that close by themselves).
+    std::string ads = "none";
     // Developer options of the database check tool.
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no

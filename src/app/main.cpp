@@ -1,4 +1,5 @@
 // football: the game's entry point.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -64,6 +65,20 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
         failed = 1;
     }
     return failed;
+}
+
+// What the saved settings gave this run, for the log (and the test that reads it back).
+void LogSettingsAtStart(const platform::AudioSystem& audio, const platform::SdlBackend* window) {
+    const football::GameSettings& s = football::GameSettings::Get();
+    auto percent = [&](platform::AudioGroup g) {
+        return std::to_string(static_cast<int>(std::lround(audio.MasterVolume(g) * 100.0f)));
+    };
+    const bool fullscreen = window ? window->fullscreen() : s.fullscreen();
+    const bool frameRate = window ? window->overlayVisible() : s.showFrameRate();
+    platform::DebugLog("settings at start: music " + percent(platform::AudioGroup::Music) +
+                       "%, effects " + percent(platform::AudioGroup::Effects) + "%, fullscreen " +
+                       (fullscreen ? "on" : "off") + ", frame rate " +
+                       (frameRate ? "shown" : "hidden"));
 }
 
 }  // namespace
@@ -160,7 +175,9 @@ int main(int argc, char** argv) {
             {static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         platform::WindowSettings ws;
-        ws.fullscreen = options.fullscreen;
+        // The saved choice, unless the command line names one.
+        ws.fullscreen = options.windowModeGiven ? options.fullscreen
+                                                : football::GameSettings::Get().fullscreen();
         ws.width = options.width;
         ws.height = options.height;
         ws.gles = options.gles;
@@ -175,6 +192,18 @@ int main(int argc, char** argv) {
         }
         sdl->SetUiProvider([&ui] { return &ui.drawList(); });
         window = sdl.get();
+        // The links open in the system browser; the settings screen and the window keys agree.
+        engine.SetUrlOpener([](const std::string& url) { platform::SdlBackend::OpenUrl(url); });
+        football::GameSettings::applyFullscreen = [window](bool on) { window->SetFullscreen(on); };
+        football::GameSettings::applyShowFrameRate = [window](bool on) {
+            window->overlay().visible = on;
+        };
+        window->onFullscreenToggled = [](bool on) {
+            football::GameSettings::Get().SetFullscreen(on);
+        };
+        window->onFrameStatsToggled = [](bool on) {
+            football::GameSettings::Get().SetShowFrameRate(on);
+        };
         backendOwner = std::move(sdl);
     }
     platform::Backend& backend = *backendOwner;
@@ -184,22 +213,27 @@ int main(int argc, char** argv) {
     else
         sound = std::make_unique<platform::SdlAudioBackend>();
     platform::AudioSystem audio(engine, std::move(sound));
-    // Stand-ins for the store's services; in a headless or autoplay run nobody presses close, so
-    // their overlays close by themselves.
-    platform::DesktopAdSettings adSettings;
+    // Stand-ins for the store's services. The desktop serves no ads unless `--ads test` asks
+    // for the simulated ones, which close by themselves; in a headless or autoplay run nobody
+    // presses close, so the rating dialog closes by itself there too.
+    const bool unattended = options.headless || options.autoplay;
+    platform::DesktopAdSettings adSettings = options.ads == "test"
+                                                 ? platform::DesktopAdSettings{}
+                                                 : platform::DesktopAdSettings::NoFill();
+    if (options.ads == "test") adSettings.autoCloseSeconds = unattended ? 3.0 : 5.0;
     platform::DesktopReviewSettings reviewSettings;
-    if (options.headless || options.autoplay)
-        adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
+    if (unattended) reviewSettings.autoCloseSeconds = 3.0;
     platform::DesktopAdService ads(engine, adSettings);
     platform::DesktopReviewService review(engine, reviewSettings);
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
+    // Every saved setting at start: volumes here, fullscreen with the window, the frame rate.
     football::GameSettings::Get().Apply();
+    LogSettingsAtStart(audio, window);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
     football::RegisterScenes(engine, database);
     int startScene = options.startScene;
     if (const auto shot = football::ParseShotState(options.shotState)) {
-        football::RegisterShotStateScene(engine, database, *shot);
-        startScene = football::kGameSceneIndex;
+        startScene = football::RegisterShotStateScene(engine, database, *shot);
     }
     if (options.ceremonyTeam >= 0) {
         football::RegisterCeremonyScene(engine, database, options.ceremonyTeam);
@@ -233,6 +267,8 @@ int main(int argc, char** argv) {
     platform::PreferenceStore::SaveIfChanged();
     const bool screenshotFailed = window && window->screenshotFailed();
     const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
+    football::GameSettings::applyFullscreen = nullptr;
+    football::GameSettings::applyShowFrameRate = nullptr;
     backendOwner.reset();
     platform::logging::CloseFile();
     return screenshotFailed || autoplayFailed ? 1 : 0;

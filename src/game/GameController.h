@@ -182,6 +182,12 @@ class GameController : public platform::ComponentOf<GameController> {
     std::string SquadListText(int teamID, bool isHome) const;
 
     // --- Match setup and intro ---
+    // The friendly's opening pair: the player's last choice when it still names two different
+    // teams of the database, else the first team and the first other team whose home shirt
+    // does not clash with it.
+    void ChooseFriendlyTeams();
+    static constexpr const char* kLastFriendlyHomeKey = "lastFriendlyHome";
+    static constexpr const char* kLastFriendlyAwayKey = "lastFriendlyAway";
     void QuickMatchOpen();
     void StartQuickMatch();
     // Fills and opens the pre-match screen for CurrentHomeTeamID against CurrentAwayTeamID.

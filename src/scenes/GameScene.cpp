@@ -11,6 +11,7 @@
 #include "scenes/MatchViewArt.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/TitleScene.h"
+#include "ui/BackNavigator.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/TeamDatabase.h"
@@ -80,6 +81,11 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
                                       *gui);
     AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
     BuildMatchViewArt(scene, match, ui.panels[uiid::kScoreBoard]);
+
+    // Escape and the controllers' back buttons: nothing to go back to during a transition, the
+    // match intro or a result card.
+    scene.CreateObject("BackNavigator")->AddComponent<BackNavigator>()->stopPanels = {
+        uiid::kOverlay, uiid::kMatchIntro, uiid::kResult};
 }
 
 }  // namespace football

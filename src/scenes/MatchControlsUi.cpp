@@ -97,18 +97,23 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
         SceneObject* shade = ui::CreateStretched(pausePanel, "Shade");
         shade->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
         SceneObject* card = ui::CreateImage(pausePanel, "Card", ui::kCentre, {0.0f, 0.0f},
-                                            {760.0f, 520.0f}, style::kPanel);
+                                            {760.0f, 660.0f}, style::kPanel);
         card->GetComponent<platform::Image>()->cornerRadius = 32.0f;
-        auto* heading = ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 150.0f},
+        auto* heading = ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 220.0f},
                                        {700.0f, 110.0f}, "PAUSED", 72.0f)
                             ->GetComponent<platform::Text>();
         heading->bold = true;
         heading->color = style::kGold;
         platform::Button* resume = ui::CreateButton(card, "ResumeButton", ui::kCentre,
-                                                    {0.0f, -10.0f}, {520.0f, 120.0f}, "RESUME");
+                                                    {0.0f, 70.0f}, {520.0f, 120.0f}, "RESUME");
         resume->onClick.push_back(OnMatch(&MatchController::ButtonUnpauseClick));
+        // The settings open above the pause panel; the match stays paused under them.
+        platform::Button* settings =
+            ui::CreateButton(card, "SettingsButton", ui::kCentre, {0.0f, -75.0f}, {520.0f, 120.0f},
+                             "SETTINGS", style::kButtonBlue);
+        settings->onClick.push_back([g = &gui] { g->EnablePanel(uiid::kSettings); });
         platform::Button* home =
-            ui::CreateButton(card, "HomeButton", ui::kCentre, {0.0f, -160.0f}, {520.0f, 120.0f},
+            ui::CreateButton(card, "HomeButton", ui::kCentre, {0.0f, -220.0f}, {520.0f, 120.0f},
                              "HOME", {0.35f, 0.38f, 0.42f, 1.0f});
         home->onClick.push_back(OnMatch(&MatchController::ButtonHomelick));
     }

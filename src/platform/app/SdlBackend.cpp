@@ -166,9 +166,20 @@ bool SdlBackend::fullscreen() const {
 }
 
 void SdlBackend::ToggleFullscreen() {
-    if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    SetFullscreen(!fullscreen());
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         DebugLog(std::string("SdlBackend: fullscreen toggle refused: ") + SDL_GetError());
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    DebugLog("open url: " + url);
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    DebugLog(std::string("SdlBackend: the desktop could not open it: ") + SDL_GetError());
+    return false;
 }
 
 void SdlBackend::PollEvents(Engine& engine) {
@@ -183,10 +194,12 @@ void SdlBackend::PollEvents(Engine& engine) {
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
                 ToggleFullscreen();
+                if (onFullscreenToggled) onFullscreenToggled(fullscreen());
                 continue;  // not a game key
             }
             if (k == SDLK_F3) {
                 overlay_.Toggle();
+                if (onFrameStatsToggled) onFrameStatsToggled(overlay_.visible);
                 continue;
             }
         }
