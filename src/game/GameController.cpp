@@ -30,6 +30,7 @@ GameController::GameController()
       medScores{1, 2, 1, 2, 0, 3, 1, 2, 2, 1, 0, 1, 2, 3},
       lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {
     RegisterRoutine<GameController>(kTimerRun, &GameController::TimerRun);
+    RegisterRoutine<GameController>(kMatchIntro, &GameController::MatchIntro);
     RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
     RegisterCompetitionRoutines();
 }

@@ -195,6 +195,16 @@ class GameController : public platform::ComponentOf<GameController> {
     void PreMatchAdvance();
     void PreMatchBack();
     platform::Routine MatchIntro();
+    // The intro's fifteen steps; a tap, click, Space, Enter or pad button skips what is left of
+    // them (`SkipIntro` runs the remaining steps at once, kick-off included).
+    static constexpr int kIntroSteps = 15;
+    static constexpr const char* kMatchIntro = "MatchIntro";
+    void IntroStep(int step);
+    bool IntroRunning() const;
+    // The step under way, -1 outside the intro.
+    int introStep() const { return introStep_; }
+    bool introSkipped() const { return introSkipped_; }
+    void SkipIntro();
     void PoseInit(int poseID);
     std::string LineUpText(int teamID) const;
 
@@ -270,6 +280,8 @@ class GameController : public platform::ComponentOf<GameController> {
     void ReviewPlay();
     void ShowInterstitial();
     bool secondHalfStarting_ = false;
+    int introStep_ = -1;
+    bool introSkipped_ = false;
     // --- Competition (private) ---
     void RegisterCompetitionRoutines();
     // The fixture of a knock-out match (48 to 63) with its stored result.

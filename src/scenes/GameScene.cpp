@@ -13,6 +13,7 @@
 #include "scenes/TitleScene.h"
 #include "ui/BackNavigator.h"
 #include "ui/GUIManager.h"
+#include "ui/IntroSkip.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/TeamDatabase.h"
 
@@ -69,6 +70,8 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
         follow->speed = 3.5f;
         game->cameraSmoothFollow = follow;
     }
+
+    game->object()->AddComponent<IntroSkip>();
 
     auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
     game->ButtonLogoTeams.assign(3 * 32, nullptr);

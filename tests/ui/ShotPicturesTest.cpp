@@ -132,6 +132,19 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
               0.9);
 }
 
+TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
+    LoadShot("goal.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The banner's dark band across the top centre, "GOAL!" in gold on it.
+    EXPECT_GT(shot.Share(330, 20, 950, 140, [](const Rgb& c) { return c.Luma() < 60; }), 0.6);
+    EXPECT_GT(shot.Share(570, 30, 710, 70, Gold), 0.15);
+    // The minimap and the tactics card have stepped aside: no minimap pitch at the top right.
+    EXPECT_LT(
+        shot.Share(965, 25, 1115, 120,
+                   [](const Rgb& c) { return c.g > 90 && c.g < 140 && c.r < 60 && c.b < 80; }),
+        0.3);
+}
+
 // The menu screens at three window shapes (tests/CMakeLists.txt draws them offscreen first).
 // The canvas fits its 1920 x 1080 reference into the window, so a point of the layout lands at
 // the window's centre plus its offset times min(w / 1920, h / 1080).
@@ -176,10 +189,11 @@ TEST_P(MenuPictures, TitleShowsPlay) {
 TEST_P(MenuPictures, SettingsRowsStayClearOfBack) {
     LoadShot("settings");
     if (HasFatalFailure() || IsSkipped()) return;
-    // The card is 670 units high: BACK 75 above its bottom, the last row 145 below the centre.
-    EXPECT_TRUE(ButtonGreen(GreenAt(-110.0f, -260.0f))) << "BACK";
-    EXPECT_LT(GreenAt(-250.0f, -145.0f, 20.0f), 0.05) << "the frame-rate row is covered";
-    EXPECT_TRUE(ButtonGreen(GreenAt(0.0f, 185.0f, 6.0f))) << "the music bar's fill";
+    // The card is 890 units high: BACK 75 above its bottom, the last row (the difficulty's note)
+    // 255 below the centre, the music bar 295 above it.
+    EXPECT_TRUE(ButtonGreen(GreenAt(-110.0f, -370.0f))) << "BACK";
+    EXPECT_LT(GreenAt(-250.0f, -255.0f, 20.0f), 0.05) << "the last row is covered";
+    EXPECT_TRUE(ButtonGreen(GreenAt(0.0f, 295.0f, 6.0f))) << "the music bar's fill";
 }
 
 TEST_P(MenuPictures, MainMenuShowsItsColumn) {
