@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/ui/Text.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
@@ -98,6 +99,17 @@ void GameController::PreMatch() {
         guiManager->UpdateLabelText(uiid::kLabelPreMatchHomeLineUp, LineUpText(CurrentHomeTeamID));
         guiManager->UpdateLabelText(uiid::kLabelPreMatchAwayLineUp, LineUpText(CurrentAwayTeamID));
     }
+    // A tournament match says which round it is and which side is the user's.
+    const bool tournament = CurrentMatchType == 1;
+    if (PreMatchHeading)
+        PreMatchHeading->text =
+            tournament ? Rules().RoundName(GetCurrentRound(), TournamentMatchID) : "Line-ups";
+    if (PreMatchHomeMark)
+        PreMatchHomeMark->text =
+            tournament && CurrentHomeTeamID == TournamentTeamID ? "YOUR TEAM" : "";
+    if (PreMatchAwayMark)
+        PreMatchAwayMark->text =
+            tournament && CurrentAwayTeamID == TournamentTeamID ? "YOUR TEAM" : "";
     // Both sides start in their home kits; the screen's kit buttons may change that.
     UpdateUniformSelection(true, CurrentHomeTeamID);
     UpdateUniformSelection(false, CurrentAwayTeamID);

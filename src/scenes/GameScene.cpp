@@ -44,7 +44,7 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
 
 }  // namespace
 
-void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
+GameController& BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     auto* game = scene.CreateObject("GameController")->AddComponent<GameController>();
     game->GameTitle = kGameTitle;
     game->TeamDataParent = BuildTeamDatabase(scene, database);
@@ -89,6 +89,7 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     // match intro or a result card.
     scene.CreateObject("BackNavigator")->AddComponent<BackNavigator>()->stopPanels = {
         uiid::kOverlay, uiid::kMatchIntro, uiid::kResult};
+    return *game;
 }
 
 }  // namespace football

@@ -132,6 +132,66 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
               0.9);
 }
 
+// --- The tournament's screens ---
+
+bool Bright(const Rgb& c) {
+    return c.Luma() > 160;
+}
+// The gold of headings, anti-aliased at small sizes.
+bool Golden(const Rgb& c) {
+    return c.r > 140 && c.g > 100 && c.b < 90 && c.r > c.b + 60;
+}
+
+// PLAY MATCH on the frame's bar, above its label: full green, not dimmed by a view's shade.
+void ExpectBrightPlayButton(const Picture& shot) {
+    const Rgb play = shot.Mean(560, 651, 720, 659);
+    EXPECT_GT(play.g, 120.0f);
+    EXPECT_GT(play.g, play.r + 30.0f);
+}
+
+TEST_F(ShotPictures, GroupTablesShowEveryColumnOfEightGroups) {
+    LoadShot("groups.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    ExpectBrightPlayButton(shot);
+    // Eight gold group titles, two columns of four cards.
+    for (int x : {85, 720})
+        for (int y : {155, 276, 397, 518})
+            EXPECT_GT(shot.Share(x, y - 8, x + 75, y + 8, Golden), 0.03) << x << "," << y;
+    // Rows of figures under the column headings of every card (P to PTS).
+    for (int x : {300, 935})
+        for (int y : {200, 320, 442, 563})
+            EXPECT_GT(shot.LumaSpread(x, y - 30, x + 330, y + 30), 15.0f) << x << "," << y;
+}
+
+TEST_F(ShotPictures, LeagueTableShowsTwentyRowsAndTheFramesButtons) {
+    LoadShot("league.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    ExpectBrightPlayButton(shot);
+    // Names and figures down the whole table, headings above.
+    EXPECT_GT(shot.LumaSpread(330, 180, 1010, 600), 20.0f);
+    EXPECT_GT(shot.Share(330, 180, 1010, 600, Bright), 0.005);
+}
+
+TEST_F(ShotPictures, BracketAfterTheFinalShowsNamesAndScoresInEverySlot) {
+    LoadShot("bracket.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The final's slot is the gold one.
+    const Rgb final = shot.Mean(1050, 330, 1080, 340);
+    EXPECT_GT(final.r, final.b + 20.0f);
+    // Every slot of the round of 16 holds two names and a score: text on the dark box.
+    for (int i = 0; i < 8; ++i) {
+        const int y = 206 + 56 * i;
+        EXPECT_GT(shot.LumaSpread(45, y - 20, 290, y + 20), 20.0f) << "slot " << i;
+    }
+}
+
+TEST_F(ShotPictures, ChampionPanelShowsTheCrestAndTheName) {
+    LoadShot("champion.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.LumaSpread(580, 260, 700, 390), 30.0f) << "the crest";
+    EXPECT_GT(shot.Share(500, 410, 780, 442, Bright), 0.08) << "the name under it";
+}
+
 TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
     LoadShot("goal.png");
     if (HasFatalFailure() || IsSkipped()) return;
