@@ -282,8 +282,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
             if (!visible) continue;
             bool rest = !merged;
             for (std::size_t s = 0; !rest && s < r.mesh->submeshCount(); ++s)
-                rest =
-                    !((skip >> s) & 1u) && r.mesh->SubmeshValid(s) && !r.mesh->submesh(s).empty();
+                rest = !((skip >> s) & 1u) && !r.mesh->submesh(s).empty();
             if (!rest) continue;
             const GlMesh& gm = GlMesh::Ensure(*r.mesh, context_);
             addSubmeshes(r, gm, model, glm::length(centre - v.cameraPosition), skip);
