@@ -123,10 +123,22 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
     EXPECT_LT(shot.Share(530, 600, 750, 700, [](const Rgb& c) { return c.Luma() < 40; }), 0.2);
     // The tactics card: the three sliders' gold fills, half way along.
     EXPECT_GT(shot.Share(90, 128, 135, 172, Gold), 0.3);
-    // The user's footballer stands on a magenta ring, a colour no kit wears.
-    EXPECT_GT(shot.Share(0, 0, 1280, 720,
-                         [](const Rgb& c) { return c.r > 200 && c.b > 150 && c.g < 90; }),
-              0.0005);
+    // The user's footballer stands on a magenta ring, a colour no kit wears. Where he stands
+    // and how near the camera depend on how far play got before the picture, so look for the
+    // ring anywhere: enough magenta, spread as a ring on the grass seen at an angle (wider than
+    // tall), not a few stray pixels.
+    int magenta = 0, left = 1280, right = -1, top = 720, bottom = -1;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const Rgb c = shot.At(x, y);
+            if (c.r <= 200 || c.b <= 150 || c.g >= 90) continue;
+            ++magenta;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_GT(magenta, 200) << "no magenta ring under the user's footballer";
+    EXPECT_GT(right - left, 24) << "the magenta is not a ring";
+    EXPECT_GT(right - left, bottom - top) << "the magenta is not a ring on the grass";
     // The action buttons are there (the shot's pilot touches nothing, so they show).
     EXPECT_GT(shot.Share(1135, 525, 1165, 540, [](const Rgb& c) { return c.r > 150 && c.g < 110; }),
               0.9);
