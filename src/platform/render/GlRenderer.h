@@ -22,6 +22,7 @@ class Camera;
 class FigureBatch;
 class MeshRenderer;
 class SpriteBatch;
+class TextLabel3D;
 class UiPass;
 
 class GlRenderer : public Renderer {
@@ -59,6 +60,8 @@ class GlRenderer : public Renderer {
     void DrawSky(const FrameView& view, const Camera& camera);
     void DrawMesh(const MeshDraw& d, const FrameView& view);
     void BuildSprites(const Scene& scene, const FrameView& view, const RenderTarget& target);
+    // The 3D labels' glyph quads, into the sprite batch's open text range.
+    void AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v);
     void DrawSprites(int mode);
 
     bool es_;
