@@ -44,8 +44,7 @@ GlFigureBatch::Key GlFigureBatch::KeyOf(const MeshRenderer& r) {
     if (!m || m->normals().size() != m->vertexCount() || m->submeshCount() > 32) return k;
     const auto& materials = r.sharedMaterials();
     for (std::size_t s = 0; s < m->submeshCount() && s < materials.size(); ++s)
-        if (materials[s] && !materials[s]->transparent && m->SubmeshValid(s) &&
-            !m->submesh(s).empty())
+        if (materials[s] && !materials[s]->transparent && !m->submesh(s).empty())
             k.mergedSlots |= 1u << s;
     return k;
 }
@@ -96,7 +95,8 @@ void GlFigureBatch::Upload(const std::vector<const MeshRenderer*>& parts) {
         }
         const auto& materials = parts[p]->sharedMaterials();
         for (std::size_t s = 0; s < mesh.submeshCount(); ++s) {
-            if (!((key.mergedSlots >> s) & 1u)) continue;
+            // A broken submesh is not drawn, merged or not (the part path skips it too).
+            if (!((key.mergedSlots >> s) & 1u) || !mesh.SubmeshValid(s)) continue;
             std::size_t g = 0;
             while (g < groups_.size() && groups_[g].material != materials[s]) ++g;
             if (g == groups_.size()) {
