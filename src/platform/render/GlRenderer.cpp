@@ -427,38 +427,10 @@ void GlRenderer::DrawMesh(const MeshDraw& d, const FrameView&) {
     stats_.triangles += r.count / 3;
 }
 
-void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
+void GlRenderer::AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v) {
     SpriteBatch& b = *sprites_;
-    b.Clear();
-    b.Begin(SpriteBatch::kShadow);
-    for (const BlobShadow* s : shadows_) {
-        const Vec3 p = s->object()->position();
-        const float height = std::max(0.0f, p.y + s->heightOffset - s->groundY);
-        const float fade = s->fadeHeight > 0 ? Clamp01(1.0f - height / s->fadeHeight) : 1.0f;
-        if (fade <= 0.0f || s->radius <= 0.0f) continue;
-        const float r = s->radius * (1.0f + 0.5f * (1.0f - fade));
-        b.Quad({p.x, s->groundY + kShadowLift, p.z}, {r, 0, 0}, {0, 0, r},
-               Vec4(0.0f, 0.0f, 0.0f, Clamp01(s->strength) * fade));
-    }
-
-    std::vector<ParticleSample> samples;
-    for (const ParticleEffect* e : effects_) {
-        e->Sample(samples);
-        const bool confetti = e->kind == ParticleEffect::Kind::Confetti;
-        b.Begin(confetti ? SpriteBatch::kConfetti : SpriteBatch::kSpark);
-        for (const ParticleSample& p : samples) {
-            const float c = std::cos(p.angle), s = std::sin(p.angle);
-            const Vec3 r = (c * v.cameraRight + s * v.cameraUp) * (p.size * 0.5f);
-            const Vec3 u =
-                (-s * v.cameraRight + c * v.cameraUp) * (p.size * (confetti ? 0.3f : 0.5f));
-            b.Quad(p.position, r, u, p.color);
-        }
-        stats_.particles += static_cast<int>(samples.size());
-    }
-
-    b.Begin(SpriteBatch::kText);
     const float inv = 1.0f / static_cast<float>(atlas_.size());
-    for (const TextLabel3D* l : labels_) {
+    for (const TextLabel3D* l : labels) {
         if (!l->Visible()) continue;
         const Font* font = l->bold ? Font::Bold() : Font::Regular();
         if (!font) continue;
@@ -492,6 +464,48 @@ void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
                              (a->y + a->height) * inv));
             }
         }
+    }
+}
+
+void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
+    SpriteBatch& b = *sprites_;
+    b.Clear();
+    b.Begin(SpriteBatch::kShadow);
+    for (const BlobShadow* s : shadows_) {
+        const Vec3 p = s->object()->position();
+        const float height = std::max(0.0f, p.y + s->heightOffset - s->groundY);
+        const float fade = s->fadeHeight > 0 ? Clamp01(1.0f - height / s->fadeHeight) : 1.0f;
+        if (fade <= 0.0f || s->radius <= 0.0f) continue;
+        const float r = s->radius * (1.0f + 0.5f * (1.0f - fade));
+        b.Quad({p.x, s->groundY + kShadowLift, p.z}, {r, 0, 0}, {0, 0, r},
+               Vec4(0.0f, 0.0f, 0.0f, Clamp01(s->strength) * fade));
+    }
+
+    std::vector<ParticleSample> samples;
+    for (const ParticleEffect* e : effects_) {
+        e->Sample(samples);
+        const bool confetti = e->kind == ParticleEffect::Kind::Confetti;
+        b.Begin(confetti ? SpriteBatch::kConfetti : SpriteBatch::kSpark);
+        for (const ParticleSample& p : samples) {
+            const float c = std::cos(p.angle), s = std::sin(p.angle);
+            const Vec3 r = (c * v.cameraRight + s * v.cameraUp) * (p.size * 0.5f);
+            const Vec3 u =
+                (-s * v.cameraRight + c * v.cameraUp) * (p.size * (confetti ? 0.3f : 0.5f));
+            b.Quad(p.position, r, u, p.color);
+        }
+        stats_.particles += static_cast<int>(samples.size());
+    }
+
+    b.Begin(SpriteBatch::kText);
+    const int labelsBefore = stats_.labels;
+    AddLabels(labels_, v);
+    if (atlas_.full()) {
+        // A glyph found no room: start the atlas afresh and lay the labels out again, rather
+        // than drawing names with letters missing.
+        atlas_.Clear();
+        stats_.labels = labelsBefore;
+        b.RestartLastRange();
+        AddLabels(labels_, v);
     }
     b.Upload();
 }

@@ -25,6 +25,7 @@ class TextLabel3D;
 class FigureBatch;
 class MeshRenderer;
 class SpriteBatch;
+class TextLabel3D;
 class UiPass;
 
 class GlRenderer : public Renderer {
@@ -62,6 +63,8 @@ class GlRenderer : public Renderer {
     void DrawSky(const FrameView& view, const Camera& camera);
     void DrawMesh(const MeshDraw& d, const FrameView& view);
     void BuildSprites(const FrameView& view, const RenderTarget& target);
+    // The 3D labels' glyph quads, into the sprite batch's open text range.
+    void AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v);
     void DrawSprites(int mode);
 
     bool es_;

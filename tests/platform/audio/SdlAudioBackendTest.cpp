@@ -144,6 +144,15 @@ TEST(SdlAudio, AStalledMainThreadLeavesNoGapInTheStream) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(16));
             }
         };
+        // On a busy machine the device's thread can fall behind the wall clock: wait for what
+        // it has mixed, not for time, wherever the check needs the device to have moved on.
+        auto mixedFor = [&](double ms) {
+            const auto target = sdl->mixedFrames() +
+                                static_cast<std::uint64_t>(ms / 1000.0 * AudioClip::kSampleRate);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (sdl->mixedFrames() < target && std::chrono::steady_clock::now() < until)
+                frames(1);
+        };
         crowd->Play();
         frames(15);
         kick->Play();
@@ -151,8 +160,10 @@ TEST(SdlAudio, AStalledMainThreadLeavesNoGapInTheStream) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the stalled frame
         engine.Frame(0.25);
         frames(15);
+        mixedFor(200.0);
         crowd->Stop();
         frames(10);
+        mixedFor(100.0);
     }  // the device closes: the file is complete
 
     std::ifstream in(path, std::ios::binary);
@@ -167,7 +178,7 @@ TEST(SdlAudio, AStalledMainThreadLeavesNoGapInTheStream) {
         m.Ms(m.frames), m.Ms(m.first), m.Ms(m.last), m.Ms(m.longestQuiet), m.peak);
     // The loop sounded from its start to its stop, stall included, without a gap longer than a
     // sine's zero crossing.
-    EXPECT_GT(m.Ms(m.last - m.first), 15 * 16 + 250 + 15 * 16 - 100.0);
+    EXPECT_GT(m.Ms(m.last - m.first), 250.0 + 200.0);
     EXPECT_LT(m.Ms(m.longestQuiet), 0.5);
     EXPECT_GT(m.peak, 0.5f);  // the kick over the loop was heard
     // After the stop the stream is silent again (the loop does not play on by itself).

@@ -15,6 +15,8 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FigureBatch.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -398,6 +400,67 @@ TEST_F(RenderPixels, UiRectsImagesTextAndClipsLandWhereTheDrawListSays) {
         }
     EXPECT_GT(white, 150);
     EXPECT_EQ(farWhite, 0);
+}
+
+// Text whose size changes every frame (the animated title) fills the glyph atlas with sizes no
+// longer shown. The frame that runs out of room must still show all of its own text.
+TEST_F(RenderPixels, TextStillShowsInTheFrameTheGlyphAtlasFillsUp) {
+    camera->SetEnabled(false);
+    const Font* font = Font::Regular();
+    ASSERT_NE(font, nullptr);
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // Sizes whose alphabets together just fit the renderer's atlas, found with a model of it.
+    // The next size is the first that does not fit after them.
+    std::vector<int> sizes;
+    int overflow = 0;
+    {
+        GlyphAtlas model;
+        for (int px = 100; px < GlyphAtlas::kMaxPixelSize && !overflow; px += 7) {
+            for (char c : alphabet) model.Get(*font, static_cast<unsigned char>(c), px);
+            if (model.full())
+                overflow = px;
+            else
+                sizes.push_back(px);
+        }
+        ASSERT_FALSE(sizes.empty());
+        ASSERT_NE(overflow, 0);
+    }
+    auto cmd = [](DrawCommand::Kind kind, UIRect r, Vec4 color) {
+        DrawCommand c;
+        c.kind = kind;
+        c.rect = r;
+        c.color = color;
+        return c;
+    };
+    // Filler text under an empty clip: its glyphs go into the atlas but nothing is drawn.
+    auto filler = [&](DrawList& ui, const std::vector<int>& px) {
+        ui.commands.push_back(cmd(DrawCommand::Kind::PushClip, {0, 0, 0, 0}, {}));
+        for (int p : px) {
+            ui.commands.push_back(cmd(DrawCommand::Kind::Text, {0, 0, 4000, 400}, {1, 1, 1, 1}));
+            ui.commands.back().text = alphabet;
+            ui.commands.back().fontSize = static_cast<float>(p);
+        }
+        ui.commands.push_back(cmd(DrawCommand::Kind::PopClip, {}, {}));
+    };
+    DrawList first;
+    filler(first, sizes);
+    Draw(&first);
+    // The next frame shows other sizes, then a label; old and new glyphs do not fit together.
+    DrawList second;
+    filler(second, {overflow});
+    second.commands.push_back(cmd(DrawCommand::Kind::Text, {10, 60, 300, 60}, {0, 1, 0, 1}));
+    second.commands.back().text = "KICK OFF";
+    second.commands.back().fontSize = 40;
+    auto greenPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) n += At(x, y).g > 200 && At(x, y).r < 80;
+        return n;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw(&second);
+        EXPECT_GT(greenPixels(), 150) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderPixels, AScreenshotFileHoldsThePictureTopRowFirst) {
