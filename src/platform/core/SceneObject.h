@@ -108,10 +108,12 @@ class SceneObject {
         });
         return out;
     }
+    // The first of GetComponentsInChildren's list; the walk stops there, since callers ask for
+    // it every frame on deep figures.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        auto all = GetComponentsInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        if (!includeInactive && !EffectivelyActive()) return nullptr;
+        return FirstInChildren<T>(includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -137,6 +139,15 @@ class SceneObject {
     friend class Scene;
     friend class Engine;
 
+    template <class T>
+    T* FirstInChildren(bool includeInactive) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const auto& ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                if (T* t = ch->FirstInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
     template <class Fn>
     void VisitImpl(bool includeInactive, Fn& fn) const {
         fn(*this);
