@@ -1,8 +1,9 @@
 #pragma once
 // The UI toolkit's engine module. Every frame it
-//   PreUpdate:  lays out the active canvases, gives presses of the mouse and of each finger to
-//               the top-most widget under them (later-drawn is on top; one press, one widget)
-//               and passes this frame's typing to the focused text field;
+//   PreUpdate:  lays out the active canvases when a press, or a drag or release of a held
+//               widget, needs them, gives presses of the mouse and of each finger to the
+//               top-most widget under them (later-drawn is on top; one press, one widget) and
+//               passes this frame's typing to the focused text field;
 //   PostUpdate: lays out again (after the game, the tweens and the panel animations moved
 //               things) and rebuilds the draw list in window coordinates.
 // It never draws: the renderer executes drawList(). Layout needs no renderer, so hit tests and
@@ -22,6 +23,7 @@
 namespace platform {
 
 class Engine;
+class Input;
 class SceneObject;
 class PointerHandler;
 class UIOverlay;
@@ -96,6 +98,7 @@ class UISystem : public Subsystem {
     const Placement* PlacementOf(const SceneObject* object) const;
     UIOverlay* ActiveOverlay() const;
 
+    bool PointerEventsNeedLayout(const Input& in) const;
     void Press(std::int64_t pointer, Vec2 position);
     void Drag(std::int64_t pointer, Vec2 position);
     void Release(std::int64_t pointer, Vec2 position);

@@ -13,10 +13,23 @@ PointerHandler::~PointerHandler() {
     if (UISystem* ui = UISystem::Current()) ui->Forget(this);
 }
 
+// Presses need the widgets' places; drags and releases only a held widget's. Most frames have
+// neither, and laying out every canvas for nothing was a large share of a headless frame.
+bool UISystem::PointerEventsNeedLayout(const Input& in) const {
+    if (in.PointerDown()) return true;
+    for (const Touch& t : in.touches())
+        if (t.began) return true;
+    if (captures_.empty()) return false;
+    if ((in.PointerHeld() && in.pointer() != lastMouse_) || in.PointerUp()) return true;
+    for (const Touch& t : in.touches())
+        if (t.phase == Touch::Phase::Moved || t.phase == Touch::Phase::Ended) return true;
+    return false;
+}
+
 void UISystem::PreUpdate() {
     Input& in = engine_.input();
     screen_ = in.screenSize();
-    Layout(nullptr);
+    if (PointerEventsNeedLayout(in)) Layout(nullptr);
     DropDeadCaptures();
 
     const Vec2 mouse = in.pointer();

@@ -136,6 +136,23 @@ TEST_F(Sliders, PressAndDragMapTheRectangleToZeroToOne) {
     EXPECT_NEAR(slider->value(), 0.1f, 1e-5f);
 }
 
+// A held slider that moves between drags maps the pointer against its new place, with or
+// without a draw list (headless frames lay out only for input that needs it).
+TEST_F(Sliders, AHeldSliderThatMovesMapsDragsToItsNewPlace) {
+    for (bool drawList : {true, false}) {
+        SCOPED_TRACE(drawList ? "draw list" : "no draw list");
+        ui.SetDrawListWanted(drawList);
+        slider->object()->SetLocalPosition({0, 0, 0});
+        Press({960, 540});
+        EXPECT_NEAR(slider->value(), 0.5f, 1e-5f);
+        slider->object()->SetLocalPosition({250, 0, 0});  // now from x 710 to 1710
+        Step();
+        Move({1085, 540});
+        EXPECT_NEAR(slider->value(), 0.375f, 1e-5f);  // 0.625 against the old place
+        Release({1085, 540});
+    }
+}
+
 TEST_F(Sliders, ValuesAreClampedAndNotifiedOnlyOnChange) {
     slider->SetValue(1.7f);
     slider->SetValue(1.0f);
