@@ -102,13 +102,18 @@ void UISystem::Layout(DrawList* draw) {
     }
 }
 
-void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
+UISystem::Frame UISystem::CanvasFrame(const Canvas& canvas) const {
     const float scale = canvas.ScaleFor(screen_);
     Frame root;
     root.size = screen_ / scale;
     root.canvasSize = root.size;
     root.o = {0.0f, screen_.y};
     root.s = {scale, scale};
+    return root;
+}
+
+void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
+    const Frame root = CanvasFrame(canvas);
     const SceneObject& object = *canvas.object();
     placements_.emplace_back(&object, Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, root.s});
     for (const auto& child : object.children())
@@ -237,15 +242,21 @@ void PopClip(DrawList& draw) {
 
 }  // namespace
 
+UISystem::Placement UISystem::PlacementIn(const Frame& f) {
+    const Vec2 a = f.Map(f.origin), b = f.Map(f.origin + f.size);
+    return {
+        UIRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
+        Vec2{std::fabs(f.s.x), std::fabs(f.s.y)}};
+}
+
 void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* draw) {
     const NodeParts n = PartsOf(object);
     Frame f = Place(object, n, parent);
 
-    const Vec2 a = f.Map(f.origin), b = f.Map(f.origin + f.size);
-    const UIRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
-                      std::fabs(b.y - a.y)};
-    const Vec2 absScale{std::fabs(f.s.x), std::fabs(f.s.y)};
-    placements_.emplace_back(&object, Placement{rect, absScale});
+    const Placement placed = PlacementIn(f);
+    const UIRect& rect = placed.rect;
+    const Vec2 absScale = placed.scale;
+    placements_.emplace_back(&object, placed);
 
     if (draw && f.tint.a > kInvisibleAlpha)
         DrawNode(n.image, n.text, rect, absScale, f.tint, *draw);
@@ -263,6 +274,37 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) Visit(*child, f, draw);
     if (n.mask && draw) PopClip(*draw);
+}
+
+// The place Layout gives one object, found down its own chain of parents only: the canvas that
+// Layout would lay it out in (the top-most one above it), then each node below it.
+std::optional<UISystem::Placement> UISystem::PlaceAlone(const SceneObject& object) const {
+    std::vector<const SceneObject*> chain;  // object first, the top-most canvas's node last
+    std::size_t top = 0;
+    bool found = false;
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        chain.push_back(o);
+        if (o->GetComponent<Canvas>()) {
+            top = chain.size() - 1;
+            found = true;
+        }
+    }
+    if (!found) return std::nullopt;
+    const Canvas* canvas = nullptr;
+    for (Canvas* c : Canvas::ActiveInOrder())
+        if (c->object() == chain[top] && c->IsActiveAndEnabled()) {
+            canvas = c;
+            break;
+        }
+    if (!canvas) return std::nullopt;
+    Frame f = CanvasFrame(*canvas);
+    if (top == 0) return Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, f.s};
+    for (std::size_t i = top; i-- > 0;) {
+        const SceneObject& node = *chain[i];
+        if (!node.activeInHierarchy()) return std::nullopt;
+        f = Place(node, PartsOf(node), f);
+    }
+    return PlacementIn(f);
 }
 
 std::optional<UIRect> UISystem::ScreenRectOf(const SceneObject& object) {

@@ -1,9 +1,9 @@
 #pragma once
 // The UI toolkit's engine module. Every frame it
-//   PreUpdate:  lays out the active canvases when a press, or a drag or release of a held
-//               widget, needs them, gives presses of the mouse and of each finger to the
-//               top-most widget under them (later-drawn is on top; one press, one widget) and
-//               passes this frame's typing to the focused text field;
+//   PreUpdate:  lays out the active canvases when a press needs them (a drag or release of a
+//               held widget places that widget alone), gives presses of the mouse and of each
+//               finger to the top-most widget under them (later-drawn is on top; one press, one
+//               widget) and passes this frame's typing to the focused text field;
 //   PostUpdate: lays out again (after the game, the tweens and the panel animations moved
 //               things) and rebuilds the draw list in window coordinates.
 // It never draws: the renderer executes drawList(). Layout needs no renderer, so hit tests and
@@ -91,6 +91,9 @@ class UISystem : public Subsystem {
 
     void Layout(DrawList* draw);
     void LayoutCanvas(Canvas& canvas, DrawList* draw);
+    Frame CanvasFrame(const Canvas& canvas) const;
+    static Placement PlacementIn(const Frame& frame);
+    std::optional<Placement> PlaceAlone(const SceneObject& object) const;
     void Visit(const SceneObject& object, const Frame& parent, DrawList* draw);
     static NodeParts PartsOf(const SceneObject& object);
     static Frame Place(const SceneObject& object, const NodeParts& parts, const Frame& parent);
@@ -98,7 +101,9 @@ class UISystem : public Subsystem {
     const Placement* PlacementOf(const SceneObject* object) const;
     UIOverlay* ActiveOverlay() const;
 
-    bool PointerEventsNeedLayout(const Input& in) const;
+    enum class InputLayout { None, HeldOnly, Full };
+    InputLayout LayoutForInput(const Input& in) const;
+    void PlaceHeld();
     void Press(std::int64_t pointer, Vec2 position);
     void Drag(std::int64_t pointer, Vec2 position);
     void Release(std::int64_t pointer, Vec2 position);

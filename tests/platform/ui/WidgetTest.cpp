@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PanelAnimator.h"
@@ -137,20 +138,34 @@ TEST_F(Sliders, PressAndDragMapTheRectangleToZeroToOne) {
 }
 
 // A held slider that moves between drags maps the pointer against its new place, with or
-// without a draw list (headless frames lay out only for input that needs it).
+// without a draw list: a drag places the held widget alone, down its parents (a scaled,
+// offset panel inside a canvas within the canvas), and must agree with a whole layout.
 TEST_F(Sliders, AHeldSliderThatMovesMapsDragsToItsNewPlace) {
-    for (bool drawList : {true, false}) {
-        SCOPED_TRACE(drawList ? "draw list" : "no draw list");
-        ui.SetDrawListWanted(drawList);
-        slider->object()->SetLocalPosition({0, 0, 0});
-        Press({960, 540});
-        EXPECT_NEAR(slider->value(), 0.5f, 1e-5f);
-        slider->object()->SetLocalPosition({250, 0, 0});  // now from x 710 to 1710
-        Step();
-        Move({1085, 540});
-        EXPECT_NEAR(slider->value(), 0.375f, 1e-5f);  // 0.625 against the old place
-        Release({1085, 540});
-    }
+    SceneObject* inner = ui::CreateRect(canvas, "inner", ui::kBottomLeft, {900, 500}, {1600, 800});
+    inner->AddComponent<Canvas>();
+    SceneObject* panel = ui::CreateRect(inner, "panel", ui::kCentre, {-100, 50}, {1200, 600});
+    panel->SetLocalScale({0.5f, 0.8f, 1.0f});
+    Slider* nested = ui::CreateSlider(panel, "nested", ui::kCentre, {40, 0}, {1000, 40});
+    for (bool drawList : {true, false})
+        for (Slider* s : {slider, nested}) {
+            SCOPED_TRACE(std::string(drawList ? "draw list, " : "no draw list, ") +
+                         s->object()->name());
+            ui.SetDrawListWanted(drawList);
+            SceneObject* moved = s == slider ? s->object() : panel;
+            const Vec3 home = moved->localPosition();
+            const UIRect before = RectOf(s->object());
+            Press(Centre(before));
+            EXPECT_NEAR(s->value(), 0.5f, 1e-4f);
+            moved->SetLocalPosition(home + Vec3(250, 0, 0));
+            Step();
+            const UIRect after = RectOf(s->object());
+            ASSERT_GT(after.x, before.x + 1.0f);
+            const Vec2 at{after.x + 0.25f * after.w, after.y};
+            Move(at);
+            EXPECT_NEAR(s->value(), 0.25f, 1e-4f);
+            Release(at);
+            moved->SetLocalPosition(home);
+        }
 }
 
 TEST_F(Sliders, ValuesAreClampedAndNotifiedOnlyOnChange) {
