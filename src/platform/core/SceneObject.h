@@ -3,6 +3,7 @@
 // transform, ordered children and components. Objects are owned by their parent (or their scene,
 // for roots); destruction is deferred to the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -122,6 +123,9 @@ class SceneObject {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever this object's component list changes, and is never the same for two
+    // lists of any objects in the run: a cache keyed by object and stamp cannot go stale.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
     void AttachComponent(std::unique_ptr<Component> component);
     // Destroys one component at the end of the frame.
     void DestroyComponent(Component* component);
@@ -162,6 +166,8 @@ class SceneObject {
     std::unique_ptr<SceneObject> DetachFromParent();
     // The world matrix and rotation are cached; a change of this node's local pose or parent
     // drops the caches of its whole subtree (a dropped node's subtree is dropped already).
+    static std::uint64_t NextComponentsStamp();
+    void ComponentsChanged() { componentsStamp_ = NextComponentsStamp(); }
     void InvalidateWorld() {
         if (!worldMatrixValid_ && !worldRotationValid_) return;
         worldMatrixValid_ = worldRotationValid_ = false;
@@ -173,6 +179,7 @@ class SceneObject {
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsStamp_ = NextComponentsStamp();
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true once it is live in an active scene tree
     bool pendingDestroy_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
@@ -93,6 +94,7 @@ void UISystem::PostUpdate() {
 void UISystem::Layout(DrawList* draw) {
     targets_.clear();
     placements_.clear();
+
     for (Canvas* c : Canvas::ActiveInOrder()) {
         const SceneObject* o = c->object();
         if (!o || !c->IsActiveAndEnabled()) continue;
@@ -100,6 +102,9 @@ void UISystem::Layout(DrawList* draw) {
         if (o->parent() && o->parent()->GetComponentInParent<Canvas>()) continue;
         LayoutCanvas(*c, draw);
     }
+    // Entries of objects that are gone are never read (their stamps cannot come back), but
+    // they would pile up over menus and matches; start afresh once they outnumber the living.
+    if (partsCache_.size() > 2 * placements_.size() + 1024) partsCache_.clear();
 }
 
 UISystem::Frame UISystem::CanvasFrame(const Canvas& canvas) const {
@@ -132,28 +137,64 @@ struct UISystem::NodeParts {
     PointerHandler* handler = nullptr;
 };
 
-UISystem::NodeParts UISystem::PartsOf(const SceneObject& object) {
-    NodeParts n;
+const UISystem::CachedParts& UISystem::CachedPartsOf(const SceneObject& object) const {
+    CachedParts& cached = partsCache_[&object];
+    if (cached.stamp == object.componentsStamp()) return cached;
+    cached.stamp = object.componentsStamp();
+    cached.entries.clear();
+    using Kind = CachedParts::Kind;
     for (const auto& c : object.components()) {
         Component* comp = c.get();
         // Exact type checks first: they are much cheaper than casts across the hierarchy.
         const std::type_info& type = typeid(*comp);
         if (type == typeid(RectTransform)) {
-            if (!n.rt) n.rt = static_cast<const RectTransform*>(comp);
+            cached.entries.push_back({Kind::Rect, comp, nullptr, nullptr});
+        } else if (type == typeid(Image)) {
+            cached.entries.push_back({Kind::Image, comp, nullptr, nullptr});
+        } else if (type == typeid(Text)) {
+            cached.entries.push_back({Kind::Text, comp, nullptr, nullptr});
+        } else if (type == typeid(PanelAnimator)) {
+            cached.entries.push_back({Kind::Panel, comp, nullptr, nullptr});
+        } else if (type == typeid(RectMask)) {
+            cached.entries.push_back({Kind::Mask, comp, nullptr, nullptr});
+        } else if (auto* handler = dynamic_cast<PointerHandler*>(comp)) {
+            cached.entries.push_back(
+                {Kind::Handler, comp, handler, dynamic_cast<const Button*>(handler)});
+        }
+    }
+    return cached;
+}
+
+UISystem::NodeParts UISystem::PartsOf(const SceneObject& object) const {
+    NodeParts n;
+    using Kind = CachedParts::Kind;
+    for (const CachedParts::Entry& e : CachedPartsOf(object).entries) {
+        if (e.kind == Kind::Rect) {
+            if (!n.rt) n.rt = static_cast<const RectTransform*>(e.component);
             continue;
         }
-        if (!comp->enabled()) continue;
-        if (type == typeid(Image)) {
-            if (!n.image) n.image = static_cast<const Image*>(comp);
-        } else if (type == typeid(Text)) {
-            if (!n.text) n.text = static_cast<const Text*>(comp);
-        } else if (type == typeid(PanelAnimator)) {
-            if (!n.panel) n.panel = static_cast<const PanelAnimator*>(comp);
-        } else if (type == typeid(RectMask)) {
-            n.mask = true;
-        } else if (!n.handler) {
-            n.handler = dynamic_cast<PointerHandler*>(comp);
-            if (n.handler) n.button = dynamic_cast<const Button*>(n.handler);
+        if (!e.component->enabled()) continue;
+        switch (e.kind) {
+            case Kind::Image:
+                if (!n.image) n.image = static_cast<const Image*>(e.component);
+                break;
+            case Kind::Text:
+                if (!n.text) n.text = static_cast<const Text*>(e.component);
+                break;
+            case Kind::Panel:
+                if (!n.panel) n.panel = static_cast<const PanelAnimator*>(e.component);
+                break;
+            case Kind::Mask:
+                n.mask = true;
+                break;
+            case Kind::Handler:
+                if (!n.handler) {
+                    n.handler = e.handler;
+                    n.button = e.button;
+                }
+                break;
+            case Kind::Rect:
+                break;
         }
     }
     return n;

@@ -166,6 +166,7 @@ void UISystem::SceneUnloading(Scene&) {
     engine_.input().SetTextFocus(false);
     targets_.clear();
     placements_.clear();
+    partsCache_.clear();
     drawList_.Clear();
 }
 

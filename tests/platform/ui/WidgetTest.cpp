@@ -306,6 +306,38 @@ TEST_F(Panels, ReactivationShowsAgainAndUnknownTriggersAreLogged) {
 
 struct DrawOrder : UiFixture {};
 
+// Layout remembers which of a node's components it reads; every change of the node's parts
+// must show on the next frame: a part added, disabled, destroyed, a button added late.
+TEST_F(DrawOrder, ANodesPartsChangingShowOnTheNextFrame) {
+    SceneObject* node = ui::CreateRect(canvas, "node", ui::kCentre, {0, 0}, {200, 100});
+    auto drawn = [&] {
+        std::vector<std::string> seen;
+        for (const DrawCommand& c : ui.drawList().commands)
+            seen.push_back(c.kind == DrawCommand::Kind::Text ? c.text : "rect");
+        return seen;
+    };
+    Step();
+    EXPECT_TRUE(drawn().empty());
+    auto* image = node->AddComponent<Image>();
+    Text* label = node->AddComponent<Text>();
+    label->text = "label";
+    Step();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"rect", "label"}));
+    image->SetEnabled(false);
+    Step();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"label"}));
+    image->SetEnabled(true);
+    node->DestroyComponent(label);
+    Step();
+    Step();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"rect"}));
+    int clicks = 0;
+    node->AddComponent<Button>()->onClick.push_back([&] { ++clicks; });
+    Step();
+    Click({960, 540});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(DrawOrder, ParentsBeforeChildrenImagesBeforeTextAndCanvasesBySortOrder) {
     SceneObject* top = ui::CreateCanvas(*engine.scene(), "overlay");
     top->GetComponent<Canvas>()->sortOrder = 5;
