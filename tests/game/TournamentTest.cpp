@@ -267,7 +267,7 @@ TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndTheShootOutAfter
     store().SetInt(keys::CupKey(keys::kPenaltyAway, 48), 4);
     SimulateRounds(3, 4);
     game->UpdateLeaderboardMatches();
-    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1 (5 - 4 p)");
+    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1\n(5 - 4 p)");
     EXPECT_EQ(game->TournamentHomeTeams[8]->sprite, game->Team(first.HomeTeamID)->TeamLogo);
     EXPECT_EQ(game->TournamentScores[8]->text, ". - .");
     EXPECT_EQ(game->TournamentHomeTeams[12]->sprite, game->knobSprite);
