@@ -214,9 +214,17 @@ class TournamentBuilder {
             std::vector<int> close;
             for (int page : pages)
                 if (page != tab.page) close.push_back(page);
-            Wire(ui::CreateButton(header, std::string("Tab") + tab.name, ui::kCentre, {x, 0.0f},
-                                  {kWidth, 84.0f}, tab.name, style::kButtonBlue),
-                 close, {tab.page});
+            platform::Button* b =
+                ui::CreateButton(header, std::string("Tab") + tab.name, ui::kCentre, {x, 0.0f},
+                                 {kWidth, 84.0f}, tab.name, style::kButtonBlue);
+            Wire(b, close, {tab.page});
+            // A page still closing when its tab is pressed again is not enabled afresh: the
+            // fixtures go back to the round in progress all the same.
+            SceneObject* page = panels_[static_cast<std::size_t>(tab.page)];
+            b->onClick.push_back([page] {
+                if (auto* fixtures = page->GetComponent<FixturesPanel>())
+                    fixtures->ShowOpeningRound();
+            });
             x += kWidth + kGap;
         }
     }

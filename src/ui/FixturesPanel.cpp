@@ -39,6 +39,10 @@ void SetSide(platform::Text* name, platform::Image* logo, const GameController& 
 }  // namespace
 
 void FixturesPanel::OnEnable() {
+    ShowOpeningRound();
+}
+
+void FixturesPanel::ShowOpeningRound() {
     if (game) Show(FixturesOpeningRound(game->Rules()));
 }
 

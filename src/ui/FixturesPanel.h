@@ -42,6 +42,8 @@ class FixturesPanel : public platform::ComponentOf<FixturesPanel> {
     void OnEnable() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
+    // The round in progress, or the last once the tournament is over.
+    void ShowOpeningRound();
     // Shows round `round` (clamped to the tournament's rounds).
     void Show(int round);
     void Turn(int step) { Show(shown_ + step); }
