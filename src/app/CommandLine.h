@@ -26,8 +26,10 @@ struct Options {
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
     std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
+    std::string webIconsDir;       // write the web page's icons here and quit; empty: never
     // The autoplay pilot plays the user's part through the on-screen controls.
     bool autoplay = false;
+    bool fixedStep = false;  // --fixed-step: every frame 1/60 s of real time, as when headless
     int matches = 1;         // --matches: friendlies the pilot plays before it quits
     std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
     std::string shotState;   // "friendly" or "match": drive the game scene there; empty: no

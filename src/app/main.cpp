@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
 #include "app/ShotState.h"
+#include "app/WebIcons.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     // The art gallery renders its own scenes offscreen and needs no display.
     if (!options.galleryDir.empty())
         return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
+    if (!options.webIconsDir.empty()) return football::WriteWebIcons(options.webIconsDir);
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
         backendOwner = std::move(sdl);
     }
     platform::Backend& backend = *backendOwner;
+    // Links open where the platform opens them (a new tab in the browser); else they are logged.
+    if (auto opener = backend.UrlOpener()) engine.SetUrlOpener(std::move(opener));
     std::unique_ptr<platform::AudioBackend> sound;
     if (options.headless)
         sound = std::make_unique<platform::SilentAudioBackend>();
@@ -183,17 +187,22 @@ int main(int argc, char** argv) {
     platform::LoopSettings loop;
     loop.maxFrames = options.frames;
     std::unique_ptr<football::AutoplayPilot> pilot;
+    loop.fixedStep = options.fixedStep;
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
         loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
     }
+    // De-Initialization, when the loop ends (in the browser that is after main has returned,
+    // with everything here still in place).
+    int exitCode = 0;
+    loop.onEnd = [&](std::int64_t) {
+        platform::PreferenceStore::SaveIfChanged();
+        const bool screenshotFailed = window && window->screenshotFailed();
+        const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
+        backendOwner.reset();
+        platform::logging::CloseFile();
+        return exitCode = screenshotFailed || autoplayFailed ? 1 : 0;
+    };
     app.Run(loop);
-
-    // De-Initialization
-    platform::PreferenceStore::SaveIfChanged();
-    const bool screenshotFailed = window && window->screenshotFailed();
-    const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
-    backendOwner.reset();
-    platform::logging::CloseFile();
-    return screenshotFailed || autoplayFailed ? 1 : 0;
+    return exitCode;
 }

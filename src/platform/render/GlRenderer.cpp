@@ -277,6 +277,46 @@ void GlRenderer::DrawMesh(const MeshDraw& d, const FrameView&) {
     stats_.triangles += r.count / 3;
 }
 
+void GlRenderer::AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v) {
+    SpriteBatch& b = *sprites_;
+    const float inv = 1.0f / static_cast<float>(atlas_.size());
+    for (const TextLabel3D* l : labels) {
+        if (!l->Visible()) continue;
+        const Font* font = l->bold ? Font::Bold() : Font::Regular();
+        if (!font) continue;
+        const Vec3 anchor = l->object()->position();
+        const float dist = glm::dot(anchor - v.cameraPosition, v.cameraForward);
+        if (dist <= 0.01f) continue;
+        const float worldLine = l->lineHeight * l->characterSize;
+        // Rasterise at the size the label appears on screen, so it is sharp near and far.
+        const float screenLine = worldLine * v.pixelsPerUnitAtOne / dist;
+        const float perPx = font->LineHeight(1.0f);
+        const int px =
+            std::clamp(static_cast<int>(std::lround(screenLine / perPx)), kMinLabelPx, kMaxLabelPx);
+        const float unitsPerPixel = worldLine / font->LineHeight(static_cast<float>(px));
+        const Vec3 right = (l->billboard ? v.cameraRight : l->object()->right()) * unitsPerPixel;
+        const Vec3 up = (l->billboard ? v.cameraUp : l->object()->up()) * unitsPerPixel;
+        const TextLayoutResult layout = TextLayout::Layout(*font, l->text, static_cast<float>(px),
+                                                           UIRect{}, TextAlign::Center, false);
+        ++stats_.labels;
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vec4 color = pass == 0 ? l->outlineColor : l->color;
+            if (color.a <= 0.0f) continue;
+            const float shift = pass == 0 ? std::max(1.0f, px / 16.0f) : 0.0f;
+            for (const PlacedGlyph& g : layout.glyphs) {
+                const AtlasGlyph* a = atlas_.Get(*font, g.codepoint, px);
+                if (!a || a->width == 0) continue;
+                const float x0 = g.x + a->left + shift, y0 = g.baseline + a->top + shift;
+                const float x1 = x0 + a->width, y1 = y0 + a->height;
+                auto at = [&](float x, float y) { return anchor + right * x - up * y; };
+                b.Quad4(at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1), color,
+                        Vec4(a->x * inv, a->y * inv, (a->x + a->width) * inv,
+                             (a->y + a->height) * inv));
+            }
+        }
+    }
+}
+
 void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const RenderTarget&) {
     SpriteBatch& b = *sprites_;
     b.Clear();
@@ -322,41 +362,15 @@ void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const Rend
     }
 
     b.Begin(SpriteBatch::kText);
-    const float inv = 1.0f / static_cast<float>(atlas_.size());
-    for (const TextLabel3D* l : labels) {
-        if (!l->Visible()) continue;
-        const Font* font = l->bold ? Font::Bold() : Font::Regular();
-        if (!font) continue;
-        const Vec3 anchor = l->object()->position();
-        const float dist = glm::dot(anchor - v.cameraPosition, v.cameraForward);
-        if (dist <= 0.01f) continue;
-        const float worldLine = l->lineHeight * l->characterSize;
-        // Rasterise at the size the label appears on screen, so it is sharp near and far.
-        const float screenLine = worldLine * v.pixelsPerUnitAtOne / dist;
-        const float perPx = font->LineHeight(1.0f);
-        const int px =
-            std::clamp(static_cast<int>(std::lround(screenLine / perPx)), kMinLabelPx, kMaxLabelPx);
-        const float unitsPerPixel = worldLine / font->LineHeight(static_cast<float>(px));
-        const Vec3 right = (l->billboard ? v.cameraRight : l->object()->right()) * unitsPerPixel;
-        const Vec3 up = (l->billboard ? v.cameraUp : l->object()->up()) * unitsPerPixel;
-        const TextLayoutResult layout = TextLayout::Layout(*font, l->text, static_cast<float>(px),
-                                                           UIRect{}, TextAlign::Center, false);
-        ++stats_.labels;
-        for (int pass = 0; pass < 2; ++pass) {
-            const Vec4 color = pass == 0 ? l->outlineColor : l->color;
-            if (color.a <= 0.0f) continue;
-            const float shift = pass == 0 ? std::max(1.0f, px / 16.0f) : 0.0f;
-            for (const PlacedGlyph& g : layout.glyphs) {
-                const AtlasGlyph* a = atlas_.Get(*font, g.codepoint, px);
-                if (!a || a->width == 0) continue;
-                const float x0 = g.x + a->left + shift, y0 = g.baseline + a->top + shift;
-                const float x1 = x0 + a->width, y1 = y0 + a->height;
-                auto at = [&](float x, float y) { return anchor + right * x - up * y; };
-                b.Quad4(at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1), color,
-                        Vec4(a->x * inv, a->y * inv, (a->x + a->width) * inv,
-                             (a->y + a->height) * inv));
-            }
-        }
+    const int labelsBefore = stats_.labels;
+    AddLabels(labels, v);
+    if (atlas_.full()) {
+        // A glyph found no room: start the atlas afresh and lay the labels out again, rather
+        // than drawing names with letters missing.
+        atlas_.Clear();
+        stats_.labels = labelsBefore;
+        b.RestartLastRange();
+        AddLabels(labels, v);
     }
     b.Upload();
 }

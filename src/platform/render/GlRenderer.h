@@ -20,6 +20,7 @@ namespace platform {
 class Camera;
 class MeshRenderer;
 class SpriteBatch;
+class TextLabel3D;
 class UiPass;
 
 class GlRenderer : public Renderer {
@@ -45,6 +46,8 @@ class GlRenderer : public Renderer {
     void DrawSky(const FrameView& view, const Camera& camera);
     void DrawMesh(const MeshDraw& d, const FrameView& view);
     void BuildSprites(const Scene& scene, const FrameView& view, const RenderTarget& target);
+    // The 3D labels' glyph quads, into the sprite batch's open text range.
+    void AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v);
     void DrawSprites(int mode);
 
     bool es_;

@@ -1,9 +1,10 @@
 #pragma once
 // Rasterised glyphs packed into one single-channel image (shelf packing), keyed by font, pixel
 // size and code point. Glyphs are made at the size they are shown, so text stays crisp at any
-// window size. When the image is full, glyphs that do not fit are skipped for the rest of the
-// frame and the atlas starts afresh at the next BeginFrame. CPU only: the renderer uploads the
-// rows that changed.
+// window size. When the image is full, Get returns null for glyphs that do not fit; the
+// renderer then starts the atlas afresh and lays out that pass's text again, so a frame never
+// shows text with glyphs missing (text sizes that change every frame, as in an animated title,
+// fill it quickly). CPU only: the renderer uploads the rows that changed.
 
 #include <cstdint>
 #include <unordered_map>
@@ -36,6 +37,10 @@ class GlyphAtlas {
 
     // Starts afresh when the last frame ran out of room.
     void BeginFrame();
+    // True once a glyph found no room; cleared by Clear.
+    bool full() const { return full_; }
+    // Drops every glyph: the whole image is to be uploaded again.
+    void Clear();
     // The glyph of codepoint in font at px (clamped to 1..kMaxPixelSize), rasterised on first
     // use; null when there is no room left this frame.
     const AtlasGlyph* Get(const Font& font, std::uint32_t codepoint, int px);
@@ -50,7 +55,6 @@ class GlyphAtlas {
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    void Clear();
 
     int size_;
     std::vector<std::uint8_t> pixels_;

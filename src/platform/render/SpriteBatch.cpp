@@ -54,6 +54,12 @@ void SpriteBatch::Quad4(const Vec3& tl, const Vec3& tr, const Vec3& br, const Ve
     ranges_.back().count += 6;
 }
 
+void SpriteBatch::RestartLastRange() {
+    if (ranges_.empty()) return;
+    vertices_.resize(ranges_.back().first);
+    ranges_.back().count = 0;
+}
+
 std::vector<SpriteBatch::Range> SpriteBatch::RangesOf(Mode mode) const {
     std::vector<Range> out;
     for (const Range& r : ranges_)

@@ -2,7 +2,7 @@
 // World-space quads of one frame (blob shadows, particles, label glyphs), gathered on the CPU,
 // uploaded in one buffer and drawn range by range at their place in the draw order.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <vector>
 
@@ -32,6 +32,8 @@ class SpriteBatch {
     // A quad from four corners: top left, top right, bottom right, bottom left.
     void Quad4(const Vec3& tl, const Vec3& tr, const Vec3& br, const Vec3& bl, const Vec4& color,
                const Vec4& uv);
+    // Empties the range begun last, keeping its mode, so it can be filled again.
+    void RestartLastRange();
     // Every range of this mode, in the order begun.
     std::vector<Range> RangesOf(Mode mode) const;
     std::size_t quadCount() const { return vertices_.size() / 6; }

@@ -124,8 +124,8 @@ void UiPass::Text(const DrawCommand& c, Vec2 s, GlyphAtlas& atlas) {
     }
 }
 
-void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget& target,
-                  GlyphAtlas& atlas, GlAtlasTexture& atlasTexture, RenderStats& stats) {
+void UiPass::Build(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+                   GlyphAtlas& atlas, RenderStats& stats) {
     vertices_.clear();
     batches_.clear();
     clips_.clear();
@@ -164,6 +164,20 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
             }
         }
         clips_.clear();  // clips never leak from one list into the next
+    }
+}
+
+void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+                  GlyphAtlas& atlas, GlAtlasTexture& atlasTexture, RenderStats& stats) {
+    const int commandsBefore = stats.uiCommands;
+    Build(lists, target, atlas, stats);
+    if (atlas.full()) {
+        // Some glyph found no room: start the atlas afresh and lay the text out again, rather
+        // than showing labels with letters missing. Text drawn earlier this frame (the 3D
+        // labels) has been drawn already and keeps what it sampled.
+        atlas.Clear();
+        stats.uiCommands = commandsBefore;
+        Build(lists, target, atlas, stats);
     }
     if (vertices_.empty() || !shader_.valid()) return;
 

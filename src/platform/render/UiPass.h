@@ -4,7 +4,7 @@
 // commands with the same texture and clip share one draw call), then the glyph atlas is uploaded
 // once and the batches are drawn.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <memory>
 #include <vector>
@@ -50,6 +50,9 @@ class UiPass {
     void Rect(const DrawCommand& c, Vec2 scale);
     void Image(const DrawCommand& c, Vec2 scale);
     void Text(const DrawCommand& c, Vec2 scale, GlyphAtlas& atlas);
+    // Turns the draw lists into vertices and batches.
+    void Build(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+               GlyphAtlas& atlas, RenderStats& stats);
     void Quad(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
               const Vec4& uv, const Vec4& color, float radius);
 

@@ -232,6 +232,7 @@ bool PreferenceStore::Save() {
         return false;
     }
     SyncDirectoryOf(path_);
+    PersistUserData();
     changed_ = false;
     return true;
 }
