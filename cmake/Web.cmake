@@ -38,8 +38,11 @@ add_library(gl_api INTERFACE)
 set(FOOTBALL_ASSET_DIR "/assets")
 set(FOOTBALL_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu")
 
-# The game catches exceptions of the JSON reader.
+# The game catches exceptions of the JSON reader. (WebAssembly's own exceptions would be faster
+# but the build with them stops at start with a bad indirect call; JavaScript's are used.)
 add_compile_options(-fexceptions)
+# libc++ 13 has its coroutines only in std::experimental (platform/core/Coroutine.h maps them).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 set(FOOTBALL_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(FOOTBALL_BUILD_BENCH OFF CACHE BOOL "" FORCE)
@@ -61,7 +64,7 @@ function(football_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
     "--pre-js=${FOOTBALL_WEB_SHELL}/pre.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
     "--preload-file=${FOOTBALL_WEB_FONT_DIR}/DejaVuSans.ttf@${FOOTBALL_WEB_FONT_DIR}/DejaVuSans.ttf"

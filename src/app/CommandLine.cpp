@@ -110,6 +110,10 @@ const std::vector<OptionSpec>& Specs() {
          "frames advance by exactly 1/60 s even in a window, so a window's run is the same as "
          "a headless one",
          [](Options& o, const std::string&) { return o.fixedStep = true; }},
+        {"--fast-forward", nullptr,
+         "with a window: frames advance as with --fixed-step and as many run as fit in about "
+         "50 ms before each picture, which shows the last",
+         [](Options& o, const std::string&) { return o.fastForward = o.fixedStep = true; }},
         {"--matches", "K", "with --autoplay: play K friendlies, then quit (default 1)",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.matches) && o.matches >= 1 && o.matches <= 100000;

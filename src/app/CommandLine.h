@@ -29,10 +29,11 @@ struct Options {
     std::string webIconsDir;       // write the web page's icons here and quit; empty: never
     // The autoplay pilot plays the user's part through the on-screen controls.
     bool autoplay = false;
-    bool fixedStep = false;  // --fixed-step: every frame 1/60 s of real time, as when headless
-    int matches = 1;         // --matches: friendlies the pilot plays before it quits
-    std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
-    std::string shotState;   // "friendly" or "match": drive the game scene there; empty: no
+    bool fixedStep = false;    // --fixed-step: every frame 1/60 s of real time, as when headless
+    bool fastForward = false;  // --fast-forward: fixed steps, several frames per picture
+    int matches = 1;           // --matches: friendlies the pilot plays before it quits
+    std::string reportFile;    // --report: the JSON report of those matches; empty: one line each
+    std::string shotState;     // "friendly" or "match": drive the game scene there; empty: no
     // Developer options of the database check tool.
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no

@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     loop.maxFrames = options.frames;
     std::unique_ptr<football::AutoplayPilot> pilot;
     loop.fixedStep = options.fixedStep;
+    loop.fastForward = options.fastForward;
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
         loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };

@@ -25,7 +25,7 @@ void HeadlessBackend::Present(Engine& engine) {
 
 double Application::NextFrameTime() {
     const int fps = engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
-    if (backend_.Headless() || settings_.fixedStep) return 1.0 / fps;
+    if (backend_.Headless() || settings_.fixedStep || settings_.fastForward) return 1.0 / fps;
     const double now = backend_.Now();
     const double dt = lastTime_ < 0.0 ? 1.0 / fps : now - lastTime_;
     lastTime_ = now;
@@ -33,27 +33,34 @@ double Application::NextFrameTime() {
 }
 
 bool Application::Step() {
-    if (engine_.quitRequested()) return false;
-    if (settings_.maxFrames >= 0 && frames_ >= settings_.maxFrames) return false;
+    // Wall time given to frames between two pictures when fast-forwarding.
+    constexpr double kFastForwardBudget = 0.05;
     const double frameStart = backend_.Now();
-    backend_.PollEvents(engine_);
-    if (engine_.quitRequested()) return false;
-    if (settings_.beforeFrame) settings_.beforeFrame(engine_);
-    if (engine_.quitRequested()) return false;
-    engine_.Frame(NextFrameTime());
+    for (;;) {
+        if (engine_.quitRequested()) return false;
+        if (settings_.maxFrames >= 0 && frames_ >= settings_.maxFrames) return false;
+        backend_.PollEvents(engine_);
+        if (engine_.quitRequested()) return false;
+        if (settings_.beforeFrame) settings_.beforeFrame(engine_);
+        if (engine_.quitRequested()) return false;
+        engine_.Frame(NextFrameTime());
+        ++frames_;
+        const bool more = settings_.fastForward && !backend_.Headless() &&
+                          !engine_.quitRequested() &&
+                          (settings_.maxFrames < 0 || frames_ < settings_.maxFrames) &&
+                          backend_.Now() - frameStart < kFastForwardBudget;
+        if (!more) break;
+    }
     backend_.Present(engine_);
-    ++frames_;
 #ifndef __EMSCRIPTEN__
     // The browser paces its animation frames itself; a wait here would only block the page.
-    if (!backend_.Headless()) {
+    if (!backend_.Headless() && !settings_.fastForward) {
         const int fps = engine_.time().targetFrameRate;
         if (fps > 0) {
             const double spare = 1.0 / fps - (backend_.Now() - frameStart);
             if (spare > 0.0) backend_.Sleep(spare);
         }
     }
-#else
-    (void)frameStart;
 #endif
     return true;
 }

@@ -19,6 +19,9 @@ struct LoopSettings {
     // Every frame gets exactly one frame of the target rate, as when headless, even when a
     // window shows it: a run with a window is then the same as one without.
     bool fixedStep = false;
+    // Fixed steps, and as many frames as fit in about 50 ms run before each picture (which
+    // shows the last), so a watched autoplay run goes at the machine's pace.
+    bool fastForward = false;
     // Runs once when the loop ends, with the number of frames run; its value is the process's
     // exit code where the loop cannot return one (the browser).
     std::function<int(std::int64_t frames)> onEnd;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/app/KeepGlDriverLoaded.h"
+#include "platform/app/PageHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/SdlInput.h"
@@ -139,6 +140,7 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
 }
 
 SdlBackend::~SdlBackend() {
+    SetPageUiSource({});
     CloseSdlGamepads();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     renderer_.reset();
@@ -147,6 +149,11 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+}
+
+void SdlBackend::SetUiProvider(std::function<const DrawList*()> provider) {
+    uiProvider_ = std::move(provider);
+    SetPageUiSource(uiProvider_);
 }
 
 Renderer* SdlBackend::renderer() {

@@ -44,9 +44,7 @@ class SdlBackend : public Backend {
     std::function<void(const std::string&)> UrlOpener() override;
 
     // The UI's draw list of the frame; null (or no provider) draws no UI.
-    void SetUiProvider(std::function<const DrawList*()> provider) {
-        uiProvider_ = std::move(provider);
-    }
+    void SetUiProvider(std::function<const DrawList*()> provider);
     void ToggleFullscreen();
     bool fullscreen() const;
     FrameStatsOverlay& overlay() { return overlay_; }
