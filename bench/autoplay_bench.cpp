@@ -38,6 +38,7 @@ void BM_AutoplayFriendly(benchmark::State& state) {
         platform::TweenSystem tweens(engine);
         platform::ActionInput actions(engine);
         platform::UISystem ui(engine);
+        ui.SetDrawListWanted(false);  // headless, as main runs it
         platform::PhysicsWorld physics(engine);
         football::RegisterScenes(engine, CupDatabase());
         engine.LoadScene(football::kTitleSceneIndex);

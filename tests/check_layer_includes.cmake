@@ -1,16 +1,16 @@
 # Fails when a source file includes a header from a layer above its own. The layers, lowest
 # first; folders on one line are one layer and may include each other:
-#   platform < art < vocabulary < game match players ui services < scenes < app
+#   platform < vocabulary < art < game match players ui services < scenes < app
 # Run as: cmake -DSRC=<src dir> -P check_layer_includes.cmake
 set(rank_platform 0)
-set(rank_art 1)
-set(rank_vocabulary 2)
+set(rank_vocabulary 1)
+set(rank_art 2)
 foreach(component game match players ui services)
   set(rank_${component} 3)
 endforeach()
 set(rank_scenes 4)
 set(rank_app 5)
-set(folders platform art vocabulary game match players ui services scenes app)
+set(folders platform vocabulary art game match players ui services scenes app)
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 set(failures "")

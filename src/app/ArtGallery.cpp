@@ -32,6 +32,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLabel3D.h"
 #include "scenes/TeamArtwork.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 
@@ -66,15 +67,15 @@ void Dress(SceneObject& figure, const PlayerRecord& p, const art::CharacterMater
            platform::Random& random) {
     figure.Visit(true, [&](const SceneObject& o) {
         auto* r = o.GetComponent<platform::MeshRenderer>();
-        if (o.layer() == art::kBodyLayer && r) {
+        if (o.layer() == layers::kBody && r) {
             auto list = r->materials();
             list[0] = m.skins[static_cast<std::size_t>(p.PlayerSkinColor)];
             list[1] = m.eyes[static_cast<std::size_t>(p.PlayerEyesColor)];
             r->SetMaterials(list);
         }
-        if (o.layer() == art::kBootsLayer && r)
+        if (o.layer() == layers::kBoots && r)
             r->SetMaterial(m.boots[static_cast<std::size_t>(random.Range(0, art::kBootColours))]);
-        if (o.layer() == art::kHairLayer) {
+        if (o.layer() == layers::kHair) {
             for (std::size_t k = 0; k < o.childCount(); ++k) {
                 SceneObject* style = o.child(k);
                 style->SetActive(static_cast<int>(k) == p.PlayerHairType);

@@ -124,7 +124,7 @@ const std::vector<OptionSpec>& Specs() {
              return !v.empty();
          }},
         {"--shot-state", "STATE",
-         "start in the game scene and go to STATE by itself: friendly, match or prematch",
+         "start in the game scene and go to STATE by itself: friendly, match, goal or prematch",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();
@@ -137,6 +137,12 @@ const std::vector<OptionSpec>& Specs() {
          "start in the game scene and stage the trophy ceremony for team id TEAM",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.ceremonyTeam) && o.ceremonyTeam >= 0;
+         }},
+        {"--frame-log", "FILE",
+         "write one JSON line per frame to FILE: time, CPU, draw calls, what is shown",
+         [](Options& o, const std::string& v) {
+             o.frameLog = v;
+             return !v.empty();
          }},
     };
     return specs;

@@ -33,10 +33,12 @@ struct Options {
     bool fastForward = false;  // --fast-forward: fixed steps, several frames per picture
     int matches = 1;           // --matches: friendlies the pilot plays before it quits
     std::string reportFile;    // --report: the JSON report of those matches; empty: one line each
-    std::string shotState;     // "friendly" or "match": drive the game scene there; empty: no
+    std::string shotState;     // "friendly", "match", "goal" or "prematch": drive the game scene
+                               // there; empty: no
     // Developer options of the database check tool.
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no
+    std::string frameLog;     // --frame-log: one JSON line per frame for the benchmarks
 };
 
 struct ParseResult {

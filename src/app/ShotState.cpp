@@ -19,6 +19,7 @@ namespace football {
 std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "friendly") return ShotState::Friendly;
     if (name == "match") return ShotState::Match;
+    if (name == "goal") return ShotState::Goal;
     if (name == "prematch") return ShotState::PreMatch;
     return std::nullopt;
 }
@@ -72,6 +73,11 @@ platform::Routine ShotStateDriver::Drive() {
     platform::GameTime().scale = MatchController::kPlayTimeScale;
     platform::DebugLog("ShotStateDriver: play is on at " +
                        std::to_string(platform::GameTime().time) + " s of game time");
+    if (state != ShotState::Goal) co_return;
+    co_await platform::WaitSeconds(kGoalAfterSeconds);
+    // The path a real home goal takes: score, celebration, kick-off by the away side.
+    if (MatchController* now = MatchController::instance; now && now->PlayingMatch)
+        now->GoalScored(true);
 }
 
 void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,

@@ -3,6 +3,7 @@
 // the tests that look at them. The states are a contract that scripts rely on: keep the names.
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
+//   goal      that friendly, and a home goal scored shortly after play starts: its celebration
 //   prematch  the tournament's pre-match screen for the same two teams
 // The same seed gives the same picture.
 
@@ -20,7 +21,7 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, PreMatch };
+enum class ShotState { Friendly, Match, Goal, PreMatch };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -34,6 +35,8 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     static constexpr double kIntroTimeScale = 8.0;
     // ... and at most this much game time a frame.
     static constexpr double kIntroStepSeconds = 0.1;
+    // Game time from the start of play to the staged goal.
+    static constexpr double kGoalAfterSeconds = 1.0;
 
     ShotState state = ShotState::Friendly;
 

@@ -9,6 +9,7 @@
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
+#include "app/FrameLog.h"
 #include "app/ShotState.h"
 #include "app/WebIcons.h"
 #include "game/TeamDatabaseFile.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     platform::TweenSystem tweens(engine);
     platform::ActionInput actions(engine);
     platform::UISystem ui(engine);
+    ui.SetDrawListWanted(!options.headless);  // the null renderer never draws it
     // The ball, the footballers' volumes and the goal frames live in the physics world.
     platform::PhysicsWorld physics(engine);
     // Headless: no display and no GL context ever; else an SDL window with the GL renderer.
@@ -192,6 +194,17 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
         loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
+    }
+    football::FrameLog frameLog;
+    if (!options.frameLog.empty()) {
+        std::string error;
+        if (!frameLog.Open(options.frameLog, error)) {
+            std::fprintf(stderr, "football: %s\n", error.c_str());
+            return 1;
+        }
+        loop.afterFrame = [&frameLog, &backend](platform::Engine& e) {
+            frameLog.Record(e, backend.renderer());
+        };
     }
     // De-Initialization, when the loop ends (in the browser that is after main has returned,
     // with everything here still in place).

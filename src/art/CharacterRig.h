@@ -6,15 +6,11 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace art {
 
-// Render layers of the parts of a character model.
-inline constexpr int kBodyLayer = 20;         // the head, with skin at slot 0 and eyes at slot 1
-inline constexpr int kBootsLayer = 21;        // the left boot (the right one copies its material)
-inline constexpr int kShirtNumberLayer = 22;  // the number on the back
-inline constexpr int kHairLayer = 23;         // parent of the nine hair shapes
-inline constexpr int kBallHoldLayer = 24;     // where the hands hold the ball
+// The parts carry the render layers of football::layers (kBody ... kBallHolder).
 inline constexpr int kHairShapes = 9;
 
 enum class Bone {

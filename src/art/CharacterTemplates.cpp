@@ -13,6 +13,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextLabel3D.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace art {
 
@@ -144,7 +145,7 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
     auto bone = [&](Bone b) -> SceneObject& { return *bones[static_cast<std::size_t>(b)]; };
 
     MeshRenderer* body = AddPart(bone(Bone::Head), std::string(kBodyName), p.head,
-                                 {look.skin, look.eyes, m.features}, kBodyLayer);
+                                 {look.skin, look.eyes, m.features}, football::layers::kBody);
     auto skinPart = [&](Bone b, const char* name, std::shared_ptr<platform::Mesh> mesh) {
         MeshRenderer* r = AddPart(bone(b), name, std::move(mesh), {look.skin});
         Mirror(*r, *body, 0, 0);
@@ -157,7 +158,7 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
     skinPart(Bone::Spine, "Neck", p.neck);
     AddPart(bone(Bone::Spine), "Shirt", p.torso, {look.kit});
     AddPart(bone(Bone::Spine), std::string(kShirtNumberName), nullptr, {look.kit},
-            kShirtNumberLayer);
+            football::layers::kShirtNumber);
     AddPart(bone(Bone::Hips), "Shorts", p.shorts, {look.kit});
     for (auto [upper, lower, hand] : {std::tuple{Bone::UpperArmL, Bone::LowerArmL, Bone::HandL},
                                       std::tuple{Bone::UpperArmR, Bone::LowerArmR, Bone::HandR}}) {
@@ -177,7 +178,7 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
     kitAndSkin(Bone::LowerLegL, "Shin", p.shin);
     kitAndSkin(Bone::LowerLegR, "Shin", p.shin);
     MeshRenderer* boots = AddPart(bone(Bone::FootL), std::string(kBootsName), p.boot,
-                                  {look.boots, nullptr}, kBootsLayer);
+                                  {look.boots, nullptr}, football::layers::kBoots);
     MeshRenderer* rightBoot = AddPart(bone(Bone::FootR), "Boot.R", p.boot, {look.boots, nullptr});
     Mirror(*rightBoot, *boots, 0, 0);
     // The sole keeps its vertex colours under a neutral material.
@@ -189,7 +190,7 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
     }
 
     SceneObject* hairParent = bone(Bone::Head).CreateChild(std::string(kHairParentName));
-    hairParent->SetLayer(kHairLayer);
+    hairParent->SetLayer(football::layers::kHair);
     for (int i = 0; i < kHairShapes; ++i) {
         SceneObject* style = hairParent->CreateChild("Hair" + std::to_string(i));
         style->SetLayer(0);  // children take their parent's layer; only the parent is 23
@@ -200,7 +201,7 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
 
     // Between the palms when the arms hold the ball up or out in front.
     SceneObject* hold = bone(Bone::HandR).CreateChild(std::string(kBallHoldName));
-    hold->SetLayer(kBallHoldLayer);
+    hold->SetLayer(football::layers::kBallHolder);
     hold->SetLocalPosition({-0.13f, -0.1f, 0.06f});
 
     SceneObject* label = root->CreateChild(std::string(kNameLabelName));

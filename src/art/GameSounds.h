@@ -4,6 +4,7 @@
 // 4 ball kick, 5 goal, 6 ball against the goal frame.
 
 #include <array>
+#include <cstddef>
 
 #include "art/Pcm.h"
 
@@ -12,5 +13,13 @@ namespace art {
 inline constexpr int kSoundSourceCount = 7;
 
 std::array<Pcm, kSoundSourceCount> GenerateGameSounds();
+
+// Frames and channels of each of those sounds, known without synthesising them (for a backend
+// nobody hears). A test holds them to the generated sounds.
+struct SoundShape {
+    std::size_t frames;
+    int channels;
+};
+std::array<SoundShape, kSoundSourceCount> GameSoundShapes();
 
 }  // namespace art

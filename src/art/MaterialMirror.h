@@ -4,6 +4,7 @@
 // other skin part mirrors the body's skin slot, and the right boot mirrors the left.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -17,12 +18,19 @@ class MaterialMirror : public platform::ComponentOf<MaterialMirror> {
     std::size_t sourceSlot = 0;
     std::size_t targetSlot = 0;
 
-    // Copies the slot now (also done after every frame's updates).
+    // Copies the slot now (also done after a frame's updates whenever either list changed).
     void Apply();
 
     void Start() override { Apply(); }
-    void LateUpdate() override { Apply(); }
+    void LateUpdate() override;
     void RemapReferences(const platform::CloneMap& map) override { map.Remap(source); }
+
+  private:
+    // The lists as last copied; a frame where neither changed costs two comparisons.
+    platform::MeshRenderer* target_ = nullptr;
+    const platform::MeshRenderer* seenSource_ = nullptr;
+    std::uint64_t sourceVersion_ = 0;
+    std::uint64_t targetVersion_ = 0;
 };
 
 }  // namespace art

@@ -29,6 +29,7 @@ struct PitchMarkings {
     // Half extents of the grass the pitch texture covers.
     float GrassHalfLength() const { return halfLength + runOff; }
     float GrassHalfWidth() const { return halfWidth + runOff; }
+    bool operator==(const PitchMarkings&) const = default;
 };
 
 }  // namespace art

@@ -131,9 +131,26 @@ Vec2 PitchTexture::PixelOf(const PitchMarkings& m, Vec2 xz) {
             (xz.y + m.GrassHalfWidth()) * kPixelsPerUnit};
 }
 
+int PitchTexture::Width(const PitchMarkings& m) {
+    return static_cast<int>(2.0f * m.GrassHalfLength() * kPixelsPerUnit);
+}
+
+int PitchTexture::Height(const PitchMarkings& m) {
+    return static_cast<int>(2.0f * m.GrassHalfWidth() * kPixelsPerUnit);
+}
+
+std::shared_ptr<platform::Texture> PitchTexture::Shared(const PitchMarkings& m) {
+    static std::vector<std::pair<PitchMarkings, std::shared_ptr<platform::Texture>>> made;
+    for (const auto& [markings, texture] : made)
+        if (markings == m) return texture;
+    auto texture = platform::Texture::Deferred(
+        Width(m), Height(m), [m] { return std::move(Generate(m).pixels()); }, "pitch");
+    made.emplace_back(m, texture);
+    return texture;
+}
+
 Image PitchTexture::Generate(const PitchMarkings& m) {
-    Image img(static_cast<int>(2.0f * m.GrassHalfLength() * kPixelsPerUnit),
-              static_cast<int>(2.0f * m.GrassHalfWidth() * kPixelsPerUnit));
+    Image img(Width(m), Height(m));
     PaintGrass(img, m);
     PaintLines(img, m);
     return img;

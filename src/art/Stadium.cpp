@@ -45,8 +45,7 @@ void Pitch(SceneObject& root, const PitchMarkings& m) {
     const float L = m.GrassHalfLength(), W = m.GrassHalfWidth();
     // v = 0 is the picture's top row, which shows -z.
     b.Quad({-L, 0, W}, {L, 0, W}, {L, 0, -W}, {-L, 0, -W}, {0, 1}, {1, 1}, {1, 0}, {0, 0});
-    auto grass =
-        Material::Create("pitch", Vec4(1.0f), PitchTexture::Generate(m).ToTexture("pitch"));
+    auto grass = Material::Create("pitch", Vec4(1.0f), PitchTexture::Shared(m));
     SceneObject* pitch = Part(root, "Pitch", b, {grass});
     pitch->SetLayer(0);
 

@@ -77,36 +77,36 @@ platform::AudioSource* GameController::Audio(int index) const {
 
 void GameController::Start() {
     auto& store = platform::PreferenceStore::Get();
-    // 1. Nothing of a tournament or of the service counters survives a return to the title.
+    // Nothing of a tournament or of the service counters survives a return to the title.
     store.DeleteAll();
     store.Save();
-    // 2. The team database, in hierarchy order: the index is the team id everywhere.
+    // The team database, in hierarchy order: the index is the team id everywhere.
     TeamDataObjects.clear();
     if (TeamDataParent) TeamDataObjects = TeamDataParent->GetComponentsInChildren<TeamDataObject>();
-    // 3. Every wait of every routine is measured in this scaled game time.
+    // Every wait of every routine is measured in this scaled game time.
     platform::GameTime().scale = 0.65;
-    // 4.
+    // The scene's managers.
     guiManager = GUIManager::instance;
     matchController = MatchController::instance;
-    // 5. Transition overlay, menu backdrop, main menu.
+    // Transition overlay, menu backdrop, main menu.
     if (guiManager) {
         guiManager->EnablePanel(uiid::kOverlay);
         guiManager->EnablePanel(uiid::kMenuBackdrop);
         guiManager->EnablePanel(uiid::kMainMenu);
     }
-    // 6.
+    // The team of a stored tournament.
     TournamentTeamID = store.GetInt(keys::kTournamentTeamID, 0);
-    // 7.
+    // CONTINUE only with a tournament in progress.
     CheckContinueTournamentButton();
-    // 8. Menu music.
+    // Menu music.
     if (platform::AudioSource* music = Audio(0)) music->Play();
-    // 9.
+    // The crests on the menu buttons.
     UpdateButtonLogos();
-    // 10. The title labels.
+    // The title labels.
     if (guiManager)
         for (int id = uiid::kLabelTitleFirst; id <= uiid::kLabelTitleLast; ++id)
             guiManager->UpdateLabelText(id, GameTitle);
-    // 11. The menu figures.
+    // The menu figures.
     platform::Scene& scene = *object()->scene();
     auto mountFigures = [&](const std::vector<SceneObject*>& mounts, std::size_t templ) {
         if (templ >= CharacterTemplates.size() || !CharacterTemplates[templ]) return;
@@ -119,7 +119,7 @@ void GameController::Start() {
     };
     mountFigures(CharactersUIHomeParent, 0);
     mountFigures(CharactersUIAwayParent, 1);
-    // 12. The referee line-up figures, each body part with its own skin and eye draws.
+    // The referee line-up figures, each body part with its own skin and eye draws.
     if (CharacterTemplates.size() > 6 && CharacterTemplates[6]) {
         for (SceneObject* mount : RefereePerfilados) {
             if (!mount) continue;
@@ -142,7 +142,7 @@ void GameController::Start() {
             });
         }
     }
-    // 13. The referee line-up stays hidden until the match intro shows it.
+    // The referee line-up stays hidden until the match intro shows it.
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(false);
 }

@@ -25,6 +25,8 @@ class AdsController;
 class Adview;
 class GUIManager;
 class MatchController;
+class PlayerController;
+class PlayerDataObject;
 class SmoothFollow;
 class TeamDataObject;
 
@@ -246,6 +248,9 @@ class GameController : public platform::ComponentOf<GameController> {
   private:
     void ToggleKit(bool isHome, int teamID);
     void DressSquad(bool isHome);
+    void DressFace(PlayerController& footballer, const PlayerDataObject& p) const;
+    void DressHair(PlayerController& footballer, const PlayerDataObject& p) const;
+    void DressBoots(PlayerController& footballer) const;
     void CloneFootballers();
     void SetFootballersActive(bool active);
     void SetCamera(int positionID);

@@ -12,6 +12,7 @@
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/CameraModes.h"
 #include "vocabulary/UiIds.h"
 
 namespace football {
@@ -41,24 +42,24 @@ std::string GameController::ClockText(int matchTimer) {
 Routine GameController::TimerRun() {
     MatchController* mc = matchController;
     if (!mc) co_return;
-    // 1. The clock stands still while the ball is out or a goal is celebrated.
+    // The clock stands still while the ball is out or a goal is celebrated.
     if (!mc->IsBallExit && !mc->IsGoalScored) MatchTimer -= kTickSeconds;
     const int corrected = kClockStart - MatchTimer;
     co_await WaitSeconds(kTickWait);
-    // 2. Time left: show it and tick again.
+    // Time left: show it and tick again.
     if (MatchTimer > -8) {
         if (guiManager)
             guiManager->UpdateLabelText(uiid::kLabelClock, ClockText(kClockStart - corrected));
         StartRoutine(kTimerRun);
         co_return;
     }
-    // 3. Time is up, but the half ends only once play is calm near the centre spot.
+    // Time is up, but the half ends only once play is calm near the centre spot.
     const Vec3 ball = mc->BallTransform ? mc->BallTransform->position() : Vec3(0.0f);
     if (platform::Length(ball) >= kCalmRadius || mc->IsGoalScored) {
         StartRoutine(kTimerRun);
         co_return;
     }
-    // 4.
+    // Does this match need a winner?
     const bool level = HomeScore == AwayScore;
     const bool mustHaveWinner =
         CurrentMatchType == 0 || (IsCupMode() && TournamentMatchID >= kFirstKnockOutMatch);
@@ -87,7 +88,7 @@ void GameController::StopBall() {
 
 Routine GameController::EndHalf() {
     MatchController* mc = matchController;
-    // 0. Entry.
+    // Entry.
     if (review) ReviewPlay();
     if (platform::AudioSource* s = Audio(kEndWhistleSource)) s->Play();
     if (guiManager) guiManager->DisablePanel(uiid::kMatchControls);
@@ -120,27 +121,27 @@ Routine GameController::EndHalf() {
         (firstHalf ? mc->GoToBanch : mc->GoToExit) = true;
     }
     co_await WaitSeconds(1.0);
-    // 1.
+    // The HUD gives way to the half-time or full-time view.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
-    SetCamera(7);
+    SetCamera(camera_mode::kHalfTime);
     if (firstHalf) {
         ShowInterstitial();
         co_await WaitSeconds(1.0);
-        // 2. Half time: the footballers stay at the benches until the second half is started.
+        // Half time: the footballers stay at the benches until the second half is started.
         if (guiManager) guiManager->SetObjectActive(uiid::kObjectSecondHalfButton, true);
         secondHalfStarting_ = false;
         CameraToFollow();
         co_return;
     }
     co_await WaitSeconds(3.0);
-    // 3. Full time.
+    // Full time.
     if (guiManager) {
         guiManager->DisablePanel(uiid::kResult);
         guiManager->EnablePanel(uiid::kOverlay);
     }
     if (mc) mc->GoToExit = false;
     co_await WaitSeconds(1.0);
-    // 4. Result.
+    // Result.
     if (CurrentMatchType != 0) {
         // The round is the one that was current when the match started: take it before storing.
         const int round = GetCurrentRound();
@@ -152,17 +153,17 @@ Routine GameController::EndHalf() {
             // The user's team has just won the cup final.
             if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
             co_await WaitSeconds(1.0);
-            // 6.
+            // A won tournament ends with the trophy ceremony.
             ceremony = StartTrophyCeremony();
             if (ceremony) {
                 co_await WaitSeconds(1.5);
-                // 7.
+                // The ceremony shows.
                 if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
                 co_await WaitSeconds(6.0);
-                // 8.
+                // Fade out of the ceremony.
                 if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
                 co_await WaitSeconds(1.0);
-                // 9.
+                // Behind the overlay the footballers leave the pitch.
                 SetFootballersActive(false);
             }
         }
@@ -173,7 +174,7 @@ Routine GameController::EndHalf() {
     } else {
         if (guiManager) guiManager->EnablePanel(uiid::kMenuBackdrop);
         co_await WaitSeconds(1.0);
-        // 5.
+        // A friendly goes back to the team choice with the menu music.
         if (platform::AudioSource* s = Audio(kMenuMusicSource)) s->Play();
         if (platform::AudioSource* s = Audio(kAmbienceSource)) s->Stop();
         if (guiManager) guiManager->EnablePanel(uiid::kFriendly);
@@ -197,7 +198,7 @@ void GameController::StartSecondHalf() {
 
 Routine GameController::StartSecondHalfRoutine() {
     MatchController* mc = matchController;
-    // 0.
+    // The result card closes and the HUD returns for the second half.
     if (guiManager) guiManager->DisablePanel(uiid::kResult);
     CameraToFollow();
     if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
@@ -214,7 +215,7 @@ Routine GameController::StartSecondHalfRoutine() {
     ResetReferee();
     if (platform::AudioSource* s = Audio(kWhistleSource)) s->Play();
     co_await WaitSeconds(1.0);
-    // 1.
+    // The clock runs and the controls open.
     StartRoutine(kTimerRun);
     if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
     if (platform::VirtualJoystick* stick = Joystick()) {

@@ -17,20 +17,12 @@
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "vocabulary/StoreKeys.h"
+#include "vocabulary/UiIds.h"
 
 namespace football {
 
 namespace {
 // Interface ids of the selection screens.
-constexpr int kImageTournamentTeam = 0;
-constexpr int kImageFriendlyHome = 1;
-constexpr int kImageFriendlyAway = 2;
-constexpr int kLabelTournamentTeam = 0;
-constexpr int kLabelFriendlyHome = 1;
-constexpr int kLabelFriendlyAway = 2;
-constexpr int kLabelHomeSquad = 19;
-constexpr int kLabelHomeSquadCopy = 21;
-constexpr int kLabelAwaySquad = 20;
 constexpr int kHairShapes = 9;
 constexpr int kBootColours = 6;
 
@@ -62,8 +54,8 @@ void GameController::SelectTournamentTeam(int selectedTeamID) {
     TournamentTeamID = selectedTeamID;
     platform::PreferenceStore::Get().SetInt(keys::kTournamentTeamID, selectedTeamID);
     if (guiManager) {
-        guiManager->SetImageSprite(kImageTournamentTeam, team->TeamLogo);
-        guiManager->UpdateLabelText(kLabelTournamentTeam, team->TeamName);
+        guiManager->SetImageSprite(uiid::kImageTournamentTeamLogo, team->TeamLogo);
+        guiManager->UpdateLabelText(uiid::kLabelTournamentTeamName, team->TeamName);
     }
     UpdateUniformSelection(true, selectedTeamID);
 }
@@ -73,8 +65,8 @@ void GameController::SelectQuickMatchHomeTeam(int selectedTeamID) {
     if (!team) return;
     QuickMatchHomeTeamID = selectedTeamID;
     if (guiManager) {
-        guiManager->SetImageSprite(kImageFriendlyHome, team->TeamLogo);
-        guiManager->UpdateLabelText(kLabelFriendlyHome, team->TeamName);
+        guiManager->SetImageSprite(uiid::kImageFriendlyHomeLogo, team->TeamLogo);
+        guiManager->UpdateLabelText(uiid::kLabelFriendlyHomeName, team->TeamName);
     }
     UpdateUniformSelection(true, selectedTeamID);
 }
@@ -84,8 +76,8 @@ void GameController::SelectQuickMatchAwayTeam(int selectedTeamID) {
     if (!team) return;
     QuickMatchAwayTeamID = selectedTeamID;
     if (guiManager) {
-        guiManager->SetImageSprite(kImageFriendlyAway, team->TeamLogo);
-        guiManager->UpdateLabelText(kLabelFriendlyAway, team->TeamName);
+        guiManager->SetImageSprite(uiid::kImageFriendlyAwayLogo, team->TeamLogo);
+        guiManager->UpdateLabelText(uiid::kLabelFriendlyAwayName, team->TeamName);
     }
     UpdateUniformSelection(false, selectedTeamID);
 }
@@ -113,10 +105,10 @@ void GameController::UpdateUniformSelection(bool isHome, int selectedTeamID) {
     if (!guiManager) return;
     const std::string squad = SquadListText(selectedTeamID, isHome);
     if (isHome) {
-        guiManager->UpdateLabelText(kLabelHomeSquad, squad);
-        guiManager->UpdateLabelText(kLabelHomeSquadCopy, squad);
+        guiManager->UpdateLabelText(uiid::kLabelFriendlyHomeSquad, squad);
+        guiManager->UpdateLabelText(uiid::kLabelTournamentSquad, squad);
     } else {
-        guiManager->UpdateLabelText(kLabelAwaySquad, squad);
+        guiManager->UpdateLabelText(uiid::kLabelFriendlyAwaySquad, squad);
     }
 }
 
@@ -162,33 +154,44 @@ void GameController::DressSquad(bool isHome) {
         PlayerController* footballer = squad[i];
         PlayerDataObject* p = At(team->TeamPlayers, static_cast<int>(i));
         if (!footballer || !p) continue;
-        if (footballer->BodyShapeObject)
-            if (auto* body = footballer->BodyShapeObject->GetComponent<platform::MeshRenderer>()) {
-                std::vector<MaterialPtr> materials = body->materials();
-                if (materials.size() < 2) materials.resize(2);
-                if (MaterialPtr skin = At(PlayerBodyType0Materials, p->PlayerSkinColor))
-                    materials[0] = skin;
-                if (MaterialPtr eyes = At(PlayerEyesMaterials, p->PlayerEyesColor))
-                    materials[1] = eyes;
-                body->SetMaterials(std::move(materials));
-            }
-        for (int k = 1; k <= kHairShapes; ++k) {
-            platform::SceneObject* hair = At(footballer->HairShapeObjects, k);
-            if (!hair) continue;
-            const bool shown = k == p->PlayerHairType + 1;
-            hair->SetActive(shown);
-            if (shown)
-                if (auto* r = hair->GetComponent<platform::MeshRenderer>())
-                    if (MaterialPtr colour = At(PlayerHairMaterials, p->PlayerHairColor))
-                        r->SetMaterial(colour);
-        }
-        // Boots are a fresh random colour at every dressing.
-        const int boots = platform::Rng().Range(0, kBootColours);
-        if (footballer->BootsShapeObject)
-            if (auto* r = footballer->BootsShapeObject->GetComponent<platform::MeshRenderer>())
-                if (MaterialPtr m = At(PlayerBootsMaterials, boots)) r->SetMaterial(m);
+        DressFace(*footballer, *p);
+        DressHair(*footballer, *p);
+        DressBoots(*footballer);
         if (footballer->PlayerName) footballer->PlayerName->text = p->PlayerName;
     }
+}
+
+void GameController::DressFace(PlayerController& footballer, const PlayerDataObject& p) const {
+    if (!footballer.BodyShapeObject) return;
+    auto* body = footballer.BodyShapeObject->GetComponent<platform::MeshRenderer>();
+    if (!body) return;
+    std::vector<MaterialPtr> materials = body->materials();
+    if (materials.size() < 2) materials.resize(2);
+    if (MaterialPtr skin = At(PlayerBodyType0Materials, p.PlayerSkinColor)) materials[0] = skin;
+    if (MaterialPtr eyes = At(PlayerEyesMaterials, p.PlayerEyesColor)) materials[1] = eyes;
+    body->SetMaterials(std::move(materials));
+}
+
+// Hair type k shows hair shape k + 1 (entry 0 is the shapes' parent); the others hide.
+void GameController::DressHair(PlayerController& footballer, const PlayerDataObject& p) const {
+    for (int k = 1; k <= kHairShapes; ++k) {
+        platform::SceneObject* hair = At(footballer.HairShapeObjects, k);
+        if (!hair) continue;
+        const bool shown = k == p.PlayerHairType + 1;
+        hair->SetActive(shown);
+        if (shown)
+            if (auto* r = hair->GetComponent<platform::MeshRenderer>())
+                if (MaterialPtr colour = At(PlayerHairMaterials, p.PlayerHairColor))
+                    r->SetMaterial(colour);
+    }
+}
+
+// Boots are a fresh random colour at every dressing.
+void GameController::DressBoots(PlayerController& footballer) const {
+    const int boots = platform::Rng().Range(0, kBootColours);
+    if (footballer.BootsShapeObject)
+        if (auto* r = footballer.BootsShapeObject->GetComponent<platform::MeshRenderer>())
+            if (MaterialPtr m = At(PlayerBootsMaterials, boots)) r->SetMaterial(m);
 }
 
 void GameController::PlayerCustomization() {

@@ -27,7 +27,7 @@ Routine GameController::EndTournament() {
         const std::vector<TeamRanked> table = TeamsRanked(0);
         if (!table.empty()) champion = table.front().TeamID;
     }
-    // 0. Another team's title (or a scene without a match to stage the ceremony): the crest.
+    // Another team's title (or a scene without a match to stage the ceremony): the crest.
     const bool ceremony = champion == TournamentTeamID && StartTrophyCeremony();
     if (!ceremony) {
         if (guiManager) {
@@ -43,20 +43,20 @@ Routine GameController::EndTournament() {
         guiManager->DisablePanel(uiid::kTournamentFrame);
     }
     co_await WaitSeconds(1.0);
-    // 1. The ceremony shows.
+    // The ceremony shows.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
     co_await WaitSeconds(6.0);
-    // 2.
+    // Fade out of the ceremony.
     if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
     co_await WaitSeconds(1.0);
-    // 3.
+    // Behind the overlay: the tournament view replaces the pitch.
     SetFootballersActive(false);
     if (guiManager) {
         guiManager->EnablePanel(view);
         guiManager->EnablePanel(uiid::kTournamentFrame);
     }
     co_await WaitSeconds(1.0);
-    // 4.
+    // The camera goes back to following play.
     CameraToFollow();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/CameraModes.h"
 #include "vocabulary/UiIds.h"
 
 namespace football {
@@ -122,10 +123,10 @@ void GameController::CloneFootballers() {
 }
 
 Routine GameController::MatchIntro() {
-    // 0. Set-up.
+    // Set-up.
     CloneFootballers();
     SetFootballersActive(true);
-    SetCamera(9);
+    SetCamera(camera_mode::kLineUp);
     if (matchController) {
         matchController->FirstShootOK = false;
         matchController->IsGoalkeeperBall = false;
@@ -156,47 +157,54 @@ Routine GameController::MatchIntro() {
         RefereePerfilados[0]->parent()->SetActive(true);
     PoseInit(0);
     if (guiManager) {
-        for (int id : {5, 7, 9, 17})
+        using namespace uiid;
+        for (int id : {kImageIntroHomeLogo, kImageScoreBoardHomeLogo, kImageResultHomeLogo,
+                       kImagePenaltyBoardHomeLogo})
             if (home) guiManager->SetImageSprite(id, home->TeamLogo);
-        for (int id : {6, 8, 10, 18})
+        for (int id : {kImageIntroAwayLogo, kImageScoreBoardAwayLogo, kImageResultAwayLogo,
+                       kImagePenaltyBoardAwayLogo})
             if (away) guiManager->SetImageSprite(id, away->TeamLogo);
-        for (int id : {7, 16})
+        for (int id : {kLabelIntroHomeName, kLabelResultHomeName})
             if (home) guiManager->UpdateLabelText(id, home->TeamName);
-        for (int id : {8, 17})
+        for (int id : {kLabelIntroAwayName, kLabelResultAwayName})
             if (away) guiManager->UpdateLabelText(id, away->TeamName);
-        guiManager->UpdateLabelText(uiid::kLabelHalf, std::to_string(MatchHalf));
-        for (int id : {11, 13}) guiManager->UpdateLabelText(id, std::to_string(HomeScore));
-        for (int id : {12, 14}) guiManager->UpdateLabelText(id, std::to_string(AwayScore));
+        guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
+        for (int id : {kLabelScoreBoardHome, kLabelResultHome})
+            guiManager->UpdateLabelText(id, std::to_string(HomeScore));
+        for (int id : {kLabelScoreBoardAway, kLabelResultAway})
+            guiManager->UpdateLabelText(id, std::to_string(AwayScore));
         guiManager->UpdateLabelText(uiid::kLabelClock, "00:00");
         guiManager->DisableActivePanels(uiid::kOverlay);
         guiManager->EnablePanel(uiid::kMatchIntro);
     }
     co_await WaitSeconds(1.0);
-    // 1. The overlay reveals the line-up.
+    // The overlay reveals the line-up.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
     co_await WaitSeconds(2.0);
-    // 2.
+    // The intro card closes.
     if (guiManager) guiManager->DisablePanel(uiid::kMatchIntro);
     co_await WaitSeconds(2.5);
-    // 3. The pan along the line-up.
-    if (cameraSmoothFollow) cameraSmoothFollow->SetInitialPositionByID(3);
-    SetCamera(SmoothFollow::kIntroPan);
+    // The pan along the line-up.
+    if (cameraSmoothFollow)
+        cameraSmoothFollow->SetInitialPositionByID(
+            camera_mode::PresetEntry(camera_mode::kIntroPan));
+    SetCamera(camera_mode::kIntroPan);
     co_await WaitSeconds(6.0);
-    // 4.
+    // Fade out of the line-up.
     if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
     co_await WaitSeconds(0.5);
-    // 5. Behind the overlay: the referee takes the field and both squads their kick-off places.
+    // Behind the overlay: the referee takes the field and both squads their kick-off places.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(false);
     if (RefereeParent) RefereeParent->SetActive(true);
     if (matchController) matchController->ResetPlayers(true);
-    SetCamera(6);
+    SetCamera(camera_mode::kKickOffWide);
     co_await WaitSeconds(2.0);
-    // 6.
-    SetCamera(7);
+    // The wide camera over the pitch.
+    SetCamera(camera_mode::kHalfTime);
     co_await WaitSeconds(0.5);
-    // 7-11. The menu music fades into the crowd.
+    // The menu music fades into the crowd.
     SetVolume(Audio(kAmbienceSource), 0.3f);
     SetVolume(Audio(kMenuMusicSource), 0.8f);
     co_await WaitSeconds(0.25);
@@ -213,14 +221,14 @@ Routine GameController::MatchIntro() {
         music->SetVolume(1.0f);
     }
     co_await WaitSeconds(0.25);
-    // 12.
+    // The camera follows play.
     CameraToFollow();
     co_await WaitSeconds(0.75);
-    // 13.
+    // The kick-off whistle and the score board.
     if (platform::AudioSource* whistle = Audio(kWhistleSource)) whistle->Play();
     if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
     co_await WaitSeconds(1.0);
-    // 14. Kick-off.
+    // Kick-off.
     StartRoutine(kTimerRun);
     if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
     if (platform::VirtualJoystick* stick =
@@ -268,7 +276,7 @@ void GameController::PoseInit(int poseID) {
             }
         }
     } else if (poseID == 1) {
-        SetCamera(5);
+        SetCamera(camera_mode::kTeamPhoto);
         for (std::size_t p = 0; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
             place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), true);
             const std::string& trigger = p <= 5   ? anim::kPerfilado
@@ -278,7 +286,7 @@ void GameController::PoseInit(int poseID) {
             if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p])) a->SetTrigger(trigger);
         }
     } else if (poseID == 2) {
-        SetCamera(3);
+        SetCamera(camera_mode::kTrophyPose);
         for (std::size_t p = 5; p < 11 && p < mc.HomeTeamPlayers.size(); ++p) {
             place(mc.HomeTeamPlayers[p], node(mc.FotoTransform, p), false);
             if (platform::Animator* a = ModelOf(mc.HomeTeamPlayers[p]))

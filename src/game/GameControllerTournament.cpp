@@ -100,7 +100,7 @@ void GameController::ContinueTournament() {
 }
 
 Routine GameController::ContinueTournamentRoutine() {
-    // 0.
+    // Fill the tables and the chosen kit, then fade out of the menus.
     UpdateLeaderboardMatches();
     UpdateUniformSelection(true, TournamentTeamID);
     if (guiManager) {
@@ -109,13 +109,13 @@ Routine GameController::ContinueTournamentRoutine() {
             guiManager->DisablePanel(id);
     }
     co_await WaitSeconds(0.5);
-    // 1.
+    // Behind the overlay: the menu backdrop goes.
     if (guiManager) guiManager->DisablePanel(uiid::kMenuBackdrop);
     co_await WaitSeconds(1.0);
-    // 2.
+    // The tournament frame opens.
     if (guiManager) guiManager->EnablePanel(uiid::kTournamentFrame);
     co_await WaitSeconds(0.5);
-    // 3. The cup opens on its group tables during the group stage, on the bracket afterwards.
+    // The cup opens on its group tables during the group stage, on the bracket afterwards.
     if (!guiManager) co_return;
     for (int id : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
         guiManager->DisablePanel(id);

@@ -231,10 +231,6 @@ class MatchController : public platform::ComponentOf<MatchController> {
     // The goalkeeper's dive trigger for a spot.
     static const std::string& PenaltyDiveTrigger(int spot);
 
-    // Physics layers of the colliders that block a pass lane of each squad.
-    static constexpr int kHomePassLaneBlockLayer = 16;
-    static constexpr int kAwayPassLaneBlockLayer = 15;
-
   private:
     // gameController and guiManager from their singletons.
     void HookUpControllers();

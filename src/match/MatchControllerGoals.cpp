@@ -23,6 +23,7 @@
 #include "players/RefereeController.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/CameraModes.h"
 
 namespace football {
 
@@ -46,7 +47,7 @@ constexpr double kBeforeControls = 2.0;
 constexpr double kBeforeReArm = 0.75;
 
 // The trophy ceremony.
-constexpr int kCeremonyCamera = 1;
+constexpr int kCeremonyCamera = camera_mode::kCeremony;
 constexpr int kCaptainPose = 11;
 constexpr double kModelsSettle = 0.1;
 constexpr double kCeremonyHold = 1.0;
@@ -74,24 +75,24 @@ void PlaceOnPose(PlayerController* p, const SceneObject* pose, bool turn) {
 // --- Goals ---
 
 void MatchController::GoalScored(bool isHomeGoal) {
-    // 1. Shoot-out goals take their own path.
+    // Shoot-out goals take their own path.
     if (IsPenaltyShooting) {
         GoalPenaltyScored(isHomeGoal);
         return;
     }
-    // 2-4.
+    // The score and the scorer are recorded.
     FirstShootOK = false;
     if (gameController) {
         (isHomeGoal ? gameController->HomeScore : gameController->AwayScore) += 1;
         gameController->UpdateScoreBoard();
     }
     RecordGoal(isHomeGoal);
-    // 5.
+    // The celebration.
     StartRoutine(GoalScoredRoutine(isHomeGoal));
 }
 
 Routine MatchController::GoalScoredRoutine(bool isHomeGoal) {
-    // 1-2. The scorers celebrate, the others suffer; a diving goalkeeper keeps his dive.
+    // The scorers celebrate, the others suffer; a diving goalkeeper keeps his dive.
     IsGoalScored = true;
     for (int i = 0; i < kSquadSize; ++i) {
         if (PlayerController* p = At(Squad(isHomeGoal), i)) {
@@ -104,22 +105,22 @@ Routine MatchController::GoalScoredRoutine(bool isHomeGoal) {
             if (!p->IsGoalkeeperSideJumping && !p->IsGoalkeeperUpJumping)
                 p->SetTrigger(anim::kSuffering);
     }
-    // 3-4.
+    // The cheer, the whistle and the fireworks; the controls close.
     PlaySound(kGoalCheerSource);
     PlaySound(kWhistleSource);
     PlayGoalParticles();
     SetPanel(kControlsPanel, false);
     SetJoystickEnabled(false);
     co_await WaitSeconds(kBeforeScorerView);
-    // 5-6.
+    // The camera shows the scorer.
     ViewScorer();
     co_await WaitSeconds(kScorerView);
-    // 8-11. The conceding side kicks off.
+    // The conceding side kicks off.
     CameraToFollow();
     StopBallAt(kBallAfterGoal);
     ResetPlayers(!isHomeGoal);
     ResetReferee();
-    // 12-14.
+    // Everyone stands at his kick-off place; the banner closes and the whistle blows.
     for (int i = 0; i < kSquadSize; ++i)
         for (bool home : {true, false})
             if (PlayerController* p = At(Squad(home), i)) {
@@ -129,14 +130,14 @@ Routine MatchController::GoalScoredRoutine(bool isHomeGoal) {
     SetPanel(kGoalBannerPanel, false);
     PlaySound(kWhistleSource);
     co_await WaitSeconds(kBeforeControls);
-    // 15-16.
+    // The controls come back.
     SetPanel(kControlsPanel, true);
     if (auto* joystick = platform::VirtualJoystick::Find(kJoystickName)) {
         joystick->Enable();
         joystick->RefreshPlacement();
     }
     co_await WaitSeconds(kBeforeReArm);
-    // 17-18.
+    // The ball may score again.
     IsGoalScored = false;
     if (BallObject* ball = Ball()) ball->JustCollide = false;
 }
@@ -196,24 +197,24 @@ Routine MatchController::CelebrationInit(bool isTesting) {
         co_return;
     }
     GameController& game = *gameController;
-    // 1. The character models, if no match has built them yet.
+    // The character models, if no match has built them yet.
     if (!game.playerGenerated) {
         BuildCeremonyModels();
         co_await WaitSeconds(kModelsSettle);
     }
-    // 2.
+    // Both squads back on the pitch.
     for (bool home : {true, false})
         for (PlayerController* p : Squad(home))
             if (p) p->object()->SetActive(true);
-    // 3-4. The champion in the home kit, team 1 beside the podium. Only a won tournament ends
+    // The champion in the home kit, team 1 beside the podium. Only a won tournament ends
     // in the ceremony, so the winner of the cup's final (match 63) is the user's team too.
     if (!isTesting) game.CurrentHomeTeamID = game.TournamentTeamID;
     game.CurrentAwayTeamID = kCeremonyAwayTeam;
     game.PlayerCustomization();
-    // 5.
+    // The ceremony camera and its scenery.
     if (game.cameraSmoothFollow) game.cameraSmoothFollow->positionID = kCeremonyCamera;
     if (CelebrationScenaryObject) CelebrationScenaryObject->SetActive(true);
-    // 6.
+    // The champions celebrate.
     for (int i = 0; i < kSquadSize; ++i) {
         PlayerController* p = At(HomeTeamPlayers, i);
         if (!p) continue;
@@ -223,7 +224,7 @@ Routine MatchController::CelebrationInit(bool isTesting) {
         p->ResetTrigger(anim::kGoalkeeperIdle);
         p->SetTrigger(anim::Celebrate(kCeremonyCelebrations[static_cast<std::size_t>(i)]));
     }
-    // 7. The captain lifts the trophy.
+    // The captain lifts the trophy.
     if (const TeamDataObject* champion = game.Team(game.CurrentHomeTeamID)) {
         const int captain = champion->PlayerCaptainID;
         if (PlayerController* p =
@@ -236,7 +237,7 @@ Routine MatchController::CelebrationInit(bool isTesting) {
                                " is not a squad place; nobody lifts the trophy");
         }
     }
-    // 8. The line-up stands as posed: closer together than their bodies allow, they would
+    // The line-up stands as posed: closer together than their bodies allow, they would
     // otherwise push each other apart.
     for (int i = 0; i < kSquadSize; ++i) {
         PlayerController* p = At(AwayTeamPlayers, i);
@@ -280,7 +281,7 @@ void MatchController::ViewScorer() {
     camera->tempPosition = s + platform::Forward(q) * kScorerViewDistance;
     camera->tempRotation =
         platform::LookRotation(s + platform::kUp - camera->tempPosition, platform::kUp);
-    camera->positionID = SmoothFollow::kHeldView;
+    camera->positionID = camera_mode::kHeldView;
 }
 
 void MatchController::CameraToFollow() {

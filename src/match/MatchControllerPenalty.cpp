@@ -21,6 +21,7 @@
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/CameraModes.h"
 #include "vocabulary/RoutineNames.h"
 
 namespace football {
@@ -36,7 +37,7 @@ constexpr int kGoalkeeper = 0;
 // Before the first kick nobody has taken one; this away footballer is sent to the centre.
 constexpr int kFirstKickStandIn = 5;
 // The penalty view of the camera rig.
-constexpr int kPenaltyCamera = 2;
+constexpr int kPenaltyCamera = camera_mode::kPenalty;
 constexpr int kWhistle = 2;
 constexpr int kLongWhistle = 3;
 constexpr int kGoalCheer = 5;
@@ -162,20 +163,20 @@ void MatchController::PlayGameSound(int index) {
 // --- The shoot-out ---
 
 Routine MatchController::PenaltyInit() {
-    // 1. Play stops; both squads walk off towards their benches.
+    // Play stops; both squads walk off towards their benches.
     PlayGameSound(kLongWhistle);
     GoToBanch = true;
     SetPanel(uiid::kScoreBoard, false);
     SetPanel(kControlsPanel, false);
     SetJoystickEnabled(false);
     StopMatch();
-    // 2.
+    // The ball stops dead.
     if (platform::Rigidbody* ball = BallRigidbody()) {
         ball->SetVelocity(Vec3(0.0f));
         ball->SetAngularVelocity(Vec3(0.0f));
     }
     if (BallTransform) BallTransform->SetPosition(kBallAtCentre);
-    // 3-4.
+    // A fresh shoot-out: no kicks taken, no score, no markers.
     PenaltyRound = 0;
     PenaltyAuthorization = false;
     penaltyKickLive_ = false;
@@ -186,19 +187,19 @@ Routine MatchController::PenaltyInit() {
                            std::to_string(HomeGoalTransform.size()) +
                            " entries, the penalty spots need 7");
     co_await WaitSeconds(kBenchWalkSeconds);
-    // 6.
+    // Fade out to the shoot-out.
     GoToBanch = false;
     IsPenaltyShooting = true;
     SetPanel(uiid::kOverlay, true);
     co_await WaitSeconds(kOverlayInSeconds);
-    // 8. Behind the dark overlay: the penalty view and the first kick's places.
+    // Behind the dark overlay: the penalty view and the first kick's places.
     if (gameController && gameController->cameraSmoothFollow)
         gameController->cameraSmoothFollow->positionID = kPenaltyCamera;
     PositionPenaltyObjects();
     co_await WaitSeconds(kOverlayHoldSeconds);
     SetPanel(uiid::kOverlay, false);
     co_await WaitSeconds(kOverlayOutSeconds);
-    // 12. The first choice.
+    // The first choice.
     SetPanel(kPenaltyButtonsPanel, true);
     SetPanel(kPenaltyBoardPanel, true);
     PlayGameSound(kLongWhistle);
@@ -208,7 +209,7 @@ Routine MatchController::PenaltyInit() {
 void MatchController::PositionPenaltyObjects() {
     const int n = PenaltyRound;
     const bool homeKicks = HomeKicks(n);
-    // 1. The ball, out of any goalkeeper's hands, still on the spot and able to report again.
+    // The ball, out of any goalkeeper's hands, still on the spot and able to report again.
     if (!PenaltyShootTransform) {
         platform::DebugLog("PositionPenaltyObjects: the scene has no penalty spot");
         return;
@@ -234,7 +235,7 @@ void MatchController::PositionPenaltyObjects() {
         for (PlayerController* p : *squad)
             if (p) p->PassOnFirstTouch = false;
 
-    // 2. The previous taker back to the centre.
+    // The previous taker back to the centre.
     const int previousIndex = n >= 1 ? PenaltyTakerIndex(n - 1) : kFirstKickStandIn;
     if (PlayerController* previous = SquadPlayer(!homeKicks, previousIndex)) {
         const Vec3 place = CentrePlace(!homeKicks, previousIndex);
@@ -242,17 +243,17 @@ void MatchController::PositionPenaltyObjects() {
         previous->object()->SetPosition(place);
         previous->PlayerLastPosition = place;
     }
-    // 3. This kick's taker, beside the spot.
+    // This kick's taker, beside the spot.
     PlayerController* taker = SquadPlayer(homeKicks, PenaltyTakerIndex(n));
     if (taker) taker->TakePenaltyPlace(spot + kTakerFromSpot);
-    // 4. The defending goalkeeper on his line, facing the spot.
+    // The defending goalkeeper on his line, facing the spot.
     if (PlayerController* keeper = SquadPlayer(!homeKicks, kGoalkeeper)) {
         keeper->TakePenaltyPlace(spot + kGoalkeeperFromSpot);
         // Only the model turns: the footballer's own node carries his moves.
         if (keeper->ModelNode() != keeper->object())
             keeper->ModelNode()->SetRotation(platform::LookRotation(Vec3(1.0f, 0.0f, 0.0f)));
     }
-    // 5. The kicking side's goalkeeper waits at the centre, unless he takes this kick himself.
+    // The kicking side's goalkeeper waits at the centre, unless he takes this kick himself.
     if (PlayerController* keeper = SquadPlayer(homeKicks, kGoalkeeper); keeper && keeper != taker) {
         keeper->object()->SetPosition(kWaitingGoalkeeperPlace);
         keeper->PlayerLastPosition = kWaitingGoalkeeperPlace;
@@ -282,9 +283,9 @@ Routine MatchController::PerformPenalty() {
     PlayerController* keeper = SquadPlayer(!homeKicks, kGoalkeeper);
     penaltyKickLive_ = true;
     penaltyKickScored_ = false;
-    // 1.
+    // The taker runs up.
     if (taker) taker->IsShootingPenalty = true;
-    // 2. The computer's choice: its goalkeeper never dives where the user aims; its taker avoids
+    // The computer's choice: its goalkeeper never dives where the user aims; its taker avoids
     // the user's dive for the first two kicks, later it aims right at it.
     if (userKicks || n < kFirstKickAimedAtTheDive) {
         std::array<int, 2> others{};
@@ -296,9 +297,9 @@ Routine MatchController::PerformPenalty() {
     } else {
         PenaltyCPUTargetID = PenaltyPlayerTargetID;
     }
-    // 3. The taker runs in.
+    // The taker runs in.
     co_await WaitSeconds(kRunUpSeconds);
-    // 4. The dive.
+    // The dive.
     const int diveSpot = userKicks ? PenaltyCPUTargetID : PenaltyPlayerTargetID;
     if (keeper) {
         Vec3 hitPoint(0.0f);
@@ -314,20 +315,20 @@ Routine MatchController::PerformPenalty() {
     co_await WaitSeconds(kDiveSeconds);
     if (keeper) keeper->EndDive();
     co_await WaitSeconds(kResultSeconds);
-    // 7. The result of kick n; a goal after this counts for no kick.
+    // The result of kick n; a goal after this counts for no kick.
     penaltyKickLive_ = false;
     if (!penaltyKickScored_) SetPenaltyMarker(n, kPenaltyMarkerMiss);
     // A taker who never reached the ball stops his run-up here.
     if (taker) taker->IsShootingPenalty = false;
     PenaltyRound = n + 1;
-    // 10. Any celebration still running ends.
+    // Any celebration still running ends.
     for (const auto* squad : {&HomeTeamPlayers, &AwayTeamPlayers})
         for (PlayerController* p : *squad)
             if (p) {
                 p->SetTrigger(anim::kIdle);
                 p->IsCelebrating = false;
             }
-    // 11.
+    // Is the shoot-out decided?
     const int home = gameController ? gameController->HomePenaltyScore : 0;
     const int away = gameController ? gameController->AwayPenaltyScore : 0;
     if (PenaltyShootOutOver(n, home, away)) {
@@ -340,7 +341,7 @@ Routine MatchController::PerformPenalty() {
                 "controller to end the match");
         co_return;
     }
-    // 12-13. The next kick.
+    // The next kick.
     PositionPenaltyObjects();
     co_await WaitSeconds(kNextKickSeconds);
     // Every five rounds the board starts afresh with the ten markers, once the last result has
@@ -375,7 +376,7 @@ Routine MatchController::GoalPenaltyScoredRoutine() {
     const bool homeScored = HomeKicks(PenaltyRound);
     const std::vector<PlayerController*>& scorers = Squad(homeScored);
     const std::vector<PlayerController*>& others = Squad(!homeScored);
-    // 1.
+    // The squad's scorers celebrate.
     for (std::size_t i = 0; i < static_cast<std::size_t>(kSquadSize); ++i) {
         if (i < scorers.size() && scorers[i]) {
             PlayerController* p = scorers[i];
@@ -391,12 +392,12 @@ Routine MatchController::GoalPenaltyScoredRoutine() {
                 p->SetTrigger(anim::kSuffering);
         }
     }
-    // 2.
+    // The cheer, the whistle and the fireworks.
     PlayGameSound(kGoalCheer);
     PlayGameSound(kWhistle);
     if (gameController && gameController->GoalParticles) gameController->GoalParticles->Play();
     co_await WaitSeconds(kGoalRearmSeconds);
-    // 4. The ball can report again.
+    // The ball can report again.
     if (BallTransform)
         if (auto* ball = BallTransform->GetComponent<BallObject>()) ball->JustCollide = false;
 }

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "players/PlayerController.h"
 #include "vocabulary/RoutineNames.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 
@@ -144,7 +145,7 @@ PlayerController* MatchController::FreestPlayerFromOpponents(bool homeTeam,
     if (!thisPlayer) return nullptr;
     const std::vector<PlayerController*>& squad = Squad(homeTeam);
     const Vec3 from = PositionOf(thisPlayer);
-    const int blockLayer = homeTeam ? kHomePassLaneBlockLayer : kAwayPassLaneBlockLayer;
+    const int blockLayer = homeTeam ? layers::kHomePassBlocker : layers::kAwayPassBlocker;
     Ranking list;
     for (int i = kFirstPassCandidate; i <= LastIndex(squad); ++i) {
         PlayerController* c = squad[i];

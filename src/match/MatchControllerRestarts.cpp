@@ -77,12 +77,12 @@ Routine MatchController::BallSideExitRoutine(Vec3 exitPosition) {
     const bool throwingHome = !(LastPlayerTouch && LastPlayerTouch->HomePlayer);
     PlayerController* thrower = SquadPlayer(throwingHome, kThrowInTaker);
     PlayerController* receiver = SquadPlayer(throwingHome, kThrowInReceiver);
-    // 1-2.
+    // The whistle; the throwing side has the ball.
     PlaySound(kWhistleSource);
     IsHomeBall = throwingHome;
     co_await WaitSeconds(kThrowWhistle);
 
-    // 3-4. A ball that went out beyond a goal line (in the corner, where the volumes overlap)
+    // A ball that went out beyond a goal line (in the corner, where the volumes overlap)
     // is thrown in from the corner, never from behind the goal.
     float x = exitPosition.x;
     float cornerX = 0.0f;
@@ -98,7 +98,7 @@ Routine MatchController::BallSideExitRoutine(Vec3 exitPosition) {
     if (receiver)
         receiver->object()->SetPosition(Vec3(x, kPlayHeight, line - outward * kReceiverInside));
 
-    // 5-8. Both stand still; the thrower holds the ball over his head.
+    // Both stand still; the thrower holds the ball over his head.
     BallObject* ball = Ball();
     if (thrower && receiver) {
         receiver->IsSideExitPlayer = true;
@@ -116,14 +116,14 @@ Routine MatchController::BallSideExitRoutine(Vec3 exitPosition) {
     }
     co_await WaitSeconds(kThrowHold);
 
-    // 9-10.
+    // The thrower faces his receiver.
     if (thrower && receiver) {
         FaceToward(thrower, receiver->object()->position());
         thrower->SetTrigger(anim::kLateralCobra);
     }
     co_await WaitSeconds(kThrowSwing);
 
-    // 11-12. The throw; the receiver is free at once, the thrower a second later.
+    // The throw; the receiver is free at once, the thrower a second later.
     if (ball) ball->FollowParent = false;
     if (thrower && receiver) {
         const Vec3 aim =
@@ -146,7 +146,7 @@ void MatchController::BallBottomExit(bool isHomeSide, Vec3 exitPosition) {
 }
 
 Routine MatchController::BallBottomExitRoutine(bool isHomeSide, Vec3 exitPosition) {
-    // 1-2. Over its own goal line by its defenders: a corner for the other side; otherwise a
+    // Over its own goal line by its defenders: a corner for the other side; otherwise a
     // goal kick for the defending side. IsHomeBall names the side that touched last for a goal
     // kick (the goalkeeper's kick sets it afresh), the attacking side for a corner: either way
     // the side whose end the ball did not leave.
@@ -157,7 +157,7 @@ Routine MatchController::BallBottomExitRoutine(bool isHomeSide, Vec3 exitPositio
     IsHomeBall = !isHomeSide;
     co_await WaitSeconds(kBottomWhistle);
 
-    // 3-4. Spots 0 and 1 at the home end, 2 and 3 at the away end; 0 and 3 on the side of
+    // Spots 0 and 1 at the home end, 2 and 3 at the away end; 0 and 3 on the side of
     // positive z.
     const bool positiveSide = exitPosition.z >= 0.0f;
     const int spotIndex = isHomeSide ? (positiveSide ? 0 : 1) : (positiveSide ? 3 : 2);
@@ -179,7 +179,7 @@ Routine MatchController::BallBottomExitRoutine(bool isHomeSide, Vec3 exitPositio
             taker->object()->SetPosition(at + offset);
         }
     }
-    // 5. The taker's first touch is a pass.
+    // The taker's first touch is a pass.
     if (taker) {
         taker->PassOnFirstTouch = true;
         if (!corner) {
@@ -188,7 +188,7 @@ Routine MatchController::BallBottomExitRoutine(bool isHomeSide, Vec3 exitPositio
         }
     }
     co_await WaitSeconds(kBottomSetUp);
-    // 6-7.
+    // Play is live again.
     IsBallExit = false;
     IsCorner = false;
     if (BallObject* ball = Ball()) ball->JustCollide = false;

@@ -9,6 +9,7 @@
 #include "platform/render/TextLabel3D.h"
 #include "vocabulary/AnimationNames.h"
 #include "vocabulary/RoutineNames.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 
@@ -47,44 +48,44 @@ void PlayerController::RemapReferences(const platform::CloneMap& map) {
 }
 
 void PlayerController::OnEnable() {
-    // 1-2: the controllers and the ball.
+    // The controllers and the ball.
     matchController = MatchController::instance;
     HookUpControllers();
     SceneObject* ball = matchController ? matchController->BallTransform : nullptr;
     ballCollider = ball ? ball->GetComponent<platform::Collider>() : nullptr;
-    // 3: the character model's animator.
+    // The character model's animator.
     playerAnimator = object()->GetComponentInChildren<platform::Animator>();
-    // 4: the model's parts by render layer; a later node of a layer replaces an earlier one.
+    // The model's parts by render layer; a later node of a layer replaces an earlier one.
     object()->Visit(true, [this](const SceneObject& node) {
         auto* n = const_cast<SceneObject*>(&node);
         switch (node.layer()) {
-            case kBodyLayer:
+            case layers::kBody:
                 BodyShapeObject = n;
                 break;
-            case kBootsLayer:
+            case layers::kBoots:
                 BootsShapeObject = n;
                 break;
-            case kHairParentLayer:
+            case layers::kHair:
                 HairShapeObjectsParent = n;
                 break;
-            case kBallHoldLayer:
+            case layers::kBallHolder:
                 GoalkeeperBallParent = n;
                 break;
             default:
                 break;
         }
     });
-    // 5: the hair shapes, parent first; hair type k is entry k + 1.
+    // The hair shapes, parent first; hair type k is entry k + 1.
     if (HairShapeObjects.empty() && HairShapeObjectsParent)
         HairShapeObjectsParent->Visit(true, [this](const SceneObject& node) {
             HairShapeObjects.push_back(const_cast<SceneObject*>(&node));
         });
-    // 6
+    // A goalkeeper watches the ball from the start.
     if (IsGoalkeeper) StartRoutine(routines::kGoalkeeperBallAttention);
-    // 7: the name label starts hidden.
+    // The name label starts hidden.
     PlayerName = object()->GetComponentInChildren<platform::TextLabel3D>(true);
     if (PlayerName) PlayerName->characterSize = kHiddenNameSize;
-    // 8-10
+    // The timers that refresh his decisions, and the lagging ball position he reacts to.
     StartRoutine(routines::kVarTimerUpdate10);
     StartRoutine(UpdateBallLagPosition());
     ballRigidBody = ball ? ball->GetComponent<platform::Rigidbody>() : nullptr;

@@ -31,13 +31,6 @@ struct PlayerControllerAccess;
 
 class PlayerController : public platform::ComponentOf<PlayerController> {
   public:
-    // Render layers of the character model's parts.
-    static constexpr int kBodyLayer = 20;
-    static constexpr int kBootsLayer = 21;
-    static constexpr int kSkippedLayer = 22;
-    static constexpr int kHairParentLayer = 23;
-    static constexpr int kBallHoldLayer = 24;
-
     // Highlight effects under the footballer.
     static constexpr int kHighlightSelected = 0;
     static constexpr int kHighlightShoot = 1;

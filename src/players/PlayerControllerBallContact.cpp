@@ -107,31 +107,31 @@ void PlayerController::OnTriggerStay(platform::Collider& other) {
 
 void PlayerController::BallCollide(platform::Collider& ball) {
     MatchController& mc = *matchController;
-    // 1. Preamble.
+    // Preamble.
     if (platform::Rigidbody* body = ball.attachedRigidbody()) ballRigidBody = body;
     const float s = ballRigidBody ? platform::Length(ballRigidBody->velocity()) : 0.0f;
     BallInPlayerCount = 0;
     PlayerController* freest1 = mc.FreestPlayerFromOpponents(HomePlayer, this, false);
     PlayerController* freest2 = mc.FreestPlayerFromOpponents(HomePlayer, this, true);
 
-    // 2. Goalkeeper in play; 8. during a restart he plays like an outfield footballer.
+    // Goalkeeper in play; during a restart he plays like an outfield footballer.
     // A goalkeeper who takes a penalty kicks it like anyone else.
     if (IsGoalkeeper && !IsShootingPenalty && !mc.IsBallExit && !mc.IsGoalScored) {
         GoalkeeperContact(s);
     } else if (IsShootingPenalty) {
-        PenaltyKick();            // 3.
-    } else if (ControlGate(s)) {  // 4.
-        // 5. Winning the ball fells the opponent who had it, if he stood close.
+        PenaltyKick();            // the taker strikes the penalty
+    } else if (ControlGate(s)) {  // the footballer takes the ball
+        // Winning the ball fells the opponent who had it, if he stood close.
         PlayerController* loser = mc.LastPlayerTouch;
         if (loser && loser->HomePlayer != HomePlayer &&
             platform::Distance(loser->object()->position(), object()->position()) < kRobbedRadius)
             StartRoutine(TackledRoutine(loser));
         if (HomePlayer != mc.IsPlayerHome)
-            ComputerContact(freest1, freest2);  // 6.
+            ComputerContact(freest1, freest2);  // the computer decides
         else
-            UserContact(freest1, freest2);  // 7.
+            UserContact(freest1, freest2);  // the user decides
     }
-    // 9.
+    // Any tackle ends with the contact.
     Tackling = false;
 }
 
@@ -208,10 +208,10 @@ void PlayerController::PenaltyKick() {
 void PlayerController::ComputerContact(PlayerController* freest1, PlayerController* freest2) {
     MatchController& mc = *matchController;
     auto& rng = platform::Rng();
-    // 6.1 Too pressed to shoot.
+    // Too pressed to shoot.
     if (mc.PressureLevel >= 1 || (ClosestOpponent < kPressureRadius && HomePlayer != mc.IsHomeBall))
         Tackling = true;
-    // 6.2 Kick strength; a leading side shoots slower and flatter.
+    // Kick strength; a leading side shoots slower and flatter.
     float lift = rng.Range(kLiftMin, kLiftMax);
     float power = rng.Range(kPowerMin, kPowerMax);
     if (SquadIsLeading()) {
@@ -228,7 +228,7 @@ void PlayerController::ComputerContact(PlayerController* freest1, PlayerControll
     const bool someoneFree = freest1 != this || freest2 != this;
     PlayerController* freeReceiver = freest1 != this ? freest1 : freest2;
 
-    // 6.4 The first rule that applies.
+    // The first rule that applies.
     if (t >= kClearanceTouches && D > kClearanceDistance && ClosestOpponent < kPressureRadius) {
         ResetTrigger(anim::kIdle);
         ResetTrigger(anim::kRun);
@@ -264,7 +264,7 @@ void PlayerController::ComputerContact(PlayerController* freest1, PlayerControll
     } else {
         ComputerDribble();
     }
-    // 6.6
+    // The kicker's side has the ball.
     mc.IsHomeBall = HomePlayer;
     mc.LastPlayerTouch = this;
     mc.UpdateTextCommandButtons();
@@ -395,7 +395,7 @@ void PlayerController::UserContact(PlayerController* freest1, PlayerController* 
         SetBallVelocity(a * (mc.IsDribbling ? kSprintTouchSpeed : kDribbleSpeed));
         if (a != Vec3(0.0f)) FaceAlong(a);
     }
-    // 7.5
+    // The user's side has the ball; the selection follows it.
     mc.IsHomeBall = HomePlayer;
     mc.LastPlayerTouch = this;
     mc.UpdateSelectedPlayer(false);

@@ -62,14 +62,14 @@ void PlayerController::Update() {
     MatchController& mc = *matchController;
     SceneObject* node = object();
 
-    // 1. Measured velocity.
+    // Measured velocity.
     const Vec3 p = node->position();
     const Vec3 last = PlayerLastPosition;
     PlayerVelocity = Vec3((p.x - last.x) / dt, 0.0f, (p.z - last.z) / dt);
     PlayerLastPosition = p;
     const std::string clip = CurrentClipName();
 
-    // 2-3. Facing and animation.
+    // Facing and animation.
     float f = 1.0f;
     if (!IsGoalkeeper)
         f = FaceOutfield(p, last, dt);
@@ -81,14 +81,14 @@ void PlayerController::Update() {
         node->SetPosition(node->position() + node->rotation() * (velocity * dt));
     };
 
-    // 4. The penalty taker walks to the ball; contact shoots.
+    // The penalty taker walks to the ball; contact shoots.
     if (IsShootingPenalty) {
         const Vec3 n = platform::Normalized(ballDistance);
         move(Vec3(n.x, 0.0f, n.z) * (PlayerSpeed / kPenaltyWalkDivisor));
         return;
     }
 
-    // 5. Early ends and special movement.
+    // Early ends and special movement.
     if (IsCelebrating) return;
     if (IsKickClip(clip)) return;
     if (mc.GoToBanch || mc.GoToExit) {
@@ -109,16 +109,16 @@ void PlayerController::Update() {
         return;
     }
 
-    // 6. Highlight effects.
+    // Highlight effects.
     UpdateHighlights();
 
-    // 7. Outside play a footballer only yields to pushes.
+    // Outside play a footballer only yields to pushes.
     if (!mc.PlayingMatch || Tackled) {
         move(Vec3(CollidingDirection.x * PlayerSpeed, 0.0f, CollidingDirection.z * PlayerSpeed));
         return;
     }
 
-    // 8. In play.
+    // In play.
     if (InPlayMove(p, f, m)) move(m);
 }
 
@@ -225,25 +225,25 @@ void PlayerController::UpdateNameLabel() {
 bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
     MatchController& mc = *matchController;
     SceneObject* node = object();
-    // 8.1 The taker of a goal kick or corner waits for the restart.
+    // The taker of a goal kick or corner waits for the restart.
     if (mc.IsGoalScored || IsSideExitPlayer || IsGoalkeeperJumping ||
         (PassOnFirstTouch && mc.IsBallExit))
         return false;
-    // 8.2
+    // Keep the footballer on the play height.
     node->SetPosition(Vec3(p.x, kPlayHeight, p.z));
     p = node->position();
-    // 8.3
+    // The name label follows him.
     UpdateNameLabel();
     const float ballRange = platform::Length(ballDistance);
     const bool ballLive = !mc.IsBallExit && !mc.IsGoalkeeperBall;
-    // 8.4 Tackle lunge.
+    // Tackle lunge.
     if (Tackling) {
         m = (platform::Normalized(ballDistance) + CollidingDirection) *
             (PlayerSpeed * kTackleLungeFactor);
         m.y = 0.0f;
         return true;
     }
-    // 8.5 The computer's automatic tackle.
+    // The computer's automatic tackle.
     if (closestPlayerFromBallOpponent && ballRange < kAutoTackleBallRadius && !IsGoalkeeper &&
         !Tackling && mc.LastPlayerTouch && !IsOnUserSide() && mc.LastPlayerTouch != this) {
         const float opponentToBall = platform::Distance(
@@ -251,7 +251,7 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
         if (opponentToBall <= kAutoTackleOpponentRadius && ballLive)
             StartRoutine(routines::kTackleRoutine);
     }
-    // 8.6 Target and speed factor.
+    // Target and speed factor.
     Vec3 d(0.0f);
     float g = f;
     const bool userSprint = mc.IsDribbling && IsOnUserSide();
@@ -288,12 +288,12 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
         // The formation shifts a fifth of the way toward the ball.
         d = ((n ? n->position() : p) - p) + ballDistance * kFormationPull;
     }
-    // 8.7 Goalkeeper rush.
+    // Goalkeeper rush.
     if (IsGoalkeeper && ballRange < kGoalkeeperRushRadius && ballLive && !SideHasBall())
         d = ballDistance;
-    // 8.8 Within one unit of its target a footballer slows down in proportion.
+    // Within one unit of its target a footballer slows down in proportion.
     if (platform::Length(d) > 1.0f) d = platform::Normalized(d) * g * PlayerSpeed;
-    // 8.9
+    // The step, bent by any push from a body contact.
     m = Vec3(d.x + CollidingDirection.x, CollidingDirection.y, d.z + CollidingDirection.z);
     return true;
 }

@@ -6,19 +6,22 @@
 #include <vector>
 
 #include "scenes/CameraPose.h"
+#include "vocabulary/CameraModes.h"
 
 namespace football {
 
+// Entries of the preset list, one per holding mode of vocabulary/CameraModes.h.
 namespace camera_entry {
-inline constexpr int kCeremony = 0;     // mode 1: the trophy ceremony on its podium
-inline constexpr int kPenalty = 1;      // mode 2: behind the penalty taker, at the home goal
-inline constexpr int kTrophyPose = 2;   // mode 3: the trophy pose on the photo places
-inline constexpr int kIntroPan = 3;     // SetInitialPositionByID(3), then mode 4 pans 12 along -x
-inline constexpr int kTeamPhoto = 4;    // mode 5: the team photo
-inline constexpr int kKickOffWide = 5;  // mode 6: both squads on their kick-off places
-inline constexpr int kHalfTime = 6;     // mode 7: the pitch towards the benches and the exit
-inline constexpr int kTopDown = 7;      // mode 8: unused by the game, a tactical view
-inline constexpr int kLineUp = 8;       // mode 9: the whole line-up, start of the intro
+using camera_mode::PresetEntry;
+inline constexpr int kCeremony = PresetEntry(camera_mode::kCeremony);
+inline constexpr int kPenalty = PresetEntry(camera_mode::kPenalty);
+inline constexpr int kTrophyPose = PresetEntry(camera_mode::kTrophyPose);
+inline constexpr int kIntroPan = PresetEntry(camera_mode::kIntroPan);  // then pans 12 along -x
+inline constexpr int kTeamPhoto = PresetEntry(camera_mode::kTeamPhoto);
+inline constexpr int kKickOffWide = PresetEntry(camera_mode::kKickOffWide);
+inline constexpr int kHalfTime = PresetEntry(camera_mode::kHalfTime);
+inline constexpr int kTopDown = PresetEntry(camera_mode::kTopDown);
+inline constexpr int kLineUp = PresetEntry(camera_mode::kLineUp);
 inline constexpr int kCount = 9;
 }  // namespace camera_entry
 

@@ -30,22 +30,7 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
         team->PlayerCaptainID = record.PlayerCaptainID;
         for (const PlayerRecord& p : record.TeamPlayers) {
             auto* player = teamObject->CreateChild(p.PlayerName)->AddComponent<PlayerDataObject>();
-            player->PlayerName = p.PlayerName;
-            player->PlayerNumber = p.PlayerNumber;
-            player->PlayerPosition = p.PlayerPosition;
-            player->IsLeftHanded = p.IsLeftHanded;
-            player->PlayerSkinColor = p.PlayerSkinColor;
-            player->PlayerEyesColor = p.PlayerEyesColor;
-            player->PlayerHairType = p.PlayerHairType;
-            player->PlayerHairColor = p.PlayerHairColor;
-            player->PlayerControl = p.PlayerControl;
-            player->PlayerDribble = p.PlayerDribble;
-            player->PlayerMarking = p.PlayerMarking;
-            player->PlayerSpeed = p.PlayerSpeed;
-            player->PlayerStamina = p.PlayerStamina;
-            player->PlayerShotPower = p.PlayerShotPower;
-            player->PlayerFinishing = p.PlayerFinishing;
-            player->PlayerGoalkeeping = p.PlayerGoalkeeping;
+            static_cast<PlayerRecord&>(*player) = p;
             team->TeamPlayers.push_back(player);
         }
     }

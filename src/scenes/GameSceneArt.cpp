@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "scenes/CharacterControllers.h"
@@ -28,9 +29,27 @@ namespace {
 constexpr const char* kSourceNames[art::kSoundSourceCount] = {
     "MenuMusic", "MatchAmbience", "Whistle", "EndWhistle", "Kick", "GoalCheer", "FrameHit"};
 
-const std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCount>& Clips() {
-    static const auto clips = [] {
-        std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCount> out;
+using Clipset = std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCount>;
+
+// Synthesised once per run, and not at all for a backend nobody hears (headless runs, tests):
+// there the clips keep their lengths, so playback ends and loops on the same frames.
+const Clipset& Clips() {
+    const platform::AudioSystem* system = platform::AudioSystem::Current();
+    if (system && !system->audible()) {
+        static const Clipset silent = [] {
+            Clipset out;
+            const auto shapes = art::GameSoundShapes();
+            for (int i = 0; i < art::kSoundSourceCount; ++i) {
+                const auto& shape = shapes[static_cast<std::size_t>(i)];
+                out[static_cast<std::size_t>(i)] =
+                    platform::AudioClip::Silent(kSourceNames[i], shape.frames, shape.channels);
+            }
+            return out;
+        }();
+        return silent;
+    }
+    static const Clipset clips = [] {
+        Clipset out;
         const auto pcm = art::GenerateGameSounds();
         for (int i = 0; i < art::kSoundSourceCount; ++i)
             out[static_cast<std::size_t>(i)] = platform::AudioClip::FromFloat(

@@ -22,6 +22,7 @@
 #include "ui/ModeScreenIntro.h"
 #include "ui/MoreGame.h"
 #include "ui/TeamGridHighlight.h"
+#include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
 
 namespace football {
@@ -125,8 +126,8 @@ class Builder {
     }
 
     SceneObject* Card(SceneObject* panel, Vec2 size) {
-        SceneObject* box =
-            ui::CreateImage(panel, "Card", ui::kCentre, {0.0f, -40.0f}, size, style::kPanel);
+        SceneObject* box = ui::CreateImage(panel, std::string(names::kMenuCard), ui::kCentre,
+                                           {0.0f, -40.0f}, size, style::kPanel);
         box->GetComponent<platform::Image>()->cornerRadius = 32.0f;
         return box;
     }
@@ -204,7 +205,8 @@ class Builder {
         platform::Button* cont =
             MenuButton(card, "ContinueButton", {0.0f, 90.0f}, "CONTINUE", style::kButtonGreen);
         gui_.buttons[uiid::kButtonContinueTournament] = cont;
-        MenuButton(card, "NewButton", {0.0f, -50.0f}, "NEW TOURNAMENT", style::kButtonBlue);
+        MenuButton(card, names::kNewTournamentButton.data(), {0.0f, -50.0f}, "NEW TOURNAMENT",
+                   style::kButtonBlue);
         Wire(MenuButton(card, "BackButton", {0.0f, -200.0f}, "BACK", style::kButtonGrey),
              {uiid::kTournamentMenu}, {uiid::kModeMenu});
         filled_[uiid::kTournamentMenu] = true;

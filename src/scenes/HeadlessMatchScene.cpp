@@ -34,13 +34,9 @@ namespace {
 constexpr int kSquadSize = 11;
 constexpr int kHairShapes = 9;
 constexpr int kHighlights = 4;
-constexpr int kHomeBodyLayer = 8;
-constexpr int kAwayBodyLayer = 9;
 constexpr float kAttackSpeed = 0.8f;
 constexpr float kDefenseSpeed = 1.0f;
 constexpr int kGroundLayer = 3;
-constexpr int kHomeLaneBlockLayer = 15;  // blocks the away squad's passes
-constexpr int kAwayLaneBlockLayer = 16;  // blocks the home squad's passes
 constexpr float kBodyRadius = 0.7f;
 constexpr float kLaneBlockRadius = 0.9f;  // wider than the body, so a ray meets it first
 constexpr float kBodyHeight = 2.0f;
@@ -109,16 +105,16 @@ void BuildModel(SceneObject* footballer, bool goalkeeper) {
     SceneObject* model = footballer->CreateChild("Model");
     model->AddComponent<platform::Animator>(goalkeeper ? Controllers().goalkeeper
                                                        : Controllers().outfield);
-    model->CreateChild("Body")->SetLayer(PlayerController::kBodyLayer);
-    model->CreateChild("Boots")->SetLayer(PlayerController::kBootsLayer);
+    model->CreateChild("Body")->SetLayer(layers::kBody);
+    model->CreateChild("Boots")->SetLayer(layers::kBoots);
     SceneObject* hair = model->CreateChild("Hair");
-    hair->SetLayer(PlayerController::kHairParentLayer);
+    hair->SetLayer(layers::kHair);
     for (int i = 0; i < kHairShapes; ++i) {
         SceneObject* shape = hair->CreateChild("Hair " + std::to_string(i));
         shape->SetLayer(0);  // children take their parent's layer
         shape->SetActive(false);
     }
-    model->CreateChild("Hands")->SetLayer(PlayerController::kBallHoldLayer);
+    model->CreateChild("Hands")->SetLayer(layers::kBallHolder);
     model->CreateChild("Name")->AddComponent<platform::TextLabel3D>();
 }
 
@@ -129,14 +125,14 @@ PlayerController* BuildFootballer(platform::Scene& s, SceneObject* formation, bo
     SceneObject* o = s.CreateObject(name);
     const Place& place = kHomePlaces[index];
     o->SetPosition(Turned(place.initial, home));
-    o->SetLayer(home ? kHomeBodyLayer : kAwayBodyLayer);
+    o->SetLayer(home ? layers::kHomeBody : layers::kAwayBody);
     BuildModel(o, index == 0);
     auto* body = o->AddComponent<platform::CapsuleCollider>();
     body->isTrigger = true;
     body->radius = kBodyRadius;
     body->height = kBodyHeight;
     SceneObject* blocker = o->CreateChild("Lane blocker");
-    blocker->SetLayer(home ? kHomeLaneBlockLayer : kAwayLaneBlockLayer);
+    blocker->SetLayer(home ? layers::kAwayPassBlocker : layers::kHomePassBlocker);
     auto* lane = blocker->AddComponent<platform::CapsuleCollider>();
     lane->isTrigger = true;
     lane->radius = kLaneBlockRadius;
@@ -189,9 +185,9 @@ void BuildCage(platform::Scene& s) {
     box("Wall +z", Vec3(0, 20, kCageHalfWidth + 1), Vec3(200, 40, 2));
     box("Wall -z", Vec3(0, 20, -kCageHalfWidth - 1), Vec3(200, 40, 2));
     // Volumes never meet the ground; the lane blockers only answer ray casts.
-    for (int layer : {kHomeBodyLayer, kAwayBodyLayer})
+    for (int layer : {layers::kHomeBody, layers::kAwayBody})
         platform::Physics::IgnoreLayerCollision(kGroundLayer, layer, true);
-    for (int blockLayer : {kHomeLaneBlockLayer, kAwayLaneBlockLayer})
+    for (int blockLayer : {layers::kAwayPassBlocker, layers::kHomePassBlocker})
         for (int layer = 0; layer < 32; ++layer)
             platform::Physics::IgnoreLayerCollision(blockLayer, layer, true);
 }
@@ -216,7 +212,7 @@ void BuildKeeperVolumes(platform::Scene& s, const MatchController& mc) {
         jump->GoalkeeperAnimator = keeper->object()->GetComponentInChildren<platform::Animator>();
     }
     // They answer the ball only.
-    for (int layer : {kGroundLayer, kHomeBodyLayer, kAwayBodyLayer, layers::kGoalkeeperDive})
+    for (int layer : {kGroundLayer, layers::kHomeBody, layers::kAwayBody, layers::kGoalkeeperDive})
         platform::Physics::IgnoreLayerCollision(layers::kGoalkeeperDive, layer, true);
 }
 
@@ -294,7 +290,7 @@ void BuildGoalFrames(platform::Scene& s, float goalLineX) {
         c->material = platform::PhysicMaterial::GoalFrame();
         bar->AddComponent<TraveObject>();
     }
-    for (int layer : {kHomeBodyLayer, kAwayBodyLayer, kGroundLayer})
+    for (int layer : {layers::kHomeBody, layers::kAwayBody, kGroundLayer})
         platform::Physics::IgnoreLayerCollision(layers::kGoalFrame, layer, true);
 }
 

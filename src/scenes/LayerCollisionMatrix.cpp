@@ -65,7 +65,7 @@ std::string_view LayerCollisionMatrix::LayerName(int layer) {
             return "Body";
         case kBoots:
             return "Boots";
-        case kModelSkipped:
+        case layers::kShirtNumber:
             return "ModelSkipped";
         case kHair:
             return "Hair";

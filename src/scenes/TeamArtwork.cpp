@@ -3,6 +3,11 @@
 #include "art/CrestImage.h"
 #include "art/JerseyTexture.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace football {
 
 namespace {
@@ -34,15 +39,49 @@ art::KitDescription TeamArtwork::Kit(const KitDescription& kit) {
     return d;
 }
 
+namespace {
+
+std::string CrestKey(const football::CrestDescription& c) {
+    std::string key = c.shape + '|' + c.symbol + '|' + c.initials + '|';
+    for (const ColourRgb& colour : {c.primary, c.secondary, c.accent}) {
+        key += static_cast<char>(colour.r);
+        key += static_cast<char>(colour.g);
+        key += static_cast<char>(colour.b);
+    }
+    return key;
+}
+
+std::vector<std::uint8_t> Pixels(art::Image image) {
+    return std::move(image.pixels());
+}
+
+}  // namespace
+
 TeamArtwork TeamArtwork::Make(const TeamRecord& team) {
+    // Pictures are made when first drawn or read: a match needs two teams' kits, not all of
+    // them, and a headless run draws no crest at all. Logos are kept for the whole run, as
+    // every team screen shows them all; kits go with their scene.
+    static std::map<std::string, std::shared_ptr<platform::Texture>> logos;
     const art::CrestDescription crest = Crest(team);
-    const art::Image chest = art::CrestImage::Generate(crest, kChestCrestSize);
     TeamArtwork out;
-    out.logo = art::CrestImage::Generate(crest, kLogoSize).ToTexture(team.TeamName + " logo");
-    out.homeJersey =
-        art::JerseyTexture::Generate(Kit(team.homeKit), &chest).ToTexture(team.TeamName + " home");
-    out.awayJersey =
-        art::JerseyTexture::Generate(Kit(team.awayKit), &chest).ToTexture(team.TeamName + " away");
+    auto& logo = logos[CrestKey(team.crest)];
+    if (!logo)
+        logo = platform::Texture::Deferred(
+            kLogoSize, kLogoSize,
+            [crest] { return Pixels(art::CrestImage::Generate(crest, kLogoSize)); },
+            team.TeamName + " logo");
+    out.logo = logo;
+    auto jersey = [&crest](const KitDescription& kit, std::string name) {
+        return platform::Texture::Deferred(
+            art::JerseyTexture::kSize, art::JerseyTexture::kSize,
+            [crest, kit = Kit(kit)] {
+                const art::Image chest = art::CrestImage::Generate(crest, kChestCrestSize);
+                return Pixels(art::JerseyTexture::Generate(kit, &chest));
+            },
+            std::move(name));
+    };
+    out.homeJersey = jersey(team.homeKit, team.TeamName + " home");
+    out.awayJersey = jersey(team.awayKit, team.TeamName + " away");
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UIFactory.h"
 #include "ui/ButtonPanelController.h"
 #include "ui/GUIManager.h"
+#include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
 
 namespace football {
@@ -128,8 +129,9 @@ class TournamentBuilder {
         if (platform::Button* cont = gui_.buttons[uiid::kButtonContinueTournament])
             cont->onClick.push_back([game] { game->ContinueTournament(); });
         SceneObject* menu = panels_[uiid::kTournamentMenu];
-        SceneObject* card = menu ? menu->FindChild("Card") : nullptr;
-        if (SceneObject* fresh = card ? card->FindChild("NewButton") : nullptr)
+        SceneObject* card = menu ? menu->FindChild(std::string(names::kMenuCard)) : nullptr;
+        if (SceneObject* fresh =
+                card ? card->FindChild(std::string(names::kNewTournamentButton)) : nullptr)
             if (auto* b = fresh->GetComponent<platform::Button>())
                 b->onClick.push_back([game] { game->NewTournamentPopUp(); });
     }

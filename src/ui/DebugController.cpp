@@ -106,7 +106,7 @@ void DebugController::TestTitleScene() {
 }
 
 Routine DebugController::TestTitleSceneRoutine() {
-    // 1. The field may have changed since the button was pressed: read it again.
+    // The field may have changed since the button was pressed: read it again.
     const std::optional<int> t = TypedTeam();
     if (!t) co_return;
     gameController->CurrentHomeTeamID = *t;
@@ -116,13 +116,13 @@ Routine DebugController::TestTitleSceneRoutine() {
     else
         platform::DebugLog("DebugController: no match controller in the scene; no ceremony");
     co_await platform::WaitSeconds(1.0);
-    // 2.
+    // Fade out to the ceremony.
     if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
     co_await platform::WaitSeconds(6.0);
-    // 3.
+    // Fade in again over the end of the ceremony.
     if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
     co_await platform::WaitSeconds(1.0);
-    // 4.
+    // Back to the main menu.
     if (guiManager) {
         guiManager->EnablePanel(uiid::kMenuBackdrop);
         guiManager->EnablePanel(uiid::kMainMenu);

@@ -39,7 +39,7 @@ void SmoothFollow::Hold(const platform::SceneObject& pose) {
 void SmoothFollow::LateUpdate() {
     if (!isActive) return;
     const float dt = platform::GameTime().DeltaTime();
-    if (positionID == kFollow) {
+    if (positionID == camera_mode::kFollow) {
         if (!objectToFollow) return;
         const float t = platform::Clamp01(speed * dt);
         const Vec3 target = objectToFollow->position();
@@ -50,13 +50,13 @@ void SmoothFollow::LateUpdate() {
         p.z = platform::Lerp(p.z, goal.z, t);
         object()->SetPosition(p);
         object()->SetRotation(initialRotation);
-    } else if (positionID == kIntroPan) {
+    } else if (positionID == camera_mode::kIntroPan) {
         if (cameraTransforms.size() < 4 || !cameraTransforms[3]) return;
         const float t = platform::Clamp01(speed * dt / kPanSlowdown);
         Vec3 p = object()->position();
         p.x = platform::Lerp(p.x, cameraTransforms[3]->position().x - kPanOffsetX, t);
         object()->SetPosition(p);
-    } else if (positionID == kHeldView) {
+    } else if (positionID == camera_mode::kHeldView) {
         object()->SetPosition(tempPosition);
         object()->SetRotation(tempRotation);
     } else if (positionID >= 1 && positionID <= static_cast<int>(cameraTransforms.size())) {
@@ -76,7 +76,7 @@ void SmoothFollow::SetInitialPositionByID(int id) {
 }
 
 void SmoothFollow::ReturnToFollow() {
-    positionID = kFollow;
+    positionID = camera_mode::kFollow;
     object()->SetPosition(initialPosition);
 }
 

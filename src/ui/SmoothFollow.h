@@ -6,16 +6,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
+#include "vocabulary/CameraModes.h"
 
 namespace football {
 
 class SmoothFollow : public platform::ComponentOf<SmoothFollow> {
   public:
-    // Modes: 0 follow, 4 intro pan, 99 held view, n >= 1 holds cameraTransforms[n - 1].
-    static constexpr int kFollow = 0;
-    static constexpr int kIntroPan = 4;
-    static constexpr int kHeldView = 99;
-
     platform::SceneObject* objectToFollow = nullptr;
     bool isActive = false;
     int positionID = 0;

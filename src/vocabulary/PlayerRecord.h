@@ -1,5 +1,5 @@
 #pragma once
-// One player of the team database: the values a `PlayerDataObject` carries.
+// One player of the team database; a `PlayerDataObject` carries one on its scene object.
 
 #include <string>
 
@@ -10,10 +10,10 @@ struct PlayerRecord {
     int PlayerNumber = 0;
     std::string PlayerPosition;  // GK, DF, MF or FW
     bool IsLeftHanded = false;
-    int PlayerSkinColor = 0;  // 0-7
-    int PlayerEyesColor = 0;  // 0-5
-    int PlayerHairType = 0;   // 0-8
-    int PlayerHairColor = 0;  // 0-4
+    int PlayerSkinColor = 0;  // 0-7: PlayerBodyType0Materials
+    int PlayerEyesColor = 0;  // 0-5: PlayerEyesMaterials
+    int PlayerHairType = 0;   // 0-8: which hair shape shows
+    int PlayerHairColor = 0;  // 0-4: PlayerHairMaterials
     int PlayerControl = 0;
     int PlayerDribble = 0;
     int PlayerMarking = 0;

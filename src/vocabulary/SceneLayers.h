@@ -17,11 +17,12 @@ inline constexpr int kHomePassBlocker = 16;  // blocks a pass lane of the home s
 inline constexpr int kGoalkeeperDive = 17;   // beside each goal: a corner dive or a deflection
 inline constexpr int kBall = 18;
 inline constexpr int kGoalFrame = 19;  // posts and crossbars: the frame-hit sound
-inline constexpr int kBody = 20;       // a character's body mesh
-inline constexpr int kBoots = 21;
-inline constexpr int kModelSkipped = 22;  // a part of a character model no field takes
-inline constexpr int kHair = 23;          // parent of the hair shapes
-inline constexpr int kBallHolder = 24;    // where the hands hold the ball
+// The parts of a character model, by which the game finds them.
+inline constexpr int kBody = 20;         // the head, with skin at slot 0 and eyes at slot 1
+inline constexpr int kBoots = 21;        // the left boot (the right one copies its material)
+inline constexpr int kShirtNumber = 22;  // the number on the back, which no field takes
+inline constexpr int kHair = 23;         // parent of the hair shapes
+inline constexpr int kBallHolder = 24;   // where the hands hold the ball
 inline constexpr int kCount = 32;
 
 }  // namespace football::layers

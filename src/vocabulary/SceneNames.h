@@ -55,4 +55,8 @@ inline std::string Footballer(bool home, int index) {
     return std::string(home ? "Home" : "Away") + " Footballer " + std::to_string(index);
 }
 
+// Nodes of the menus that one builder makes and another wires.
+inline constexpr std::string_view kMenuCard = "Card";  // the card of a menu panel
+inline constexpr std::string_view kNewTournamentButton = "NewButton";
+
 }  // namespace football::names

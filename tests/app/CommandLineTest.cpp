@@ -52,7 +52,7 @@ TEST(CommandLine, HelpListsTheAutoplayOptions) {
 }
 
 TEST(CommandLine, ShotStateNamesOneOfItsStates) {
-    for (const char* state : {"friendly", "match", "prematch"}) {
+    for (const char* state : {"friendly", "match", "goal", "prematch"}) {
         const ParseResult r = ParseCommandLine({"--shot-state", state});
         EXPECT_EQ(r.error, "") << state;
         EXPECT_EQ(r.options.shotState, state);
@@ -66,6 +66,12 @@ TEST(CommandLine, ShotStateNamesOneOfItsStates) {
         {{"--autoplay", "--shot-state", "match"}, "option --shot-state cannot go with --autoplay"},
     };
     for (const auto& c : bad) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+TEST(CommandLine, FrameLogTakesAFile) {
+    EXPECT_EQ(ParseCommandLine({"--frame-log", "frames.jsonl"}).options.frameLog, "frames.jsonl");
+    EXPECT_EQ(ParseCommandLine({"--frame-log"}).error, "option --frame-log needs a value FILE");
+    EXPECT_EQ(ParseCommandLine({"--frame-log", ""}).error, "bad value '' for option --frame-log");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextLabel3D.h"
+#include "vocabulary/SceneLayers.h"
 
 using namespace art;
 using platform::MeshRenderer;
@@ -39,25 +40,27 @@ TEST_F(Characters, EveryTemplateHasOnePartPerLookedUpLayerAndNineHairStyles) {
     for (SceneObject* t : templates) {
         SCOPED_TRACE(t->name());
         auto layers = ByLayer(*t);
-        for (int layer : {kBodyLayer, kBootsLayer, kShirtNumberLayer, kHairLayer, kBallHoldLayer})
+        for (int layer :
+             {football::layers::kBody, football::layers::kBoots, football::layers::kShirtNumber,
+              football::layers::kHair, football::layers::kBallHolder})
             EXPECT_EQ(layers[layer].size(), 1u) << "layer " << layer;
 
-        const SceneObject* body = layers[kBodyLayer].front();
+        const SceneObject* body = layers[football::layers::kBody].front();
         const auto* bodyRenderer = body->GetComponent<MeshRenderer>();
         ASSERT_NE(bodyRenderer, nullptr);
         ASSERT_GE(bodyRenderer->mesh->submeshCount(), 2u);  // skin and eyes
         EXPECT_NE(bodyRenderer->MaterialFor(0), nullptr);
         EXPECT_NE(bodyRenderer->MaterialFor(1), nullptr);
-        EXPECT_NE(layers[kBootsLayer].front()->GetComponent<MeshRenderer>(), nullptr);
+        EXPECT_NE(layers[football::layers::kBoots].front()->GetComponent<MeshRenderer>(), nullptr);
 
         // The game fills its hair list with the parent and every node below it, and shows
         // entry k + 1 for hair code k: nine leaves, each drawn, exactly one showing.
-        const SceneObject* hair = layers[kHairLayer].front();
+        const SceneObject* hair = layers[football::layers::kHair].front();
         ASSERT_EQ(hair->childCount(), static_cast<std::size_t>(kHairShapes));
         int shown = 0;
         for (const auto& style : hair->children()) {
             EXPECT_EQ(style->childCount(), 0u);
-            EXPECT_NE(style->layer(), kHairLayer);
+            EXPECT_NE(style->layer(), football::layers::kHair);
             EXPECT_NE(style->GetComponent<MeshRenderer>(), nullptr);
             shown += style->activeSelf() ? 1 : 0;
         }
@@ -71,7 +74,7 @@ TEST_F(Characters, EveryTemplateHasOnePartPerLookedUpLayerAndNineHairStyles) {
 }
 
 TEST_F(Characters, HairStylesAreDistinctMeshes) {
-    const SceneObject* hair = ByLayer(*templates[2])[kHairLayer].front();
+    const SceneObject* hair = ByLayer(*templates[2])[football::layers::kHair].front();
     std::set<const platform::Mesh*> meshes;
     for (const auto& style : hair->children())
         meshes.insert(style->GetComponent<MeshRenderer>()->mesh.get());
@@ -105,11 +108,12 @@ TEST_F(Characters, SidesAreDressedByTheirKitSlotAndKeepersStandApart) {
 TEST_F(Characters, DressingTheBodyAndLeftBootReachesEverySkinPartAndTheRightBoot) {
     SceneObject* figure = engine.scene()->Instantiate(*templates[2], nullptr);
     auto layers = ByLayer(*figure);
-    auto* body = layers[kBodyLayer].front()->GetComponent<MeshRenderer>();
+    auto* body = layers[football::layers::kBody].front()->GetComponent<MeshRenderer>();
     auto list = body->materials();
     list[0] = materials.skins[7];
     body->SetMaterials(list);
-    layers[kBootsLayer].front()->GetComponent<MeshRenderer>()->SetMaterial(materials.boots[4]);
+    layers[football::layers::kBoots].front()->GetComponent<MeshRenderer>()->SetMaterial(
+        materials.boots[4]);
     engine.Frame(1.0 / 60.0);
     engine.Frame(1.0 / 60.0);
 

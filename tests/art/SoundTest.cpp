@@ -45,6 +45,17 @@ TEST(GameSounds, SevenSoundsInSourceOrderWithSensibleLengths) {
     }
 }
 
+TEST(GameSounds, ShapesKnownWithoutSynthesisMatchTheSounds) {
+    // Silent runs build their clips from the shapes: a sound made longer or shorter must
+    // change its shape too, or headless playback would end on other frames than aloud.
+    const auto sounds = art::GenerateGameSounds();
+    const auto shapes = art::GameSoundShapes();
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        EXPECT_EQ(shapes[i].channels, sounds[i].channels) << "sound " << i;
+        EXPECT_EQ(shapes[i].frames, sounds[i].samples.size() / sounds[i].channels) << "sound " << i;
+    }
+}
+
 TEST(GameSounds, SameSoundsEveryRun) {
     const auto a = art::GenerateGameSounds();
     const auto b = art::GenerateGameSounds();

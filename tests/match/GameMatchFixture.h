@@ -21,6 +21,7 @@
 #include "players/RefereeController.h"
 #include "scenes/CharacterControllers.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/SceneLayers.h"
 
 namespace football {
 
@@ -101,7 +102,7 @@ class GameMatchFixture : public MatchFixture {
         platform::SceneObject* figure = s.CreateTemplate("Referee figure");
         figure->AddComponent<platform::Animator>(controllers.referee);
         platform::SceneObject* body = figure->CreateChild("Body");
-        body->SetLayer(PlayerController::kBodyLayer);
+        body->SetLayer(layers::kBody);
         body->AddComponent<platform::MeshRenderer>(nullptr);
         g->CharacterTemplates.assign(7, nullptr);
         g->CharacterTemplates[RefereeController::kRefereeTemplate] = figure;

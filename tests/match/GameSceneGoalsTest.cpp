@@ -17,6 +17,7 @@
 #include "players/RefereeController.h"
 #include "players/TraveObject.h"
 #include "ui/SmoothFollow.h"
+#include "vocabulary/SceneLayers.h"
 #include "vocabulary/SceneNames.h"
 #include "vocabulary/UiIds.h"
 
@@ -79,7 +80,7 @@ TEST_F(GameSceneGoals, TheRefereeTakesTheFieldWithOneFigureInRandomSkin) {
     }
     auto* body = referee->GetComponentInChildren<platform::MeshRenderer>(true);
     ASSERT_NE(body, nullptr);
-    ASSERT_EQ(body->object()->layer(), PlayerController::kBodyLayer);
+    ASSERT_EQ(body->object()->layer(), layers::kBody);
     const auto materials = body->materials();
     const auto& skins = game->PlayerBodyType0Materials;
     const auto& eyes = game->PlayerEyesMaterials;

@@ -106,7 +106,7 @@ TEST_F(Goals, AnOwnGoalFramesTheFootballerWhoTouchedTheBallLast) {
     EXPECT_EQ(game->AwayScore, 1) << "a home touch into the home goal scores for the away side";
 
     Seconds(0.5);
-    EXPECT_EQ(camera->positionID, SmoothFollow::kHeldView);
+    EXPECT_EQ(camera->positionID, camera_mode::kHeldView);
     const Vec3 eye = at + Vec3(3.5f, 0.0f, 0.0f);
     EXPECT_NEAR(platform::Distance(camera->tempPosition, eye), 0.0f, 1e-4f);
     const Vec3 look = platform::Forward(camera->tempRotation);
@@ -114,7 +114,7 @@ TEST_F(Goals, AnOwnGoalFramesTheFootballerWhoTouchedTheBallLast) {
     EXPECT_NEAR(platform::Distance(camera->object()->position(), eye), 0.0f, 1e-4f);
 
     Seconds(3.0);
-    EXPECT_EQ(camera->positionID, SmoothFollow::kFollow);
+    EXPECT_EQ(camera->positionID, camera_mode::kFollow);
     EXPECT_EQ(camera->object()->position(), cameraStart) << "back to its rest position";
 
     ASSERT_EQ(mc->GoalRecords.size(), 1u);

@@ -95,7 +95,7 @@ TEST_F(FollowRig, FollowMovesAFractionOfTheWayEachFrameAndStandsStillWhilePaused
     engine.time().scale = 0.0;
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(camera->position(), before);
-    rig->positionID = SmoothFollow::kIntroPan;
+    rig->positionID = camera_mode::kIntroPan;
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(camera->position(), before);
 }
@@ -103,7 +103,7 @@ TEST_F(FollowRig, FollowMovesAFractionOfTheWayEachFrameAndStandsStillWhilePaused
 TEST_F(FollowRig, IntroPanSlidesAlongXAtATwelfthOfTheFollowRate) {
     rig->SetInitialPositionByID(3);
     const Quat held = camera->rotation();
-    rig->positionID = SmoothFollow::kIntroPan;
+    rig->positionID = camera_mode::kIntroPan;
     Frame();
     const float t = 2.0f / 60.0f / 12.0f;
     const float targetX = Entry(3).x - 12.0f;
@@ -157,7 +157,7 @@ TEST_F(FollowRig, ModesWithoutAnEntryAndAnInactiveRigLeaveTheCameraStill) {
 TEST_F(FollowRig, HeldViewAndTheReturnToFollow) {
     rig->tempPosition = {-8.0f, 3.0f, 12.0f};
     rig->tempRotation = Euler(0.0f, -40.0f, 0.0f);
-    rig->positionID = SmoothFollow::kHeldView;
+    rig->positionID = camera_mode::kHeldView;
     Frame();
     ExpectNear(camera->position(), rig->tempPosition);
     ExpectSameRotation(camera->rotation(), rig->tempRotation);
@@ -166,7 +166,7 @@ TEST_F(FollowRig, HeldViewAndTheReturnToFollow) {
     ball->SetPosition({0.0f, 0.25f, 0.0f});
     mc->IsHomeBall = false;
     rig->ReturnToFollow();
-    EXPECT_EQ(rig->positionID, SmoothFollow::kFollow);
+    EXPECT_EQ(rig->positionID, camera_mode::kFollow);
     EXPECT_EQ(camera->position(), kCameraStart);
     Frame();
     EXPECT_LT(camera->position().x, 0.0f);

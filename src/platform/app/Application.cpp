@@ -50,13 +50,18 @@ bool Application::Step() {
                           (settings_.maxFrames < 0 || frames_ < settings_.maxFrames) &&
                           backend_.Now() - frameStart < kFastForwardBudget;
         if (!more) break;
+        if (settings_.afterFrame) settings_.afterFrame(engine_);
     }
     backend_.Present(engine_);
+    if (settings_.afterFrame) settings_.afterFrame(engine_);
 #ifndef __EMSCRIPTEN__
     // The browser paces its animation frames itself; a wait here would only block the page.
     if (!backend_.Headless() && !settings_.fastForward) {
         const int fps = engine_.time().targetFrameRate;
-        if (fps > 0) {
+        if (backend_.Idle()) {
+            const double spare = kIdleFrameSeconds - (backend_.Now() - frameStart);
+            if (spare > 0.0) backend_.WaitForInput(spare);
+        } else if (fps > 0) {
             const double spare = 1.0 / fps - (backend_.Now() - frameStart);
             if (spare > 0.0) backend_.Sleep(spare);
         }

@@ -16,6 +16,8 @@ struct LoopSettings {
     std::int64_t maxFrames = -1;  // stop after this many frames; -1 runs until quit
     // Runs after the frame's events are in and before the frame: a pilot adds its own input here.
     std::function<void(Engine&)> beforeFrame;
+    // Runs after the frame's picture is presented (frame logs for the benchmarks).
+    std::function<void(Engine&)> afterFrame;
     // Every frame gets exactly one frame of the target rate, as when headless, even when a
     // window shows it: a run with a window is then the same as one without.
     bool fixedStep = false;

@@ -12,6 +12,9 @@ namespace platform {
 
 class Engine;
 
+// Frame interval while nothing on screen changes (a menu left alone).
+inline constexpr double kIdleFrameSeconds = 0.1;
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -26,6 +29,11 @@ class Backend {
     virtual double Now() const = 0;
     // Waits out the rest of a frame when the display does not pace the loop.
     virtual void Sleep(double /*seconds*/) {}
+    // True when the last frame changed nothing on screen and nothing was drawn; the loop then
+    // paces frames down (kIdleFrameSeconds) and waits for input instead of spinning.
+    virtual bool Idle() const { return false; }
+    // Waits up to seconds, returning early when input arrives.
+    virtual void WaitForInput(double seconds) { Sleep(seconds); }
     // Size of the window in the UI's units (window points; the picture may have more pixels).
     virtual Vec2 WindowSize() const { return {1280.0f, 720.0f}; }
     // The renderer drawing the frames (the null renderer when headless); null for none.

@@ -12,9 +12,11 @@
 
 #include "platform/app/KeepGlDriverLoaded.h"
 #include "platform/app/PageHooks.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Png.h"
 
@@ -223,6 +225,7 @@ void SdlBackend::PollEvents(Engine& engine) {
     engine.input().SetScreenSize(WindowSize());  // also right after fullscreen toggles
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) windowEvent_ = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             const SDL_Keycode k = e.key.keysym.sym;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
@@ -239,14 +242,40 @@ void SdlBackend::PollEvents(Engine& engine) {
     }
 }
 
+bool SdlBackend::PictureUnchanged(const Engine& engine, const DrawList* ui) const {
+    if (windowEvent_ || overlay_.visible || !lastUiValid_) return false;
+    if (!settings_.screenshotPath.empty() && !screenshotDone_) return false;
+    if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->activeSourceCount() > 0)
+        return false;  // the device's queue is topped up once a frame
+    if (engine.scene() && Camera::Main(*engine.scene())) return false;
+    return ui ? *ui == lastUi_ : lastUi_.commands.empty();
+}
+
+void SdlBackend::WaitForInput(double seconds) {
+    if (seconds > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
 void SdlBackend::Present(Engine& engine) {
     if (!renderer_) return;
+    const DrawList* ui = uiProvider_ ? uiProvider_() : nullptr;
+    // A menu left alone: the window keeps showing the last picture, and the loop slows down.
+    idle_ = PictureUnchanged(engine, ui);
+    if (idle_) {
+        lastPresent_ = -1.0;
+        return;
+    }
+    windowEvent_ = false;
+    if (ui)
+        lastUi_ = *ui;
+    else
+        lastUi_.Clear();
+    lastUiValid_ = true;
     const RenderTarget target{WindowSize(), DrawableSize()};
     std::vector<const DrawList*> lists;
-    if (uiProvider_)
-        if (const DrawList* ui = uiProvider_()) lists.push_back(ui);
+    if (ui) lists.push_back(ui);
     if (overlay_.visible) lists.push_back(&overlay_.Build(target.windowSize));
     renderer_->Render(engine.scene(), lists, target);
+    overlay_.SetRenderCounts(renderer_->stats().drawCalls, renderer_->stats().fragments);
     TakeScreenshot(engine);
     const double cpu = ThreadCpuSeconds() - frameStart_;
     SDL_GL_SwapWindow(window_);

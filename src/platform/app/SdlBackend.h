@@ -42,6 +42,8 @@ class SdlBackend : public Backend {
     Vec2 DrawableSize() const;
     Renderer* renderer() override;
     std::function<void(const std::string&)> UrlOpener() override;
+    bool Idle() const override { return idle_; }
+    void WaitForInput(double seconds) override;
 
     // The UI's draw list of the frame; null (or no provider) draws no UI.
     void SetUiProvider(std::function<const DrawList*()> provider);
@@ -53,6 +55,9 @@ class SdlBackend : public Backend {
 
   private:
     bool CreateWindowAndContext(unsigned flags, int msaa);
+    // True when this frame's picture would be the last one again: a scene with no camera, the
+    // same UI draw list, no overlay, no window event, no screenshot due and no sound to feed.
+    bool PictureUnchanged(const Engine& engine, const DrawList* ui) const;
     void TakeScreenshot(Engine& engine);
     void FollowCanvas();
 
@@ -67,6 +72,10 @@ class SdlBackend : public Backend {
     double frameStart_ = 0.0;
     bool screenshotDone_ = false;
     bool screenshotFailed_ = false;
+    DrawList lastUi_;
+    bool lastUiValid_ = false;
+    bool windowEvent_ = true;  // exposed, resized, ...: draw again
+    bool idle_ = false;
 };
 
 }  // namespace platform

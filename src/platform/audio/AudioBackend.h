@@ -16,6 +16,8 @@ class AudioBackend {
     virtual void Pump(AudioSystem& system, double realDeltaTime) = 0;
     // Every play, pause, resume, stop, end and volume change.
     virtual void Record(const AudioEvent& /*event*/) {}
+    // False when nothing is ever heard: then clips need their length only, not their samples.
+    virtual bool Audible() const { return true; }
 };
 
 }  // namespace platform

@@ -24,7 +24,17 @@ bool CheckShape(const std::string& name, std::size_t count, int channels) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels),
+      frames_(samples_.size() / static_cast<std::size_t>(channels)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, std::size_t frames, int channels) {
+    if (!CheckShape(name, frames * static_cast<std::size_t>(channels), channels)) return nullptr;
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, channels);
+    clip->frames_ = frames;
+    return clip;
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples,
                                                 int channels) {

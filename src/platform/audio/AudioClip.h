@@ -23,13 +23,17 @@ class AudioClip {
     static std::shared_ptr<AudioClip> FromInt16(std::string name,
                                                 std::span<const std::int16_t> samples,
                                                 int channels);
+    // A clip of that length without samples, for a backend nobody hears: it plays, ends and
+    // loops like the real one and mixes as silence. Null, logged, for a bad shape.
+    static std::shared_ptr<AudioClip> Silent(std::string name, std::size_t frames, int channels);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
-    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    std::size_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
-    // Interleaved float samples, frames() * channels() of them.
+    // Interleaved float samples, frames() * channels() of them (none for a silent clip).
     std::span<const float> samples() const { return samples_; }
+    bool silent() const { return samples_.empty(); }
 
     AudioClip(std::string name, std::vector<float> samples, int channels);
 
@@ -37,6 +41,7 @@ class AudioClip {
     std::string name_;
     std::vector<float> samples_;
     int channels_;
+    std::size_t frames_;
 };
 
 }  // namespace platform

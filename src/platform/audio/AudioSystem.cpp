@@ -91,7 +91,7 @@ void AudioSystem::Render(float* out, std::size_t frames) {
                 pos = 0;
             }
             const std::size_t run = std::min(frames - done, length - pos);
-            if (out) {
+            if (out && data) {
                 float* o = out + done * kOutputChannels;
                 const float* in = data + pos * channels;
                 for (std::size_t i = 0; i < run; ++i, o += 2, in += channels) {

@@ -47,6 +47,7 @@ class AudioSystem : public Subsystem {
     void Advance(std::size_t frames);
 
     AudioBackend& backend() { return *backend_; }
+    bool audible() const { return backend_->Audible(); }
     std::size_t activeSourceCount() const { return sources_.size(); }
 
     void PostUpdate() override;

@@ -15,6 +15,7 @@ class SilentAudioBackend : public AudioBackend {
     const char* Name() const override { return "silent"; }
     void Pump(AudioSystem& system, double realDeltaTime) override;
     void Record(const AudioEvent& event) override { events_.push_back(event); }
+    bool Audible() const override { return false; }
 
     const std::vector<AudioEvent>& events() const { return events_; }
     void Clear() { events_.clear(); }

@@ -24,6 +24,7 @@ void Component::SetEnabled(bool enabled) {
     else if (enabledCalled_) {
         // Disabling a component keeps its routines running; deactivating its object does not.
         enabledCalled_ = false;
+        Engine::Current().LeaveFrameSteps(*this);
         OnDisable();
     }
 }

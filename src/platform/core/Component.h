@@ -49,8 +49,9 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty steps tell the engine that this kind has no such step, so it stops calling it.
+    virtual void Update() { lacksStep_[0] = true; }
+    virtual void LateUpdate() { lacksStep_[1] = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -102,6 +103,9 @@ class Component {
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool lacksStep_[2] = {false, false};  // Update, LateUpdate found to be the empty ones
+    bool inSteps_[2] = {false, false};    // listed in the engine's frame-step lists
+    int executionOrder_ = 0;              // ExecutionOrder(), taken at creation
     std::uint64_t creationSeq_ = 0;
     std::unordered_map<std::string, std::function<Routine(Component&)>> routineFactories_;
 };

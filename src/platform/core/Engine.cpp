@@ -68,6 +68,7 @@ void Engine::ComponentBecameActive(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.creationSeq_ = ++creationSeq_;
+        c.executionOrder_ = c.ExecutionOrder();
         live_.push_back(&c);
         liveSorted_ = false;
         c.Awake();
@@ -75,6 +76,7 @@ void Engine::ComponentBecameActive(Component& c) {
     if (!c.enabled_ || !c.object_->activeInHierarchy()) return;
     if (!c.enabledCalled_) {
         c.enabledCalled_ = true;
+        JoinFrameSteps(c);
         c.OnEnable();
     }
     if (!c.started_ && !c.startQueued_) {
@@ -86,9 +88,47 @@ void Engine::ComponentBecameActive(Component& c) {
 void Engine::ComponentBecameInactive(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
+        LeaveFrameSteps(c);
         c.OnDisable();
     }
     routines_.StopAllOf(&c);
+}
+
+namespace {
+bool StepBefore(int order, std::uint64_t seq, int otherOrder, std::uint64_t otherSeq) {
+    return order != otherOrder ? order < otherOrder : seq < otherSeq;
+}
+}  // namespace
+
+void Engine::JoinFrameSteps(Component& c) {
+    for (int step = 0; step < 2; ++step) {
+        if (c.inSteps_[step] || c.lacksStep_[step]) continue;
+        auto& list = steps_[step];
+        const auto at = std::upper_bound(
+            list.begin(), list.end(), c, [](const Component& x, const StepEntry& e) {
+                return StepBefore(x.executionOrder_, x.creationSeq_, e.order, e.seq);
+            });
+        list.insert(at, StepEntry{c.executionOrder_, c.creationSeq_, &c});
+        c.inSteps_[step] = true;
+        ++stepsVersion_[step];
+    }
+}
+
+void Engine::LeaveFrameSteps(Component& c) {
+    LeaveFrameStep(c, 0);
+    LeaveFrameStep(c, 1);
+}
+
+void Engine::LeaveFrameStep(Component& c, int step) {
+    if (!c.inSteps_[step]) return;
+    auto& list = steps_[step];
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), c, [](const StepEntry& e, const Component& x) {
+            return StepBefore(e.order, e.seq, x.executionOrder_, x.creationSeq_);
+        });
+    if (at != list.end() && at->component == &c) list.erase(at);
+    c.inSteps_[step] = false;
+    ++stepsVersion_[step];
 }
 
 void Engine::ComponentDestroyed(Component& c) {
@@ -126,23 +166,52 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+    // Kept in execution order for the unload, which destroys in that order.
     if (!liveSorted_) {
         std::stable_sort(live_.begin(), live_.end(), [](Component* a, Component* b) {
-            const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-            if (oa != ob) return oa < ob;
-            return a->creationSeq_ < b->creationSeq_;
+            return StepBefore(a->executionOrder_, a->creationSeq_, b->executionOrder_,
+                              b->creationSeq_);
         });
         liveSorted_ = true;
     }
-    // A snapshot: components created during the pass wait for their first-frame step, and
-    // destruction happens only at the end of the frame, so every pointer stays valid.
-    const std::vector<Component*> snapshot = live_;
-    for (Component* c : snapshot) {
+    // The pass walks the list by key, not by index: a step may enable or disable components
+    // (the list changes under it), and each component runs at its own place in the order if it
+    // is active when its turn comes. Components created during the pass wait for their
+    // first-frame step; destruction happens only at the end of the frame, so every pointer
+    // stays valid.
+    const int step = late ? 1 : 0;
+    const auto& list = steps_[step];
+    const std::uint64_t createdBefore = creationSeq_;
+    std::uint64_t version = stepsVersion_[step];
+    std::size_t i = 0;
+    bool any = false;
+    int lastOrder = 0;
+    std::uint64_t lastSeq = 0;
+    for (;;) {
+        if (version != stepsVersion_[step]) {
+            version = stepsVersion_[step];
+            i = !any ? 0
+                     : static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), 0,
+                                                                 [&](int, const StepEntry& e) {
+                                                                     return StepBefore(
+                                                                         lastOrder, lastSeq,
+                                                                         e.order, e.seq);
+                                                                 }) -
+                                                list.begin());
+        }
+        if (i >= list.size()) break;
+        const StepEntry e = list[i++];
+        any = true;
+        lastOrder = e.order;
+        lastSeq = e.seq;
+        Component* c = e.component;
+        if (e.seq > createdBefore) continue;
         if (!c->started_ || !c->IsActiveAndEnabled() || c->object_->pendingDestroy()) continue;
         if (late)
             c->LateUpdate();
         else
             c->Update();
+        if (c->lacksStep_[step]) LeaveFrameStep(*c, step);
     }
 }
 
@@ -199,6 +268,10 @@ void Engine::UnloadScene() {
     for (Component* c : std::vector<Component*>(live_)) ComponentDestroyed(*c);
     routines_.StopAll();
     live_.clear();
+    steps_[0].clear();
+    steps_[1].clear();
+    ++stepsVersion_[0];
+    ++stepsVersion_[1];
     startQueue_.clear();
     destroyObjects_.clear();
     destroyComponents_.clear();
@@ -223,7 +296,7 @@ void Engine::DoLoadScene(int index) {
 
 void Engine::Frame(double realDeltaTime) {
     inFrame_ = true;
-    // 1. Time.
+    // Time.
     const double real = std::clamp(realDeltaTime, 0.0, Time::kMaxFrameStep);
     time_.unscaledDeltaTime = real;
     time_.deltaTime = real * time_.scale;
@@ -231,10 +304,10 @@ void Engine::Frame(double realDeltaTime) {
     time_.realTime += real;
     ++time_.frameCount;
 
-    // 2. First-frame steps.
+    // First-frame steps.
     RunPendingStarts();
 
-    // 3. Physics steps.
+    // Physics steps.
     time_.fixedAccumulator += time_.deltaTime;
     time_.fixedStepsThisFrame = 0;
     while (time_.fixedAccumulator + Time::kEpsilon >= Time::kFixedStep) {
@@ -244,24 +317,24 @@ void Engine::Frame(double realDeltaTime) {
     }
     if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
 
-    // 4. Frame steps (components created by physics events start first).
+    // Frame steps (components created by physics events start first).
     RunPendingStarts();
     for (Subsystem* s : subsystems_) s->PreUpdate();
     RunUpdates(false);
 
-    // 5. Routines.
+    // Routines.
     routines_.ResumeDue();
 
-    // 6. Late steps.
+    // Late steps.
     RunUpdates(true);
     for (Subsystem* s : subsystems_) s->PostUpdate();
 
-    // 7. Main-thread queue; work posted while it runs waits for the next frame.
+    // Main-thread queue; work posted while it runs waits for the next frame.
     std::vector<std::function<void()>> queue;
     queue.swap(mainThreadQueue_);
     for (auto& fn : queue) fn();
 
-    // 8. End of frame.
+    // End of frame.
     FlushDestroys();
     inFrame_ = false;
     if (pendingScene_) {

@@ -90,6 +90,10 @@ class Engine {
 
     void RunPendingStarts();
     void RunUpdates(bool late);
+    // The frame-step lists hold the active, enabled components whose kind has the step.
+    void JoinFrameSteps(Component& c);
+    void LeaveFrameSteps(Component& c);
+    void LeaveFrameStep(Component& c, int step);
     void FlushDestroys();
     void DoLoadScene(int index);
     void UnloadScene();
@@ -112,6 +116,15 @@ class Engine {
 
     std::vector<Component*> live_;  // created components, in execution order
     bool liveSorted_ = true;
+    // Per step (Update, LateUpdate): execution order, creation order, component; sorted by the
+    // first two. The version counts changes, so a pass notices lists changed under it.
+    struct StepEntry {
+        int order;
+        std::uint64_t seq;
+        Component* component;
+    };
+    std::vector<StepEntry> steps_[2];
+    std::uint64_t stepsVersion_[2] = {0, 0};
     std::vector<Component*> startQueue_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;

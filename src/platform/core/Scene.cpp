@@ -114,6 +114,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* o) {
 
 void Scene::AddRoot(std::unique_ptr<SceneObject> o) {
     o->parent_ = nullptr;
+    o->InvalidateWorld();
     roots_.push_back(std::move(o));
 }
 

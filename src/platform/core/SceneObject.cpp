@@ -97,6 +97,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
+    InvalidateWorld();
     return self;
 }
 
@@ -117,6 +118,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     } else {
         scene_->AddRoot(std::move(self));
     }
+    InvalidateWorld();
     if (keepWorld) {
         SetPosition(Vec3(world[3]));
         SetRotation(worldRot);
@@ -145,7 +147,11 @@ Mat4 SceneObject::LocalMatrix() const {
 }
 
 Mat4 SceneObject::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!worldMatrixValid_) {
+        worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldMatrixValid_ = true;
+    }
+    return worldMatrix_;
 }
 
 Vec3 SceneObject::position() const {
@@ -153,7 +159,11 @@ Vec3 SceneObject::position() const {
 }
 
 Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!worldRotationValid_) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        worldRotationValid_ = true;
+    }
+    return worldRotation_;
 }
 
 void SceneObject::SetPosition(const Vec3& world) {

@@ -57,14 +57,17 @@ class SceneObject {
     void SetLocalPosition(const Vec3& p) {
         localPosition_ = p;
         ++poseVersion_;
+        InvalidateWorld();
     }
     void SetLocalRotation(const Quat& q) {
         localRotation_ = q;
         ++poseVersion_;
+        InvalidateWorld();
     }
     void SetLocalScale(const Vec3& s) {
         localScale_ = s;
         ++poseVersion_;
+        InvalidateWorld();
     }
 
     Mat4 LocalMatrix() const;
@@ -146,6 +149,13 @@ class SceneObject {
     void RefreshActive(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> DetachFromParent();
+    // The world matrix and rotation are cached; a change of this node's local pose or parent
+    // drops the caches of its whole subtree (a dropped node's subtree is dropped already).
+    void InvalidateWorld() {
+        if (!worldMatrixValid_ && !worldRotationValid_) return;
+        worldMatrixValid_ = worldRotationValid_ = false;
+        for (const auto& ch : children_) ch->InvalidateWorld();
+    }
 
     std::string name_;
     Scene* scene_ = nullptr;
@@ -161,6 +171,10 @@ class SceneObject {
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     std::uint64_t poseVersion_ = 0;
+    mutable Mat4 worldMatrix_{1.0f};
+    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldMatrixValid_ = false;
+    mutable bool worldRotationValid_ = false;
 };
 
 // Maps objects and components of a cloned tree to their copies.

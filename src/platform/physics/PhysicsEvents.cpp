@@ -53,52 +53,51 @@ struct PendingEvent {
     ContactInfo contact;  // pair, and for collisions the contact
 };
 
-}  // namespace
-
-void PhysicsWorld::CollectAndDispatchEvents() {
-    Impl& im = *impl_;
+// What the step left touching, each list sorted by pair with no repeats.
+struct StepContacts {
     std::vector<ColliderPair> overlapping;  // trigger pairs overlapping now
     std::vector<ContactInfo> touching;      // solid pairs touching now
     std::vector<ColliderPair> present;      // solid pairs with contact points at all
+};
 
-    auto scan = [&](const btPersistentManifold& m, bool predictive) {
-        const ColliderProxy* x = ProxyOf(m.getBody0());
-        const ColliderProxy* y = ProxyOf(m.getBody1());
-        if (!x || !y || m.getNumContacts() == 0) return;
-        const ColliderPair pair = MakePair(*x, *y);
-        if (x->trigger || y->trigger) {
-            if (predictive) return;
-            for (int i = 0; i < m.getNumContacts(); ++i)
-                if (m.getContactPoint(i).getDistance() < 0) {
-                    overlapping.push_back(pair);
-                    return;
-                }
-            return;
-        }
-        if (!x->dynamic() && !y->dynamic()) return;
-        if (!predictive) present.push_back(pair);
-        int best = -1;
-        for (int i = 0; i < m.getNumContacts(); ++i) {
-            const btManifoldPoint& pt = m.getContactPoint(i);
-            const bool touch = pt.getDistance() <= kTouchSlop || pt.getAppliedImpulse() > 0;
-            if (touch && (best < 0 || pt.getDistance() < m.getContactPoint(best).getDistance()))
-                best = i;
-        }
-        if (best < 0) return;
-        const btManifoldPoint& pt = m.getContactPoint(best);
-        ContactInfo info;
-        info.pair = pair;
-        info.point = FromBt(pt.m_positionWorldOnB);
-        // Bullet's normal points from body 1 to body 0; ours from pair.b to pair.a.
-        info.normalOnB = FromBt(pt.m_normalWorldOnB) * (pair.a == x->serial ? 1.0f : -1.0f);
-        touching.push_back(info);
-    };
-    for (int i = 0; i < im.dispatcher.getNumManifolds(); ++i)
-        scan(*im.dispatcher.getManifoldByIndexInternal(i), false);
-    const auto& predictive = im.world.predictiveManifolds();
-    for (int i = 0; i < predictive.size(); ++i) scan(*predictive[i], true);
+// One manifold's verdict: a trigger pair overlaps only at a negative distance; a solid pair
+// with a moving body touches at its closest point within the slop (or one the solver pushed).
+// Predictive manifolds only ever report touches.
+void ScanManifold(const btPersistentManifold& m, bool predictive, StepContacts& out) {
+    const ColliderProxy* x = ProxyOf(m.getBody0());
+    const ColliderProxy* y = ProxyOf(m.getBody1());
+    if (!x || !y || m.getNumContacts() == 0) return;
+    const ColliderPair pair = MakePair(*x, *y);
+    if (x->trigger || y->trigger) {
+        if (predictive) return;
+        for (int i = 0; i < m.getNumContacts(); ++i)
+            if (m.getContactPoint(i).getDistance() < 0) {
+                out.overlapping.push_back(pair);
+                return;
+            }
+        return;
+    }
+    if (!x->dynamic() && !y->dynamic()) return;
+    if (!predictive) out.present.push_back(pair);
+    int best = -1;
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        const btManifoldPoint& pt = m.getContactPoint(i);
+        const bool touch = pt.getDistance() <= kTouchSlop || pt.getAppliedImpulse() > 0;
+        if (touch && (best < 0 || pt.getDistance() < m.getContactPoint(best).getDistance()))
+            best = i;
+    }
+    if (best < 0) return;
+    const btManifoldPoint& pt = m.getContactPoint(best);
+    ContactInfo info;
+    info.pair = pair;
+    info.point = FromBt(pt.m_positionWorldOnB);
+    // Bullet's normal points from body 1 to body 0; ours from pair.b to pair.a.
+    info.normalOnB = FromBt(pt.m_normalWorldOnB) * (pair.a == x->serial ? 1.0f : -1.0f);
+    out.touching.push_back(info);
+}
 
-    // A fast body can cross a thin volume between two steps: sweep its path.
+// A fast body can cross a thin volume between two steps: sweep its path for triggers.
+void SweepFastBodies(PhysicsWorld::Impl& im, std::vector<ColliderPair>& overlapping) {
     for (auto& ptr : im.proxies) {
         const ColliderProxy& p = *ptr;
         if (!p.dynamic() || !p.body->continuousCollision) continue;
@@ -112,16 +111,30 @@ void PhysicsWorld::CollectAndDispatchEvents() {
         TriggerSweep sweep(p, im.filter, overlapping);
         im.world.convexSweepTest(&sphere, from, to, sweep);
     }
+}
 
-    SortUnique(overlapping);
-    std::sort(touching.begin(), touching.end(),
+StepContacts CollectContacts(PhysicsWorld::Impl& im) {
+    StepContacts now;
+    for (int i = 0; i < im.dispatcher.getNumManifolds(); ++i)
+        ScanManifold(*im.dispatcher.getManifoldByIndexInternal(i), false, now);
+    const auto& predictive = im.world.predictiveManifolds();
+    for (int i = 0; i < predictive.size(); ++i) ScanManifold(*predictive[i], true, now);
+    SweepFastBodies(im, now.overlapping);
+
+    SortUnique(now.overlapping);
+    std::sort(now.touching.begin(), now.touching.end(),
               [](const ContactInfo& a, const ContactInfo& b) { return a.pair < b.pair; });
-    touching.erase(
-        std::unique(touching.begin(), touching.end(),
+    now.touching.erase(
+        std::unique(now.touching.begin(), now.touching.end(),
                     [](const ContactInfo& a, const ContactInfo& b) { return a.pair == b.pair; }),
-        touching.end());
-    SortUnique(present);
+        now.touching.end());
+    SortUnique(now.present);
+    return now;
+}
 
+// Events against the previous step, in delivery order: exits, enters, stays, then new contacts.
+// Afterwards the world remembers this step's overlaps and contacts.
+std::vector<PendingEvent> DiffAgainstLastStep(PhysicsWorld::Impl& im, StepContacts now) {
     std::vector<PendingEvent> events;
     auto add = [&events](EventKind kind, const ColliderPair& pair) {
         PendingEvent e{kind, ContactInfo{}};
@@ -129,33 +142,66 @@ void PhysicsWorld::CollectAndDispatchEvents() {
         events.push_back(e);
     };
     std::vector<ColliderPair> diff;
-    std::set_difference(im.overlaps.begin(), im.overlaps.end(), overlapping.begin(),
-                        overlapping.end(), std::back_inserter(diff));
+    std::set_difference(im.overlaps.begin(), im.overlaps.end(), now.overlapping.begin(),
+                        now.overlapping.end(), std::back_inserter(diff));
     for (const auto& pair : diff) add(EventKind::Exit, pair);
     diff.clear();
-    std::set_difference(overlapping.begin(), overlapping.end(), im.overlaps.begin(),
+    std::set_difference(now.overlapping.begin(), now.overlapping.end(), im.overlaps.begin(),
                         im.overlaps.end(), std::back_inserter(diff));
     for (const auto& pair : diff) add(EventKind::Enter, pair);
     diff.clear();
-    std::set_intersection(overlapping.begin(), overlapping.end(), im.overlaps.begin(),
+    std::set_intersection(now.overlapping.begin(), now.overlapping.end(), im.overlaps.begin(),
                           im.overlaps.end(), std::back_inserter(diff));
     for (const auto& pair : diff) add(EventKind::Stay, pair);
 
     std::vector<ColliderPair> nextContacts;
-    for (const ContactInfo& c : touching) {
+    for (const ContactInfo& c : now.touching) {
         nextContacts.push_back(c.pair);
         if (!std::binary_search(im.contacts.begin(), im.contacts.end(), c.pair))
             events.push_back(PendingEvent{EventKind::Collision, c});
     }
     // A pair stays in contact (no new enter) while Bullet keeps its contact points.
-    std::set_intersection(im.contacts.begin(), im.contacts.end(), present.begin(), present.end(),
-                          std::back_inserter(nextContacts));
+    std::set_intersection(im.contacts.begin(), im.contacts.end(), now.present.begin(),
+                          now.present.end(), std::back_inserter(nextContacts));
     SortUnique(nextContacts);
-    im.overlaps = std::move(overlapping);
+    im.overlaps = std::move(now.overlapping);
     im.contacts = std::move(nextContacts);
+    return events;
+}
 
-    // Delivery. Handlers may move, enable, disable or destroy anything: every delivery looks
-    // its two colliders up again by serial and checks they are still live.
+Collision CollisionSeenBy(const ColliderProxy& self, const ColliderProxy& other,
+                          const ContactInfo& contact, bool selfIsA) {
+    Collision collision;
+    collision.collider = other.collider;
+    collision.rigidbody = other.body;
+    collision.point = contact.point;
+    collision.normal = selfIsA ? contact.normalOnB : -contact.normalOnB;
+    const Vec3 vs = self.rigid() ? FromBt(self.rigid()->getLinearVelocity()) : Vec3(0.0f);
+    const Vec3 vo = other.rigid() ? FromBt(other.rigid()->getLinearVelocity()) : Vec3(0.0f);
+    collision.relativeVelocity = vo - vs;
+    return collision;
+}
+
+void Notify(Component& target, EventKind kind, Collider& other, const Collision& collision) {
+    switch (kind) {
+        case EventKind::Exit:
+            target.OnTriggerExit(other);
+            break;
+        case EventKind::Enter:
+            target.OnTriggerEnter(other);
+            break;
+        case EventKind::Stay:
+            target.OnTriggerStay(other);
+            break;
+        case EventKind::Collision:
+            target.OnCollisionEnter(collision);
+            break;
+    }
+}
+
+// Handlers may move, enable, disable or destroy anything: every delivery looks its two
+// colliders up again by serial and checks they are still live.
+void Deliver(PhysicsWorld::Impl& im, const std::vector<PendingEvent>& events) {
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             const std::uint32_t selfSerial = side == 0 ? e.contact.pair.a : e.contact.pair.b;
@@ -171,41 +217,26 @@ void PhysicsWorld::CollectAndDispatchEvents() {
             if (!live()) break;
             ColliderProxy& self = *im.Find(selfSerial);
             ColliderProxy& other = *im.Find(otherSerial);
-            Collision collision;
-            if (e.kind == EventKind::Collision) {
-                collision.collider = other.collider;
-                collision.rigidbody = other.body;
-                collision.point = e.contact.point;
-                collision.normal = side == 0 ? e.contact.normalOnB : -e.contact.normalOnB;
-                const Vec3 vs =
-                    self.rigid() ? FromBt(self.rigid()->getLinearVelocity()) : Vec3(0.0f);
-                const Vec3 vo =
-                    other.rigid() ? FromBt(other.rigid()->getLinearVelocity()) : Vec3(0.0f);
-                collision.relativeVelocity = vo - vs;
-            }
+            const Collision collision = e.kind == EventKind::Collision
+                                            ? CollisionSeenBy(self, other, e.contact, side == 0)
+                                            : Collision{};
             Collider* otherCollider = other.collider;
             std::vector<Component*> targets;
             for (const auto& c : self.collider->object()->components()) targets.push_back(c.get());
             for (Component* t : targets) {
                 if (!live()) break;
                 if (!t->IsActiveAndEnabled()) continue;
-                switch (e.kind) {
-                    case EventKind::Exit:
-                        t->OnTriggerExit(*otherCollider);
-                        break;
-                    case EventKind::Enter:
-                        t->OnTriggerEnter(*otherCollider);
-                        break;
-                    case EventKind::Stay:
-                        t->OnTriggerStay(*otherCollider);
-                        break;
-                    case EventKind::Collision:
-                        t->OnCollisionEnter(collision);
-                        break;
-                }
+                Notify(*t, e.kind, *otherCollider, collision);
             }
         }
     }
+}
+
+}  // namespace
+
+void PhysicsWorld::CollectAndDispatchEvents() {
+    Impl& im = *impl_;
+    Deliver(im, DiffAgainstLastStep(im, CollectContacts(im)));
 }
 
 }  // namespace platform

@@ -41,13 +41,23 @@ std::string FrameStatsOverlay::Text() const {
     return buf;
 }
 
+std::string FrameStatsOverlay::RenderText() const {
+    char buf[96];
+    if (fragments_ >= 0)
+        std::snprintf(buf, sizeof buf, "draws %d  fragments %.2f M", drawCalls_,
+                      static_cast<double>(fragments_) * 1e-6);
+    else
+        std::snprintf(buf, sizeof buf, "draws %d  fragments n/a", drawCalls_);
+    return buf;
+}
+
 const DrawList& FrameStatsOverlay::Build(Vec2 windowSize) {
     list_.Clear();
     if (!visible) return list_;
     const float w = std::min(windowSize.x - 16.0f, 380.0f);
     DrawCommand bg;
     bg.kind = DrawCommand::Kind::Rect;
-    bg.rect = {8, 8, w, 30};
+    bg.rect = {8, 8, w, 52};
     bg.color = {0, 0, 0, 0.6f};
     bg.cornerRadius = 6;
     list_.commands.push_back(bg);
@@ -59,6 +69,9 @@ const DrawList& FrameStatsOverlay::Build(Vec2 windowSize) {
     text.align = TextAlign::Left;
     text.wrap = false;
     text.color = {0.7f, 1.0f, 0.7f, 1.0f};
+    list_.commands.push_back(text);
+    text.rect.y += 22;
+    text.text = RenderText();
     list_.commands.push_back(text);
     return list_;
 }

@@ -78,9 +78,13 @@ GlRenderer::GlRenderer(bool es)
     glGenVertexArrays(1, &emptyVao_);
     sprites_ = std::make_unique<SpriteBatch>();
     ui_ = std::make_unique<UiPass>(es, context_);
+    // Fragment counts for the frame-time overlay and the benchmarks, where the driver has them.
+    if (!es_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))
+        glGenQueries(kQueries, fragmentQueries_);
 }
 
 GlRenderer::~GlRenderer() {
+    if (fragmentQueries_[0]) glDeleteQueries(kQueries, fragmentQueries_);
     ui_.reset();
     sprites_.reset();
     glDeleteVertexArrays(1, &emptyVao_);
@@ -104,6 +108,22 @@ const MaterialPtr& GlRenderer::MissingMaterial() {
 void GlRenderer::Render(const Scene* scene, const std::vector<const DrawList*>& ui,
                         const RenderTarget& target) {
     stats_ = {};
+    const int query = queryNext_;
+    if (fragmentQueries_[0]) {
+        // The oldest query of the ring: its answer is normally in by now; if not, keep the last.
+        if (queryPending_[query]) {
+            GLuint ready = 0;
+            glGetQueryObjectuiv(fragmentQueries_[query], GL_QUERY_RESULT_AVAILABLE, &ready);
+            if (ready) {
+                GLuint64 count = 0;
+                glGetQueryObjectui64v(fragmentQueries_[query], GL_QUERY_RESULT, &count);
+                lastFragments_ = static_cast<std::int64_t>(count);
+            }
+            queryPending_[query] = !ready;
+        }
+        if (!queryPending_[query])
+            glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[query]);
+    }
     width_ = std::max(1, static_cast<int>(target.drawableSize.x));
     height_ = std::max(1, static_cast<int>(target.drawableSize.y));
     atlas_.BeginFrame();
@@ -117,6 +137,12 @@ void GlRenderer::Render(const Scene* scene, const std::vector<const DrawList*>& 
         if (const Camera* camera = Camera::Main(*scene)) DrawScene(*scene, *camera, target);
     }
     ui_->Draw(ui, target, atlas_, atlasTexture_, stats_);
+    if (fragmentQueries_[0] && !queryPending_[query]) {
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        queryPending_[query] = true;
+        queryNext_ = (queryNext_ + 1) % kQueries;
+    }
+    stats_.fragments = lastFragments_;
 }
 
 void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const RenderTarget& target) {

@@ -62,6 +62,12 @@ class GlRenderer : public Renderer {
     std::unique_ptr<SpriteBatch> sprites_;
     std::unique_ptr<UiPass> ui_;
     int width_ = 0, height_ = 0;
+    // Pipeline-statistics queries in a ring, read a few frames later (0: not supported).
+    static constexpr int kQueries = 3;
+    GLuint fragmentQueries_[kQueries] = {};
+    bool queryPending_[kQueries] = {};
+    int queryNext_ = 0;
+    std::int64_t lastFragments_ = -1;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@ void MeshRenderer::SetMaterial(MaterialPtr m) {
         materials_.push_back(std::move(m));
     else
         materials_.front() = std::move(m);
+    ++materialsVersion_;
 }
 
 MaterialPtr MeshRenderer::MaterialFor(std::size_t submesh) const {

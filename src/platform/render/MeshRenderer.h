@@ -4,6 +4,7 @@
 // A submesh without a material (or with a null one) is drawn in magenta so the gap is visible.
 // Clones share the source's mesh and materials.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,18 +24,24 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
 
     // A copy of the list: changing it changes nothing until it is assigned back.
     std::vector<MaterialPtr> materials() const { return materials_; }
-    void SetMaterials(std::vector<MaterialPtr> materials) { materials_ = std::move(materials); }
+    void SetMaterials(std::vector<MaterialPtr> materials) {
+        materials_ = std::move(materials);
+        ++materialsVersion_;
+    }
     const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
     // Slot 0, the renderer's material in the game's words.
     MaterialPtr material() const { return materials_.empty() ? nullptr : materials_.front(); }
     void SetMaterial(MaterialPtr m);
     // The material drawn for submesh i: null when the list is shorter.
     MaterialPtr MaterialFor(std::size_t submesh) const;
+    // Counts changes of the list, so a watcher can tell it has not changed without reading it.
+    std::uint64_t materialsVersion() const { return materialsVersion_; }
 
     bool castShadow = true;  // reserved for a shadow map; blob shadows come from BlobShadow
 
   private:
     std::vector<MaterialPtr> materials_;
+    std::uint64_t materialsVersion_ = 0;
 };
 
 }  // namespace platform

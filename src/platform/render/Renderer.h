@@ -27,6 +27,9 @@ struct RenderStats {
     int labels = 0;
     int particles = 0;
     int uiCommands = 0;
+    // Fragment-shader invocations of the last picture whose count the driver has answered (a
+    // frame or two late, so reading it never stalls); -1 where the driver cannot count them.
+    std::int64_t fragments = -1;
 };
 
 class Renderer {

@@ -26,6 +26,31 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<std:
     return std::make_shared<Texture>(width, height, std::move(rgba), std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height,
+                                           std::function<std::vector<std::uint8_t>()> make,
+                                           std::string name) {
+    auto t = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 0, 255, 255},
+                                       std::move(name));
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && make) {
+        t->width_ = width;
+        t->height_ = height;
+        t->make_ = std::move(make);
+    } else {
+        DebugLog("Texture '" + t->name_ + "': deferred " + std::to_string(width) + "x" +
+                 std::to_string(height) + " has no size or no maker; shown as magenta");
+    }
+    return t;
+}
+
+void Texture::Realize() const {
+    if (!make_) return;
+    auto make = std::move(make_);
+    make_ = nullptr;
+    // Textures live in shared pointers to non-const objects; only the first read makes them.
+    auto* self = const_cast<Texture*>(this);
+    self->Assign(width_, height_, make());
+}
+
 std::shared_ptr<Texture> Texture::Solid(const Vec4& color, int width, int height) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
@@ -57,10 +82,12 @@ void Texture::Assign(int width, int height, std::vector<std::uint8_t> rgba) {
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    make_ = nullptr;
     Assign(width, height, std::move(rgba));
 }
 
 Vec4 Texture::Pixel(int x, int y) const {
+    Realize();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
@@ -68,6 +95,7 @@ Vec4 Texture::Pixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Vec4& color) {
+    Realize();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
     pixels_[i] = ToByte(color.r);

@@ -4,6 +4,7 @@
 // pixels change.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +27,24 @@ class Texture {
 
     static std::shared_ptr<Texture> Create(int width, int height, std::vector<std::uint8_t> rgba,
                                            std::string name = "texture");
+    // A width x height texture whose pixels are made by make() the first time anything reads
+    // them (drawing, Pixel, pixels), so art that is never shown costs nothing. make() must
+    // return width*height*4 bytes; anything else shows as magenta, as for the constructor.
+    static std::shared_ptr<Texture> Deferred(int width, int height,
+                                             std::function<std::vector<std::uint8_t>()> make,
+                                             std::string name = "texture");
     // One colour, width x height (1x1 unless given).
     static std::shared_ptr<Texture> Solid(const Vec4& color, int width = 1, int height = 1);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        Realize();
+        return pixels_;
+    }
+    // False while the pixels of a deferred texture have not been made yet.
+    bool realized() const { return !make_; }
     // RGBA of one pixel, 0..1; coordinates outside the image are clamped.
     Vec4 Pixel(int x, int y) const;
 
@@ -45,7 +57,10 @@ class Texture {
     bool mipmaps = true;
 
     // Renderer side: bumped on every change of pixels.
-    std::uint64_t version() const { return version_; }
+    std::uint64_t version() const {
+        Realize();
+        return version_;
+    }
     GpuResource* gpu() const { return gpu_.get(); }
     void SetGpu(std::unique_ptr<GpuResource> gpu, std::uint64_t version) const;
     std::uint64_t gpuVersion() const { return gpuVersion_; }
@@ -53,10 +68,12 @@ class Texture {
 
   private:
     void Assign(int width, int height, std::vector<std::uint8_t> rgba);
+    void Realize() const;
 
     std::string name_;
     int width_ = 1, height_ = 1;
     std::vector<std::uint8_t> pixels_;
+    mutable std::function<std::vector<std::uint8_t>()> make_;  // set until a deferred one is made
     std::uint64_t version_ = 1;
     mutable std::unique_ptr<GpuResource> gpu_;
     mutable std::uint64_t gpuVersion_ = 0;

@@ -18,6 +18,7 @@ class Texture;  // the renderer's texture (render/Texture.h)
 struct UIRect {
     float x = 0, y = 0, w = 0, h = 0;  // window pixels, top left origin
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    bool operator==(const UIRect&) const = default;
 };
 
 enum class TextAlign {
@@ -47,11 +48,13 @@ struct DrawCommand {
     bool bold = false;
     bool wrap = true;
     TextAlign align = TextAlign::Center;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace platform

@@ -68,7 +68,7 @@ void UISystem::Rebuild() {
 }
 
 void UISystem::PostUpdate() {
-    Rebuild();
+    if (drawListWanted_) Rebuild();
 }
 
 void UISystem::Layout(DrawList* draw) {
@@ -96,7 +96,9 @@ void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
         if (child->activeInHierarchy()) Visit(*child, root, draw);
 }
 
-void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* draw) {
+// The UI components of one node that layout and drawing read: the first of each kind, enabled
+// ones only (a rectangle counts even when disabled).
+struct UISystem::NodeParts {
     const RectTransform* rt = nullptr;
     const Image* image = nullptr;
     const Text* text = nullptr;
@@ -104,54 +106,120 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
     const PanelAnimator* panel = nullptr;
     bool mask = false;
     PointerHandler* handler = nullptr;
+};
+
+UISystem::NodeParts UISystem::PartsOf(const SceneObject& object) {
+    NodeParts n;
     for (const auto& c : object.components()) {
         Component* comp = c.get();
         // Exact type checks first: they are much cheaper than casts across the hierarchy.
         const std::type_info& type = typeid(*comp);
         if (type == typeid(RectTransform)) {
-            if (!rt) rt = static_cast<const RectTransform*>(comp);
+            if (!n.rt) n.rt = static_cast<const RectTransform*>(comp);
             continue;
         }
         if (!comp->enabled()) continue;
         if (type == typeid(Image)) {
-            if (!image) image = static_cast<const Image*>(comp);
+            if (!n.image) n.image = static_cast<const Image*>(comp);
         } else if (type == typeid(Text)) {
-            if (!text) text = static_cast<const Text*>(comp);
+            if (!n.text) n.text = static_cast<const Text*>(comp);
         } else if (type == typeid(PanelAnimator)) {
-            if (!panel) panel = static_cast<const PanelAnimator*>(comp);
+            if (!n.panel) n.panel = static_cast<const PanelAnimator*>(comp);
         } else if (type == typeid(RectMask)) {
-            mask = true;
-        } else if (!handler) {
-            handler = dynamic_cast<PointerHandler*>(comp);
-            if (handler) button = dynamic_cast<const Button*>(handler);
+            n.mask = true;
+        } else if (!n.handler) {
+            n.handler = dynamic_cast<PointerHandler*>(comp);
+            if (n.handler) n.button = dynamic_cast<const Button*>(n.handler);
         }
     }
+    return n;
+}
 
+// The node's frame inside its parent's: anchors, size and pivot, moved by a panel's animation
+// and scaled about the pivot by the node, its panel and its button; tint and presses inherited.
+UISystem::Frame UISystem::Place(const SceneObject& object, const NodeParts& n,
+                                const Frame& parent) {
     // Without a rectangle an object fills its parent, offset by its node position.
-    const Vec2 anchorMin = rt ? rt->anchorMin : Vec2(0.0f);
-    const Vec2 anchorMax = rt ? rt->anchorMax : Vec2(1.0f);
-    const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
-    const Vec2 sizeDelta = rt ? rt->sizeDelta : Vec2(0.0f);
+    const Vec2 anchorMin = n.rt ? n.rt->anchorMin : Vec2(0.0f);
+    const Vec2 anchorMax = n.rt ? n.rt->anchorMax : Vec2(1.0f);
+    const Vec2 pivot = n.rt ? n.rt->pivot : Vec2(0.5f);
+    const Vec2 sizeDelta = n.rt ? n.rt->sizeDelta : Vec2(0.0f);
     const Vec3& local = object.localPosition();
 
     const Vec2 anchorLo = parent.origin + parent.size * anchorMin;
     const Vec2 anchorHi = parent.origin + parent.size * anchorMax;
     const Vec2 size = (anchorHi - anchorLo) + sizeDelta;
     Vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * pivot + Vec2(local.x, local.y);
-    if (panel) pivotAt += panel->Offset(parent.canvasSize);
+    if (n.panel) pivotAt += n.panel->Offset(parent.canvasSize);
 
     Frame f = parent;
     f.origin = pivotAt - size * pivot;
     f.size = size;
     const Vec3& ls = object.localScale();
     float k = 1.0f;
-    if (panel) k *= panel->Scale();
-    if (button) k *= button->VisualScale();
+    if (n.panel) k *= n.panel->Scale();
+    if (n.button) k *= n.button->VisualScale();
     const Vec2 scale{ls.x * k, ls.y * k};
     // Scaling about the pivot: map'(p) = map(pivot + scale * (p - pivot)).
     const Vec2 pivotPx = parent.Map(pivotAt);
     f.s = parent.s * scale;
     f.o = {pivotPx.x - f.s.x * pivotAt.x, pivotPx.y + f.s.y * pivotAt.y};
+
+    if (n.button) f.tint *= n.button->Tint();
+    if (n.panel) {
+        f.tint.a *= n.panel->Alpha();
+        f.takesPresses = f.takesPresses && n.panel->TakesPresses();
+    }
+    if (n.handler) f.handler = n.handler;
+    return f;
+}
+
+namespace {
+
+void DrawNode(const Image* image, const Text* text, const UIRect& rect, Vec2 absScale, Vec4 tint,
+              DrawList& draw) {
+    if (image) {
+        DrawCommand cmd;
+        cmd.kind = image->sprite.texture ? DrawCommand::Kind::Image : DrawCommand::Kind::Rect;
+        cmd.rect = rect;
+        cmd.color = image->color * tint;
+        cmd.cornerRadius = image->cornerRadius * std::min(absScale.x, absScale.y);
+        cmd.texture = image->sprite.texture;
+        cmd.uv = image->sprite.uv;
+        if (cmd.color.a > kInvisibleAlpha) draw.commands.push_back(std::move(cmd));
+    }
+    if (text && !text->text.empty()) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.rect = rect;
+        cmd.color = text->color * tint;
+        cmd.text = text->text;
+        cmd.fontSize = text->fontSize * absScale.y;
+        cmd.bold = text->bold;
+        cmd.wrap = text->wrap;
+        cmd.align = text->alignment;
+        if (cmd.color.a > kInvisibleAlpha) draw.commands.push_back(std::move(cmd));
+    }
+}
+
+void PushClip(const UIRect& clip, DrawList& draw) {
+    DrawCommand push;
+    push.kind = DrawCommand::Kind::PushClip;
+    push.rect = clip;
+    draw.commands.push_back(std::move(push));
+}
+
+void PopClip(DrawList& draw) {
+    DrawCommand pop;
+    pop.kind = DrawCommand::Kind::PopClip;
+    draw.commands.push_back(std::move(pop));
+}
+
+}  // namespace
+
+void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* draw) {
+    const NodeParts n = PartsOf(object);
+    Frame f = Place(object, n, parent);
 
     const Vec2 a = f.Map(f.origin), b = f.Map(f.origin + f.size);
     const UIRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
@@ -159,60 +227,22 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
     const Vec2 absScale{std::fabs(f.s.x), std::fabs(f.s.y)};
     placements_.emplace_back(&object, Placement{rect, absScale});
 
-    if (button) f.tint *= button->Tint();
-    if (panel) {
-        f.tint.a *= panel->Alpha();
-        f.takesPresses = f.takesPresses && panel->TakesPresses();
-    }
-    if (handler) f.handler = handler;
+    if (draw && f.tint.a > kInvisibleAlpha)
+        DrawNode(n.image, n.text, rect, absScale, f.tint, *draw);
 
-    if (draw && f.tint.a > kInvisibleAlpha) {
-        if (image) {
-            DrawCommand cmd;
-            cmd.kind = image->sprite.texture ? DrawCommand::Kind::Image : DrawCommand::Kind::Rect;
-            cmd.rect = rect;
-            cmd.color = image->color * f.tint;
-            cmd.cornerRadius = image->cornerRadius * std::min(absScale.x, absScale.y);
-            cmd.texture = image->sprite.texture;
-            cmd.uv = image->sprite.uv;
-            if (cmd.color.a > kInvisibleAlpha) draw->commands.push_back(std::move(cmd));
-        }
-        if (text && !text->text.empty()) {
-            DrawCommand cmd;
-            cmd.kind = DrawCommand::Kind::Text;
-            cmd.rect = rect;
-            cmd.color = text->color * f.tint;
-            cmd.text = text->text;
-            cmd.fontSize = text->fontSize * absScale.y;
-            cmd.bold = text->bold;
-            cmd.wrap = text->wrap;
-            cmd.align = text->alignment;
-            if (cmd.color.a > kInvisibleAlpha) draw->commands.push_back(std::move(cmd));
-        }
-    }
-
-    const bool target =
-        (image && image->raycastTarget) || (text && text->raycastTarget) || (handler != nullptr);
+    const bool target = (n.image && n.image->raycastTarget) || (n.text && n.text->raycastTarget) ||
+                        (n.handler != nullptr);
     if (target && f.takesPresses)
         targets_.push_back(Target{&object, f.handler, rect, parent.clip, parent.clipped});
 
-    if (mask) {
+    if (n.mask) {
         f.clip = parent.clipped ? Intersect(parent.clip, rect) : rect;
         f.clipped = true;
-        if (draw) {
-            DrawCommand push;
-            push.kind = DrawCommand::Kind::PushClip;
-            push.rect = f.clip;
-            draw->commands.push_back(std::move(push));
-        }
+        if (draw) PushClip(f.clip, *draw);
     }
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) Visit(*child, f, draw);
-    if (mask && draw) {
-        DrawCommand pop;
-        pop.kind = DrawCommand::Kind::PopClip;
-        draw->commands.push_back(std::move(pop));
-    }
+    if (n.mask && draw) PopClip(*draw);
 }
 
 std::optional<UIRect> UISystem::ScreenRectOf(const SceneObject& object) {

@@ -46,6 +46,9 @@ class UISystem : public Subsystem {
     const DrawList& drawList() const { return drawList_; }
     // Lays out now and rebuilds the draw list (PostUpdate does this every frame).
     void Rebuild();
+    // False where nothing ever draws the list (headless runs): PostUpdate then skips the
+    // layout and the list. Presses, hit tests and ScreenRectOf lay out afresh either way.
+    void SetDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
 
     // The window rectangle of a UI object as laid out now; none when the object is not visible
     // on an active canvas. For pilots that click buttons where they are on screen.
@@ -79,10 +82,13 @@ class UISystem : public Subsystem {
         Placement placement;
     };
     struct Frame;
+    struct NodeParts;
 
     void Layout(DrawList* draw);
     void LayoutCanvas(Canvas& canvas, DrawList* draw);
     void Visit(const SceneObject& object, const Frame& parent, DrawList* draw);
+    static NodeParts PartsOf(const SceneObject& object);
+    static Frame Place(const SceneObject& object, const NodeParts& parts, const Frame& parent);
     const Target* TargetAt(Vec2 position) const;
     const Placement* PlacementOf(const SceneObject* object) const;
     UIOverlay* ActiveOverlay() const;
@@ -98,6 +104,7 @@ class UISystem : public Subsystem {
     UISystem* previous_ = nullptr;
     Vec2 screen_{0.0f};
     DrawList drawList_;
+    bool drawListWanted_ = true;
     std::vector<Target> targets_;
     // Every object laid out this pass, in drawing order (looked up only for presses).
     std::vector<std::pair<const SceneObject*, Placement>> placements_;

@@ -124,6 +124,25 @@ TEST_F(Sound, AClipThatDoesNotLoopEndsAfterItsLength) {
     EXPECT_EQ(whistle->time(), 0.0);
 }
 
+TEST_F(Sound, ASilentClipEndsAndLoopsLikeTheRealOneAndMixesAsSilence) {
+    whistle->clip = AudioClip::Silent("whistle", 4410, 1);
+    ASSERT_TRUE(whistle->clip);
+    EXPECT_TRUE(whistle->clip->silent());
+    whistle->Play();
+    Frames(5);
+    EXPECT_TRUE(whistle->isPlaying());
+    Frames(1);
+    EXPECT_EQ(silent->Last("Whistle")->kind, Kind::End);  // on the same frame as the tone
+    ambience->clip = AudioClip::Silent("crowd", 3, 2);
+    ambience->Play();
+    std::vector<float> out(8 * 2, 1.0f);
+    audio->Mix(out.data(), 8);  // wraps the 3-frame loop twice
+    EXPECT_EQ(out, std::vector<float>(16, 0.0f));
+    EXPECT_TRUE(ambience->isPlaying());
+    EXPECT_FALSE(AudioClip::Silent("none", 0, 1));
+    EXPECT_FALSE(AudioClip::Silent("odd", 10, 3));
+}
+
 TEST_F(Sound, PlayWithoutAClipOrOnAnInactiveObjectIsRefusedWithALogLine) {
     LogCapture log;
     whistle->clip = nullptr;

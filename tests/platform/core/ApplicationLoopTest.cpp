@@ -26,5 +26,33 @@ TEST(ApplicationLoop, BeforeFrameSeesTheFramesEventsAndMayQuitBeforeTheFrameRuns
     EXPECT_EQ(engine.time().frameCount, 2u) << "the frame after the quit never ran";
 }
 
+// A windowed stand-in whose picture stops changing after two frames.
+class StillWindow : public Backend {
+  public:
+    const char* Name() const override { return "still"; }
+    bool Headless() const override { return false; }
+    void PollEvents(Engine& engine) override { engine.input().BeginFrame(); }
+    void Present(Engine&) override { ++presents; }
+    double Now() const override { return now; }
+    void Sleep(double seconds) override { sleeps.push_back(seconds); }
+    bool Idle() const override { return presents > 2; }
+    void WaitForInput(double seconds) override { waits.push_back(seconds); }
+    int presents = 0;
+    double now = 0.0;
+    std::vector<double> sleeps, waits;
+};
+
+TEST(ApplicationLoop, AnUnchangingPictureSlowsTheLoopAndWaitsForInputInsteadOfSpinning) {
+    Engine engine;
+    StillWindow window;
+    Application app(engine, window);
+    LoopSettings loop;
+    loop.maxFrames = 5;
+    app.Run(loop);
+    EXPECT_EQ(window.sleeps.size(), 2u);  // paced at the target rate while things change
+    ASSERT_EQ(window.waits.size(), 3u);
+    for (double w : window.waits) EXPECT_DOUBLE_EQ(w, kIdleFrameSeconds);
+}
+
 }  // namespace
 }  // namespace platform

@@ -189,4 +189,62 @@ TEST_F(Lifecycle, FrameStepsRunByExecutionOrderThenCreationOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"b-10", "a0", "c0"}));
 }
 
+// Notes its frame steps; a step can switch other objects on or off, or toggle one off and on.
+class Switcher : public ComponentOf<Switcher> {
+  public:
+    explicit Switcher(std::string tag = "s") : tag(std::move(tag)) {}
+    std::string tag;
+    std::vector<SceneObject*> switchOn, switchOff, toggle;
+    void Update() override {
+        if (g_trace) g_trace->push_back(tag);
+        for (SceneObject* o : switchOn) o->SetActive(true);
+        for (SceneObject* o : switchOff) o->SetActive(false);
+        for (SceneObject* o : toggle) {
+            o->SetActive(false);
+            o->SetActive(true);
+        }
+        switchOn.clear();
+        switchOff.clear();
+        toggle.clear();
+    }
+    void LateUpdate() override {
+        if (g_trace) g_trace->push_back(tag + ".late");
+    }
+};
+
+// No frame step of its own: the engine learns that and stops asking.
+class Still : public ComponentOf<Still> {};
+
+TEST_F(Lifecycle, ComponentsSwitchedDuringAPassRunWhenTheirTurnComesWhileActive) {
+    std::vector<Switcher*> s;
+    engine.RegisterScene(0, "S", [&s](Scene& scene) {
+        for (const char* tag : {"a", "b", "c", "d", "e"}) {
+            SceneObject* o = scene.CreateObject(tag);
+            o->AddComponent<Still>();
+            s.push_back(o->AddComponent<Switcher>(tag));
+        }
+    });
+    engine.LoadScene(0);
+    Frames(2);  // started; the still components have been asked once
+    trace.clear();
+    // c switches a (already past) and e (still to come) off and on, and d off.
+    s[2]->toggle = {s[0]->object(), s[4]->object()};
+    s[2]->switchOff = {s[3]->object()};
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "e", "a.late", "b.late", "c.late",
+                                               "e.late"}));
+    trace.clear();
+    // b switches d back on: it comes after b in the order, so it runs in this very pass.
+    s[1]->switchOn = {s[3]->object()};
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d", "e", "a.late", "b.late",
+                                               "c.late", "d.late", "e.late"}));
+    trace.clear();
+    // e switches d off and on after d's turn: no second step for d in that pass.
+    s[4]->toggle = {s[3]->object()};
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d", "e", "a.late", "b.late",
+                                               "c.late", "d.late", "e.late"}));
+}
+
 }  // namespace

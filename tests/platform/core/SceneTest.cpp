@@ -141,6 +141,31 @@ TEST_F(Scenes, TransformsComposeThroughTheHierarchy) {
     EXPECT_NEAR(Distance(c->position(), world), 0.0f, 1e-5f);
 }
 
+TEST_F(Scenes, WorldPosesFollowEveryChangeUpTheTreeAfterBeingRead) {
+    // World poses are cached: each read below comes after a change somewhere above the node.
+    SceneObject* a = scene().CreateObject("a");
+    SceneObject* b = a->CreateChild("b");
+    SceneObject* c = b->CreateChild("c");
+    SceneObject* other = scene().CreateObject("other");
+    c->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    other->SetLocalPosition({0.0f, 5.0f, 0.0f});
+    EXPECT_NEAR(Distance(c->position(), {0.0f, 0.0f, 1.0f}), 0.0f, 1e-5f);
+    a->SetLocalPosition({10.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(Distance(c->position(), {10.0f, 0.0f, 1.0f}), 0.0f, 1e-5f);
+    b->SetLocalRotation(Euler(0.0f, 90.0f, 0.0f));
+    EXPECT_NEAR(Distance(c->position(), {11.0f, 0.0f, 0.0f}), 0.0f, 1e-5f);
+    EXPECT_NEAR(Angle(c->rotation(), Euler(0.0f, 90.0f, 0.0f)), 0.0f, 1e-3f);
+    a->SetLocalScale({2.0f, 2.0f, 2.0f});
+    EXPECT_NEAR(Distance(c->position(), {12.0f, 0.0f, 0.0f}), 0.0f, 1e-5f);
+    b->SetParent(other);  // the local pose kept, under another parent
+    EXPECT_NEAR(Distance(c->position(), {1.0f, 5.0f, 0.0f}), 0.0f, 1e-5f);
+    other->SetLocalRotation(Euler(0.0f, -90.0f, 0.0f));
+    EXPECT_NEAR(Angle(c->rotation(), Identity()), 0.0f, 1e-3f);
+    EXPECT_NEAR(Distance(c->position(), {0.0f, 5.0f, 1.0f}), 0.0f, 1e-5f);
+    b->SetParent(nullptr);
+    EXPECT_NEAR(Distance(c->position(), {1.0f, 0.0f, 0.0f}), 0.0f, 1e-5f);
+}
+
 TEST_F(Scenes, BadIdsAreLoggedAndIgnored) {
     SceneObject* o = scene().CreateObject("o");
     LogCapture log;

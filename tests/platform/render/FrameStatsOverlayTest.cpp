@@ -20,8 +20,12 @@ TEST(FrameStatsOverlayTest, AveragesTheRecentFramesAndDrawsOnlyWhenShown) {
     o.AddFrame(0.040, 0.004);  // one hitch shows as the worst frame
     EXPECT_NEAR(o.WorstFrameSeconds(), 0.040, 1e-12);
     o.Toggle();
+    o.SetRenderCounts(412, 3'520'000);
     const DrawList& list = o.Build({1280, 720});
-    ASSERT_EQ(list.commands.size(), 2u);
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[2].text, "draws 412  fragments 3.52 M");
+    o.SetRenderCounts(7, -1);  // a driver without pipeline statistics
+    EXPECT_EQ(o.RenderText(), "draws 7  fragments n/a");
     EXPECT_EQ(list.commands[1].kind, DrawCommand::Kind::Text);
     EXPECT_NE(list.commands[1].text.find("fps"), std::string::npos);
     EXPECT_NE(list.commands[1].text.find("worst 40.0"), std::string::npos) << list.commands[1].text;

@@ -48,6 +48,32 @@ TEST(TextureTest, PixelChangesBumpTheVersionSoTheGpuCopyIsRemade) {
     EXPECT_EQ(t->Pixel(9, 9), Vec4(0, 0, 1, 1));  // clamped read of the last pixel
 }
 
+TEST(TextureTest, DeferredPixelsAreMadeOnceOnFirstReadAndABadMakerShowsMagenta) {
+    int made = 0;
+    auto t = Texture::Deferred(
+        2, 1,
+        [&made] {
+            ++made;
+            return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+        },
+        "lazy");
+    EXPECT_EQ(t->width(), 2);  // the size is known before the pixels
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(t->realized());
+    EXPECT_EQ(t->Pixel(1, 0), Vec4(0, 0, 1, 1));
+    const std::uint64_t version = t->version();
+    EXPECT_EQ(t->pixels().size(), 8u);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(t->version(), version);
+
+    LogCapture log;
+    auto bad = Texture::Deferred(
+        4, 4, [] { return std::vector<std::uint8_t>(3); }, "short");
+    EXPECT_EQ(bad->Pixel(0, 0), Vec4(1, 0, 1, 1));
+    EXPECT_EQ(bad->width(), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST(MeshTest, ProblemNamesTheMeshTheSubmeshAndTheFault) {
     auto m = Mesh::Create("goal net");
     m->SetPositions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});

@@ -151,6 +151,19 @@ TEST_F(HitTest, AHiddenPanelNeitherDrawsNorTakesPresses) {
     for (const DrawCommand& c : ui.drawList().commands) EXPECT_NE(c.text, "C");
 }
 
+TEST_F(HitTest, WithoutADrawListPressesAndHitTestsStillWork) {
+    ui.SetDrawListWanted(false);  // as in headless runs
+    Step();
+    EXPECT_TRUE(ui.drawList().commands.empty());
+    Click({960 + 250, 540});
+    EXPECT_EQ(clicksB, 1);
+    ASSERT_TRUE(ui.HitTest({960 + 250, 540}));
+    EXPECT_TRUE(ui.ScreenRectOf(*b->object()).has_value());
+    ui.SetDrawListWanted(true);
+    Step();
+    EXPECT_FALSE(ui.drawList().commands.empty());
+}
+
 TEST_F(HitTest, TwoFingersHoldAndClickDifferentButtons) {
     int pressesA = 0, releasesA = 0;
     a->onPress.push_back([&] { ++pressesA; });
