@@ -166,6 +166,7 @@ bool AutoplayPilot::FinishClick(platform::Engine& engine) {
         awaitingKickOff_ = kKickOffAcceptFrames;
         startFrame_ = engine.time().frameCount;
         startTime_ = engine.time().time;
+        view_.Reset();
     }
     return true;
 }
@@ -307,6 +308,7 @@ void AutoplayPilot::Observe(platform::Engine& engine, GameController& game, Matc
         }
     }
     if (phase_ != Phase::Match) return;
+    view_.Observe(engine);
     if (mc) {
         if (mc->PlayingMatch) halvesPlayed_.insert(game.MatchHalf);
         if (mc->IsPenaltyShooting) shootOut_ = true;
@@ -338,6 +340,7 @@ void AutoplayPilot::FinishMatch(platform::Engine& engine, GameController& game) 
     m.halves = static_cast<int>(halvesPlayed_.size());
     m.frames = static_cast<std::int64_t>(engine.time().frameCount - startFrame_);
     m.gameSeconds = engine.time().time - startTime_;
+    m.view = view_.Result();
     matches_.push_back(std::move(m));
     phase_ = Phase::Menus;
     friendlyClicks_.clear();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/AutoplayReport.h"
+#include "app/AutoplayView.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -118,6 +119,7 @@ class AutoplayPilot {
     double nextChangeTime_ = 0.0;
 
     // The match under way.
+    ViewMeter view_;
     std::uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
     int finishedBefore_ = 0;

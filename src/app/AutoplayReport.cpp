@@ -43,6 +43,7 @@ std::string AutoplayReport::ToJson() const {
         j["halves"] = m.halves;
         j["frames"] = m.frames;
         j["game_seconds"] = Milliseconds(m.gameSeconds);
+        j["view"] = m.view.ToJson();
         doc["matches"].push_back(std::move(j));
     }
     // Team and player names come from a user's database: invalid UTF-8 is replaced, not thrown.

@@ -1,7 +1,7 @@
 #pragma once
 // What an autoplay run reports: one record per finished friendly, written as JSON
 //   {"seed": N, "matches": [{"home", "away", "home_id", "away_id", "score", "penalties",
-//                            "goals", "halves", "frames", "game_seconds"}, ...]}
+//                            "goals", "halves", "frames", "game_seconds", "view"}, ...]}
 // or as one line per match. Scripts read these names: keep them. The same records give the same
 // bytes, so two runs of one seed can be compared with a plain file compare.
 
@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/AutoplayView.h"
 
 namespace football {
 
@@ -28,6 +30,7 @@ struct AutoplayMatch {
     int halves = 0;            // halves in which play was under way
     std::int64_t frames = 0;   // frames from the kick-off button to the end of the match
     double gameSeconds = 0.0;  // game time over the same frames
+    AutoplayView view;         // what the match camera showed of play
 };
 
 struct AutoplayReport {

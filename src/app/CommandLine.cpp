@@ -62,6 +62,12 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return !v.empty();
          }},
+        {"--assets", "DIR",
+         "read the game's data (teams, animation, fonts) from DIR instead of the install's",
+         [](Options& o, const std::string& v) {
+             o.assetsDir = v;
+             return !v.empty();
+         }},
         {"--scene", "N", "start in scene N: 0 the title (default), 1 the game's menus",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.startScene) && (o.startScene == 0 || o.startScene == 1);
@@ -71,10 +77,20 @@ const std::vector<OptionSpec>& Specs() {
              o.teamsFile = v;
              return !v.empty();
          }},
-        {"--windowed", nullptr, "start in a window (the default)",
-         [](Options& o, const std::string&) { return !(o.fullscreen = false); }},
+        {"--windowed", nullptr,
+         "start in a window (the default unless the settings say fullscreen)",
+         [](Options& o, const std::string&) {
+             o.windowModeGiven = true;
+             return !(o.fullscreen = false);
+         }},
         {"--fullscreen", nullptr, "start fullscreen at the desktop's resolution (F11 toggles)",
-         [](Options& o, const std::string&) { return o.fullscreen = true; }},
+         [](Options& o, const std::string&) { return o.windowModeGiven = o.fullscreen = true; }},
+        {"--ads", "MODE",
+         "advertising on the desktop: none (no ads, the default) or test (simulated ads)",
+         [](Options& o, const std::string& v) {
+             o.ads = v;
+             return v == "none" || v == "test";
+         }},
         {"--size", "WxH", "window size in points (default 1280x720)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
         {"--gles", nullptr, "draw with an OpenGL ES 3.0 context instead of GL 3.3 core",
@@ -104,6 +120,12 @@ const std::vector<OptionSpec>& Specs() {
              o.webIconsDir = v;
              return !v.empty();
          }},
+        {"--render-sounds", "DIR",
+         "write every generated sound as a WAV file into DIR, with their levels, then quit",
+         [](Options& o, const std::string& v) {
+             o.soundsDir = v;
+             return !v.empty();
+         }},
         {"--autoplay", nullptr, "a pilot plays the user's part through the on-screen controls",
          [](Options& o, const std::string&) { return o.autoplay = true; }},
         {"--fixed-step", nullptr,
@@ -124,7 +146,8 @@ const std::vector<OptionSpec>& Specs() {
              return !v.empty();
          }},
         {"--shot-state", "STATE",
-         "start in the game scene and go to STATE by itself: friendly, match, goal or prematch",
+         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu or "
+         "mode",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

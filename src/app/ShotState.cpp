@@ -10,7 +10,9 @@
 #include "platform/core/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/TitleScene.h"
 #include "ui/GUIManager.h"
+#include "ui/startpage.h"
 #include "vocabulary/TeamDatabase.h"
 #include "vocabulary/UiIds.h"
 
@@ -21,6 +23,10 @@ std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "match") return ShotState::Match;
     if (name == "goal") return ShotState::Goal;
     if (name == "prematch") return ShotState::PreMatch;
+    if (name == "title") return ShotState::Title;
+    if (name == "settings") return ShotState::Settings;
+    if (name == "menu") return ShotState::MainMenu;
+    if (name == "mode") return ShotState::ModeMenu;
     return std::nullopt;
 }
 
@@ -31,6 +37,12 @@ void ShotStateDriver::Start() {
 platform::Routine ShotStateDriver::Drive() {
     // The game controller opens the main menu in its own first frame; act after it.
     co_await platform::NextFrame();
+    if (state == ShotState::Title) co_return;
+    if (state == ShotState::Settings) {
+        if (platform::SceneObject* logic = object()->scene()->Find(kTitleLogicObject))
+            if (auto* page = logic->GetComponent<startpage>()) page->Settingspage();
+        co_return;
+    }
     GameController* game = GameController::instance;
     GUIManager* gui = GUIManager::instance;
     if (!game || !gui) {
@@ -40,6 +52,13 @@ platform::Routine ShotStateDriver::Drive() {
     const int teams = static_cast<int>(game->TeamDataObjects.size());
     if (teams == 0) {
         platform::DebugLog("ShotStateDriver: the team database is empty");
+        co_return;
+    }
+    if (state == ShotState::MainMenu) co_return;
+    if (state == ShotState::ModeMenu) {
+        // As the main menu's PLAY button does it.
+        gui->DisablePanel(uiid::kMainMenu);
+        gui->EnablePanel(uiid::kModeMenu);
         co_return;
     }
     if (state == ShotState::PreMatch) {
@@ -80,12 +99,20 @@ platform::Routine ShotStateDriver::Drive() {
         now->GoalScored(true);
 }
 
-void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
-                            ShotState state) {
+int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                           ShotState state) {
+    if (state == ShotState::Title || state == ShotState::Settings) {
+        engine.RegisterScene(kTitleSceneIndex, "Title", [state](platform::Scene& s) {
+            BuildTitleScene(s);
+            s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;
+        });
+        return kTitleSceneIndex;
+    }
     engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
         BuildGameScene(s, *database);
         s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;
     });
+    return kGameSceneIndex;
 }
 
 }  // namespace football

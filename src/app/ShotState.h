@@ -5,6 +5,10 @@
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
 //   goal      that friendly, and a home goal scored shortly after play starts: its celebration
 //   prematch  the tournament's pre-match screen for the same two teams
+//   title     the title screen once its art has flown in
+//   settings  the title screen with its settings panel open
+//   menu      the game scene's main menu
+//   mode      the mode screen (friendly or tournament) once its buttons have flown in
 // The same seed gives the same picture.
 
 #include <memory>
@@ -21,7 +25,7 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, Goal, PreMatch };
+enum class ShotState { Friendly, Match, Goal, PreMatch, Title, Settings, MainMenu, ModeMenu };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -46,8 +50,9 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     platform::Routine Drive();
 };
 
-// Registers the game scene again with the driver added; the run starts in that scene.
-void RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
-                            ShotState state);
+// Registers the state's scene again with the driver added; returns the index of the scene the
+// run starts in.
+int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,
+                           ShotState state);
 
 }  // namespace football

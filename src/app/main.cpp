@@ -1,5 +1,7 @@
 // football: the game's entry point.
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/DeveloperOptions.h"
 #include "app/FrameLog.h"
 #include "app/ShotState.h"
+#include "app/SoundRender.h"
 #include "app/WebIcons.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
@@ -65,6 +68,20 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
     return failed;
 }
 
+// What the saved settings gave this run, for the log (and the test that reads it back).
+void LogSettingsAtStart(const platform::AudioSystem& audio, const platform::SdlBackend* window) {
+    const football::GameSettings& s = football::GameSettings::Get();
+    auto percent = [&](platform::AudioGroup g) {
+        return std::to_string(static_cast<int>(std::lround(audio.MasterVolume(g) * 100.0f)));
+    };
+    const bool fullscreen = window ? window->fullscreen() : s.fullscreen();
+    const bool frameRate = window ? window->overlayVisible() : s.showFrameRate();
+    platform::DebugLog("settings at start: music " + percent(platform::AudioGroup::Music) +
+                       "%, effects " + percent(platform::AudioGroup::Effects) + "%, fullscreen " +
+                       (fullscreen ? "on" : "off") + ", frame rate " +
+                       (frameRate ? "shown" : "hidden"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +100,27 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("football %s\n", FOOTBALL_VERSION);
         return 0;
+    }
+    // The sounds are made in code: writing them out needs neither data nor a display.
+    if (!options.soundsDir.empty()) return football::RenderSounds(options.soundsDir);
+    // Without its data the game cannot start: say where it looked.
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assetsDir, ec)) {
+            std::fprintf(stderr, "football: --assets %s: no such directory\n",
+                         options.assetsDir.c_str());
+            return 2;
+        }
+        platform::SetAssetDir(options.assetsDir);
+    }
+    if (platform::AssetDir().empty()) {
+        std::string places;
+        for (const std::string& dir : platform::AssetDirCandidates()) places += "\n  " + dir;
+        std::fprintf(stderr,
+                     "football: cannot find the game's data; looked in:%s\n"
+                     "(reinstall the game, or name the folder with --assets DIR)\n",
+                     places.c_str());
+        return 1;
     }
     // A broken team database stops the game before anything is shown.
     const std::string teamsPath =
@@ -114,6 +152,7 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
+    platform::DebugLog("Game data: " + platform::AssetDir());
 
     if (options.headless && !options.screenshot.empty()) {
         std::fprintf(stderr, "football: --screenshot needs a window (drop --headless)\n");
@@ -133,9 +172,14 @@ int main(int argc, char** argv) {
     platform::SdlBackend* window = nullptr;
     if (options.headless) {
         backendOwner = std::make_unique<platform::HeadlessBackend>();
+        // The UI lays out, and the autoplay report measures the view, at the asked size.
+        engine.input().SetScreenSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         platform::WindowSettings ws;
-        ws.fullscreen = options.fullscreen;
+        // The saved choice, unless the command line names one.
+        ws.fullscreen = options.windowModeGiven ? options.fullscreen
+                                                : football::GameSettings::Get().fullscreen();
         ws.width = options.width;
         ws.height = options.height;
         ws.gles = options.gles;
@@ -150,6 +194,18 @@ int main(int argc, char** argv) {
         }
         sdl->SetUiProvider([&ui] { return &ui.drawList(); });
         window = sdl.get();
+        // The links open in the system browser; the settings screen and the window keys agree.
+        engine.SetUrlOpener([](const std::string& url) { platform::SdlBackend::OpenUrl(url); });
+        football::GameSettings::applyFullscreen = [window](bool on) { window->SetFullscreen(on); };
+        football::GameSettings::applyShowFrameRate = [window](bool on) {
+            window->overlay().visible = on;
+        };
+        window->onFullscreenToggled = [](bool on) {
+            football::GameSettings::Get().SetFullscreen(on);
+        };
+        window->onFrameStatsToggled = [](bool on) {
+            football::GameSettings::Get().SetShowFrameRate(on);
+        };
         backendOwner = std::move(sdl);
     }
     platform::Backend& backend = *backendOwner;
@@ -161,22 +217,27 @@ int main(int argc, char** argv) {
     else
         sound = std::make_unique<platform::SdlAudioBackend>();
     platform::AudioSystem audio(engine, std::move(sound));
-    // Stand-ins for the store's services; in a headless or autoplay run nobody presses close, so
-    // their overlays close by themselves.
-    platform::DesktopAdSettings adSettings;
+    // Stand-ins for the store's services. The desktop serves no ads unless `--ads test` asks
+    // for the simulated ones, which close by themselves; in a headless or autoplay run nobody
+    // presses close, so the rating dialog closes by itself there too.
+    const bool unattended = options.headless || options.autoplay;
+    platform::DesktopAdSettings adSettings = options.ads == "test"
+                                                 ? platform::DesktopAdSettings{}
+                                                 : platform::DesktopAdSettings::NoFill();
+    if (options.ads == "test") adSettings.autoCloseSeconds = unattended ? 3.0 : 5.0;
     platform::DesktopReviewSettings reviewSettings;
-    if (options.headless || options.autoplay)
-        adSettings.autoCloseSeconds = reviewSettings.autoCloseSeconds = 3.0;
+    if (unattended) reviewSettings.autoCloseSeconds = 3.0;
     platform::DesktopAdService ads(engine, adSettings);
     platform::DesktopReviewService review(engine, reviewSettings);
     platform::ServiceOverlayLayer serviceOverlays(engine, ui);
+    // Every saved setting at start: volumes here, fullscreen with the window, the frame rate.
     football::GameSettings::Get().Apply();
+    LogSettingsAtStart(audio, window);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
     football::RegisterScenes(engine, database);
     int startScene = options.startScene;
     if (const auto shot = football::ParseShotState(options.shotState)) {
-        football::RegisterShotStateScene(engine, database, *shot);
-        startScene = football::kGameSceneIndex;
+        startScene = football::RegisterShotStateScene(engine, database, *shot);
     }
     if (options.ceremonyTeam >= 0) {
         football::RegisterCeremonyScene(engine, database, options.ceremonyTeam);
@@ -213,6 +274,8 @@ int main(int argc, char** argv) {
         platform::PreferenceStore::SaveIfChanged();
         const bool screenshotFailed = window && window->screenshotFailed();
         const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
+        football::GameSettings::applyFullscreen = nullptr;
+        football::GameSettings::applyShowFrameRate = nullptr;
         backendOwner.reset();
         platform::logging::CloseFile();
         return exitCode = screenshotFailed || autoplayFailed ? 1 : 0;

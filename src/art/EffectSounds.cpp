@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/GameSounds.h"
 #include "art/Synth.h"
 
 namespace art {
@@ -34,7 +35,7 @@ Pcm EffectSounds::Whistle(float seconds) {
     Pcm pcm;
     pcm.samples.assign(static_cast<std::size_t>((seconds + 0.05f) * kRate), 0.0f);
     Blast(pcm.samples, 0.0f, seconds);
-    Normalise(pcm, 0.8f);
+    FitLoudness(pcm, TargetDbA(Sound::Whistle));
     return pcm;
 }
 
@@ -44,23 +45,33 @@ Pcm EffectSounds::EndOfHalfWhistle() {
     Blast(pcm.samples, 0.0f, 0.3f);
     Blast(pcm.samples, 0.45f, 0.3f);
     Blast(pcm.samples, 0.9f, 1.4f);
-    Normalise(pcm, 0.8f);
+    FitLoudness(pcm, TargetDbA(Sound::EndWhistle));
     return pcm;
 }
 
 Pcm EffectSounds::Kick() {
+    // A boot on a taut ball: a sharp slap of band-limited noise over a short knock that drops
+    // from 240 to 130 Hz, with the ball's shell ringing near 900 Hz. Almost all of it is over
+    // in 40 ms; there is no low boom, which a small speaker would lose anyway.
     Pcm pcm;
-    pcm.samples.assign(static_cast<std::size_t>(0.25f * kRate), 0.0f);
-    LowPass thud(1400.0f);
-    float phase = 0.0f;
+    pcm.samples.assign(static_cast<std::size_t>(0.12f * kRate), 0.0f);
+    BandPass slap(2200.0f, 0.9f);
+    HighPass clean(120.0f);
+    LowPass soft(6000.0f);
+    float body = 0.0f, shell = 0.0f;
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const float t = i / kRate;
-        phase += 2.0f * kPi * (70.0f + 160.0f * std::exp(-t * 40.0f)) / kRate;
-        const float body = std::sin(phase) * std::exp(-t * 28.0f);
-        const float slap = thud(Noise(static_cast<std::int64_t>(i), 61)) * std::exp(-t * 90.0f);
-        pcm.samples[i] = body * 0.8f + slap * 2.5f;
+        const float attack = std::fmin(t / 0.0008f, 1.0f);
+        body += 2.0f * kPi * (130.0f + 110.0f * std::exp(-t * 60.0f)) / kRate;
+        shell += 2.0f * kPi * 880.0f / kRate;
+        const float knock = std::sin(body) * std::exp(-t * 55.0f);
+        const float ring = std::sin(shell) * std::exp(-t * 70.0f);
+        const float noise =
+            soft(slap(Noise(static_cast<std::int64_t>(i), 61))) * std::exp(-t * 110.0f);
+        pcm.samples[i] = clean((knock * 0.55f + ring * 0.35f + noise * 1.6f) * attack);
     }
-    Normalise(pcm, 0.9f);
+    RemoveDc(pcm);
+    FitLoudness(pcm, TargetDbA(Sound::Kick));
     return pcm;
 }
 
@@ -79,10 +90,11 @@ Pcm EffectSounds::FrameHit() {
         float s = 0.0f;
         for (const auto& p : kPartials)
             s += std::sin(2.0f * kPi * p[0] * t) * p[1] * std::exp(-t / p[2]);
-        s += knock(Noise(static_cast<std::int64_t>(i), 71)) * 3.0f * std::exp(-t * 60.0f);
+        s += knock(Noise(static_cast<std::int64_t>(i), 71)) * 1.2f * std::exp(-t * 60.0f);
         pcm.samples[i] = s * std::fmin(t / 0.001f, 1.0f);
     }
-    Normalise(pcm, 0.85f);
+    RemoveDc(pcm);
+    FitLoudness(pcm, TargetDbA(Sound::FrameHit));
     return pcm;
 }
 

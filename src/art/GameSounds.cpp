@@ -15,7 +15,7 @@ std::array<Pcm, kSoundSourceCount> GenerateGameSounds() {
 
 std::array<SoundShape, kSoundSourceCount> GameSoundShapes() {
     return {
-        {{1058400, 1}, {529200, 1}, {17640, 1}, {105840, 1}, {11025, 1}, {154350, 1}, {52920, 1}}};
+        {{1058400, 1}, {529200, 1}, {17640, 1}, {105840, 1}, {5292, 1}, {154350, 1}, {52920, 1}}};
 }
 
 }  // namespace art

@@ -92,4 +92,27 @@ std::array<platform::SceneObject*, kHighlightCount> HighlightEffects::Build(
     return out;
 }
 
+platform::SceneObject* HighlightEffects::BuildUserMarker(platform::SceneObject& parent,
+                                                         bool passTarget) {
+    MeshBuilder b;
+    if (passTarget) {
+        for (int k = 0; k < 10; ++k) {
+            const float a = 2.0f * kPi * k / 10.0f;
+            RingArc(b, 0.95f, 1.15f, a, a + 0.4f, 3);
+        }
+    } else {
+        RingArc(b, 1.0f, 1.3f, 0.0f, 2.0f * kPi, 32);
+        b.SetColour({1, 1, 1, 0.3f});
+        RingArc(b, 0.0f, 1.0f, 0.0f, 2.0f * kPi, 32);
+    }
+    const char* name = passTarget ? "Pass Target Marker" : "User Marker";
+    platform::SceneObject* o = parent.CreateChild(name);
+    o->SetLayer(0);
+    o->AddComponent<platform::MeshRenderer>(b.Build(name),
+                                            std::vector{MarkerMaterial(name, kUserMarkerColour)});
+    if (passTarget) o->AddComponent<Spinner>()->degreesPerSecond = 90.0f;
+    o->SetActive(false);
+    return o;
+}
+
 }  // namespace art

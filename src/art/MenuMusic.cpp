@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/GameSounds.h"
 #include "art/Synth.h"
 
 namespace art {
@@ -38,6 +39,11 @@ void AddTone(std::vector<float>& out, float start, float length, float hz, float
     const float fall = std::exp(-1.0f / (decay * kRate));
     const float release = std::exp(-2.0f / (decay * kRate));
     float env = 0.0f;
+    // Harmonic h at 1/h: bright enough that even the bass is heard through a phone's speaker.
+    std::array<float, 17> rolloff{};
+    for (int h = 1; h <= std::min(harmonics, 16); ++h)
+        rolloff[static_cast<std::size_t>(h)] = 1.0f / static_cast<float>(h);
+    harmonics = std::min(harmonics, 16);
     std::size_t at = static_cast<std::size_t>(first) % n;
     for (std::int64_t i = 0; i < count; ++i, at = at + 1 == n ? 0 : at + 1) {
         if (i < rise)
@@ -49,7 +55,7 @@ void AddTone(std::vector<float>& out, float start, float length, float hz, float
             const float next = 2.0f * c * cur - prev;
             prev = cur;
             cur = next;
-            sum += cur / static_cast<float>(h * h);
+            sum += cur * rolloff[static_cast<std::size_t>(h)];
         }
         // Wrap round: the loop's tail sounds over its head.
         out[at] += sum * env * gain;
@@ -69,15 +75,16 @@ void AddDrum(std::vector<float>& out, float start, int kind) {
     for (std::int64_t i = 0; i < count; ++i) {
         const float t = i / kRate;
         float s = 0.0f;
-        if (kind == 0) {  // kick: a falling sine thump
-            phase += 2.0f * kPi * (50.0f + 90.0f * std::exp(-t * 30.0f)) / kRate;
-            s = std::sin(phase) * std::exp(-t * 9.0f) * 0.9f;
+        if (kind == 0) {  // kick: a falling sine thump with the beater's click on top
+            phase += 2.0f * kPi * (60.0f + 110.0f * std::exp(-t * 30.0f)) / kRate;
+            const float click = Noise(first + i, 7) * std::exp(-t * 400.0f);
+            s = std::sin(phase) * std::exp(-t * 14.0f) * 0.3f + click * 0.12f;
         } else if (kind == 1) {  // snare: a tone and a burst of noise
             s = (std::sin(2.0f * kPi * 190.0f * t) * 0.3f + body(Noise(first + i, 5)) * 0.9f) *
                 std::exp(-t * 18.0f);
         } else {  // hat: bright, short noise
             const float x = Noise(first + i, 6);
-            s = (x - body(x)) * std::exp(-t * 70.0f) * 0.35f;
+            s = (x - body(x)) * std::exp(-t * 70.0f) * 0.2f;
         }
         out[static_cast<std::size_t>(first + i) % n] += s;
     }
@@ -94,28 +101,28 @@ Pcm MenuMusic::Generate() {
         const float t0 = bar * barLength;
         // Pad: the chord held for the bar, soft attack.
         for (int note : chord.tones)
-            AddTone(out, t0, barLength * 0.95f, NoteHz(note), 0.06f, 0.25f, 0.6f, 3);
+            AddTone(out, t0, barLength * 0.95f, NoteHz(note), 0.07f, 0.25f, 0.6f, 6);
         // Bass: root and octave on the eighths, pushing on the offbeats.
         for (int e = 0; e < 8; ++e) {
             const int note = chord.root + ((e % 4 == 3) ? 12 : 0);
-            AddTone(out, t0 + e * kBeat * 0.5f, kBeat * 0.4f, NoteHz(note), 0.16f, 0.005f, 0.12f,
-                    4);
+            AddTone(out, t0 + e * kBeat * 0.5f, kBeat * 0.4f, NoteHz(note), 0.08f, 0.005f, 0.12f,
+                    10);
         }
         // Arpeggio: up and down the chord an octave up, in sixteenths from the second round.
         if (bar >= 4) {
             static constexpr std::array<int, 8> kOrder{0, 1, 2, 1, 0, 2, 1, 2};
             for (int s = 0; s < 16; ++s) {
                 const int note = chord.tones[static_cast<std::size_t>(kOrder[s % 8])] + 12;
-                AddTone(out, t0 + s * kBeat * 0.25f, kBeat * 0.12f, NoteHz(note), 0.05f, 0.003f,
-                        0.08f, 2);
+                AddTone(out, t0 + s * kBeat * 0.25f, kBeat * 0.12f, NoteHz(note), 0.07f, 0.003f,
+                        0.08f, 4);
             }
         }
         // A short melody hook on the last beat of every other bar.
         if (bar % 2 == 1)
             for (int k = 0; k < 3; ++k)
                 AddTone(out, t0 + 3 * kBeat + k * kBeat / 3, kBeat / 3.5f,
-                        NoteHz(chord.tones[static_cast<std::size_t>(2 - k)] + 12), 0.07f, 0.01f,
-                        0.15f, 3);
+                        NoteHz(chord.tones[static_cast<std::size_t>(2 - k)] + 12), 0.11f, 0.01f,
+                        0.15f, 5);
         // Drums: kick on one and three (and the and of three), snare on two and four, hats.
         for (int beat = 0; beat < kBeatsPerBar; ++beat) {
             const float tb = t0 + beat * kBeat;
@@ -126,8 +133,9 @@ Pcm MenuMusic::Generate() {
             AddDrum(out, tb + kBeat * 0.5f, 2);
         }
     }
-    Normalise(pcm, 0.8f);
     pcm.loops = true;
+    RemoveDc(pcm);
+    FitLoudness(pcm, TargetDbA(Sound::MenuMusic));
     return pcm;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/SoundMeter.h"
+
 namespace art::synth {
 
 void Normalise(Pcm& pcm, float level) {
@@ -10,6 +12,37 @@ void Normalise(Pcm& pcm, float level) {
     if (peak <= 0.0f) return;
     const float k = level / peak;
     for (float& s : pcm.samples) s *= k;
+}
+
+namespace {
+// Rounds off the samples above knee so none passes ceiling; the rest are untouched.
+void SoftLimit(Pcm& pcm, float knee, float ceiling) {
+    const float room = ceiling - knee;
+    for (float& s : pcm.samples) {
+        const float a = std::fabs(s);
+        if (a > knee) s = std::copysign(knee + room * std::tanh((a - knee) / room), s);
+    }
+}
+}  // namespace
+
+void FitLoudness(Pcm& pcm, float dbA, float ceiling) {
+    // Scale, round off the few peaks that would pass the ceiling, and scale again for what the
+    // rounding took: two rounds land within a few hundredths of a dB.
+    for (int round = 0; round < 2; ++round) {
+        const float now = SoundMeter::LoudnessDbA(pcm);
+        if (now <= -199.0f) return;
+        const float k = std::pow(10.0f, (dbA - now) / 20.0f);
+        for (float& s : pcm.samples) s *= k;
+        SoftLimit(pcm, ceiling * 0.75f, ceiling);
+    }
+}
+
+void RemoveDc(Pcm& pcm) {
+    if (pcm.samples.empty()) return;
+    double sum = 0.0;
+    for (float s : pcm.samples) sum += s;
+    const auto mean = static_cast<float>(sum / static_cast<double>(pcm.samples.size()));
+    for (float& s : pcm.samples) s -= mean;
 }
 
 void MakeSeamless(Pcm& pcm, float fade) {

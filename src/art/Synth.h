@@ -38,6 +38,16 @@ class LowPass {
     float y_ = 0.0f;
 };
 
+// One-pole high-pass at cutoff Hz: what the low-pass leaves out.
+class HighPass {
+  public:
+    explicit HighPass(float cutoff) : low_(cutoff) {}
+    float operator()(float x) { return x - low_(x); }
+
+  private:
+    LowPass low_;
+};
+
 // State-variable band-pass at centre Hz with quality q.
 class BandPass {
   public:
@@ -59,6 +69,11 @@ class BandPass {
 
 // Scales samples so the loudest peak is at level.
 void Normalise(Pcm& pcm, float level);
+// Scales samples so the sound's A-weighted loudness (SoundMeter) is dbA, rounding off any peak
+// that would pass ceiling (a soft knee from three quarters of it).
+void FitLoudness(Pcm& pcm, float dbA, float ceiling = 0.88f);
+// Takes the mean off every sample, so no DC reaches the speaker.
+void RemoveDc(Pcm& pcm);
 // Makes the end flow into the start: the last fade seconds are blended over the first.
 void MakeSeamless(Pcm& pcm, float fade);
 // Midi note to Hz.

@@ -102,6 +102,8 @@ void GameController::Start() {
     if (platform::AudioSource* music = Audio(0)) music->Play();
     // The crests on the menu buttons.
     UpdateButtonLogos();
+    // The friendly's opening pair.
+    ChooseFriendlyTeams();
     // The title labels.
     if (guiManager)
         for (int id = uiid::kLabelTitleFirst; id <= uiid::kLabelTitleLast; ++id)

@@ -174,10 +174,20 @@ class GameController : public platform::ComponentOf<GameController> {
     void ChangeUniformColor(bool isHome);
     void ChangeTournamentUniformColor(bool isHome);
     void PlayerCustomization();
+    // When the kits the two current sides would wear are too alike to tell apart, moves the away
+    // side (or, failing that, the home side) to its other kit. Returns true when the kits still
+    // clash whatever they wear.
+    bool AvoidKitClash();
     // "number. name" lines, one per footballer of the side's squad, each ending in a line feed.
     std::string SquadListText(int teamID, bool isHome) const;
 
     // --- Match setup and intro ---
+    // The friendly's opening pair: the player's last choice when it still names two different
+    // teams of the database, else the first team and the first other team whose home shirt
+    // does not clash with it.
+    void ChooseFriendlyTeams();
+    static constexpr const char* kLastFriendlyHomeKey = "lastFriendlyHome";
+    static constexpr const char* kLastFriendlyAwayKey = "lastFriendlyAway";
     void QuickMatchOpen();
     void StartQuickMatch();
     // Fills and opens the pre-match screen for CurrentHomeTeamID against CurrentAwayTeamID.

@@ -98,11 +98,11 @@ Routine GameController::EndHalf() {
     const bool firstHalf = MatchHalf == 1;
     if (guiManager) {
         if (firstHalf) {
-            guiManager->UpdateLabelText(uiid::kLabelResultTitle, "Half   Time");
+            guiManager->UpdateLabelText(uiid::kLabelResultTitle, "Half Time");
             if (mc) mc->GoToBanch = true;
             guiManager->SetObjectActive(uiid::kObjectPenaltyScores, false);
         } else {
-            guiManager->UpdateLabelText(uiid::kLabelResultTitle, "End   Match");
+            guiManager->UpdateLabelText(uiid::kLabelResultTitle, "End Match");
             if (mc) mc->GoToExit = true;
             const bool shootOut = mc && mc->IsPenaltyShooting;
             guiManager->SetObjectActive(uiid::kObjectPenaltyScores, shootOut);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameController.h"
+#include "game/KitClash.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
@@ -159,6 +160,21 @@ void GameController::DressSquad(bool isHome) {
         DressBoots(*footballer);
         if (footballer->PlayerName) footballer->PlayerName->text = p->PlayerName;
     }
+}
+
+bool GameController::AvoidKitClash() {
+    TeamDataObject* home = Team(CurrentHomeTeamID);
+    TeamDataObject* away = Team(CurrentAwayTeamID);
+    if (!home || !away) return false;
+    const KitChoice choice = ResolveKitClash({home->HomeKit, home->AwayKit}, KitHomeTeamID,
+                                             {away->HomeKit, away->AwayKit}, KitAwayTeamID);
+    if (choice.changed)
+        platform::DebugLog("GameController: kits of " + home->TeamName + " and " + away->TeamName +
+                           " too alike, wearing kits " + std::to_string(choice.home) + " and " +
+                           std::to_string(choice.away));
+    KitHomeTeamID = choice.home;
+    KitAwayTeamID = choice.away;
+    return choice.clash;
 }
 
 void GameController::DressFace(PlayerController& footballer, const PlayerDataObject& p) const {

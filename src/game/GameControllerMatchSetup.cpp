@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/GameController.h"
+#include "game/KitClash.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
@@ -12,6 +13,7 @@
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
+#include "ui/GameSettings.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/AnimationNames.h"
 #include "vocabulary/CameraModes.h"
@@ -36,6 +38,28 @@ std::string GameController::LineUpText(int teamID) const {
     return SquadListText(teamID, true);
 }
 
+void GameController::ChooseFriendlyTeams() {
+    const int teams = static_cast<int>(TeamDataObjects.size());
+    if (teams < 2) return;
+    const GameSettings& kept = GameSettings::Get();
+    const int home = kept.Kept(kLastFriendlyHomeKey, -1);
+    const int away = kept.Kept(kLastFriendlyAwayKey, -1);
+    if (home >= 0 && home < teams && away >= 0 && away < teams && home != away) {
+        QuickMatchHomeTeamID = home;
+        QuickMatchAwayTeamID = away;
+        return;
+    }
+    QuickMatchHomeTeamID = 0;
+    QuickMatchAwayTeamID = 1;
+    const TeamDataObject* first = TeamDataObjects.front();
+    for (int id = 1; id < teams; ++id)
+        if (const TeamDataObject* other = TeamDataObjects[static_cast<std::size_t>(id)];
+            other && first && !KitsClash(first->HomeKit, other->HomeKit)) {
+            QuickMatchAwayTeamID = id;
+            return;
+        }
+}
+
 void GameController::QuickMatchOpen() {
     SelectQuickMatchHomeTeam(QuickMatchHomeTeamID);
     SelectQuickMatchAwayTeam(QuickMatchAwayTeamID);
@@ -47,6 +71,9 @@ void GameController::StartQuickMatch() {
     CurrentHomeTeamID = QuickMatchHomeTeamID;
     CurrentAwayTeamID = QuickMatchAwayTeamID;
     CurrentMatchType = 0;
+    // The friendly screen opens with this pair next time, in this run or the next.
+    GameSettings::Get().Keep(kLastFriendlyHomeKey, QuickMatchHomeTeamID);
+    GameSettings::Get().Keep(kLastFriendlyAwayKey, QuickMatchAwayTeamID);
     MatchTimer = kClockStart;
     MatchHalf = 1;
     HomeScore = AwayScore = 0;
@@ -144,14 +171,15 @@ Routine GameController::MatchIntro() {
             const bool playerHome = !matchController || matchController->IsPlayerHome;
             mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
         }
-        guiManager->UpdateLabelText(uiid::kLabelIntroTitle, CurrentMatchType != 0
-                                                                ? "Tournament   Match"
-                                                                : "Friendly   Match");
+        guiManager->UpdateLabelText(uiid::kLabelIntroTitle,
+                                    CurrentMatchType != 0 ? "Tournament Match" : "Friendly Match");
     }
     if (platform::AudioSource* crowd = Audio(kAmbienceSource)) {
         crowd->SetVolume(0.2f);
         crowd->Play();
     }
+    // Two sides the user cannot tell apart never take the field.
+    AvoidKitClash();
     PlayerCustomization();
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "vocabulary/KitDescription.h"
 
 namespace platform {
 class Texture;
@@ -22,6 +23,9 @@ class TeamDataObject : public platform::ComponentOf<TeamDataObject> {
     platform::Sprite TeamLogo;
     std::shared_ptr<platform::Texture> TeamJerseyHomeSprite;
     std::shared_ptr<platform::Texture> TeamJerseyAwaySprite;
+    // The colours behind the two jerseys, for telling two sides apart.
+    KitDescription HomeKit;
+    KitDescription AwayKit;
     int PlayerCaptainID = 0;
     // Entry i dresses squad place i; entry 0 is the goalkeeper.
     std::vector<PlayerDataObject*> TeamPlayers;

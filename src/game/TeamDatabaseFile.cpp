@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/Paths.h"
 #include "vocabulary/TeamDatabaseVocabulary.h"
 
 namespace football {
@@ -285,7 +286,7 @@ std::string TeamDatabaseFile::CheckTournamentSize(const TeamDatabase& database) 
 }
 
 std::string TeamDatabaseFile::DefaultPath() {
-    return std::string(FOOTBALL_ASSET_DIR) + "/teams/cup.json";
+    return platform::AssetDir() + "/teams/cup.json";
 }
 
 }  // namespace football

@@ -111,6 +111,9 @@ Routine MatchController::GoalScoredRoutine(bool isHomeGoal) {
     PlayGoalParticles();
     SetPanel(kControlsPanel, false);
     SetJoystickEnabled(false);
+    // The banner names the scorer; the HUD steps aside so nothing covers the celebration.
+    SetPanel(kGoalBannerPanel, true);
+    SetPanel(uiid::kScoreBoard, false);
     co_await WaitSeconds(kBeforeScorerView);
     // The camera shows the scorer.
     ViewScorer();
@@ -128,6 +131,7 @@ Routine MatchController::GoalScoredRoutine(bool isHomeGoal) {
                 p->SetTrigger(anim::kIdle);
             }
     SetPanel(kGoalBannerPanel, false);
+    SetPanel(uiid::kScoreBoard, true);
     PlaySound(kWhistleSource);
     co_await WaitSeconds(kBeforeControls);
     // The controls come back.

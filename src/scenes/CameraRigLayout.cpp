@@ -7,9 +7,10 @@ namespace football {
 using platform::Vec3;
 
 CameraPose CameraRigLayout::FollowStart() {
-    // Above the near touch line, 24 units behind the ball: the follow keeps this offset in z and
-    // stops at z = -50, where a ball on the near touch line is still in the picture.
-    return {"Follow", {0.0f, 20.0f, -24.0f}, {0.0f, 0.0f, 0.0f}};
+    // 15 up and 19 behind the ball, looking at it: close enough that on a phone the ball and
+    // the footballers read, while the picture still spans some 50 units of pitch across. The
+    // follow keeps this offset in z, so the ball sits in the middle of the picture.
+    return {"Follow", {0.0f, 15.0f, -19.0f}, {0.0f, 0.0f, 0.0f}};
 }
 
 const std::vector<CameraPose>& CameraRigLayout::Presets() {

@@ -1,5 +1,7 @@
 #include "scenes/CharacterControllers.h"
 
+#include "platform/core/Paths.h"
+
 namespace football {
 
 CharacterControllers CharacterControllers::Load(const std::string& dir, std::string& error) {
@@ -20,7 +22,7 @@ CharacterControllers CharacterControllers::Load(const std::string& dir, std::str
 }
 
 std::string CharacterControllers::DefaultDirectory() {
-    return std::string(FOOTBALL_ASSET_DIR) + "/animation";
+    return platform::AssetDir() + "/animation";
 }
 
 CharacterControllers::Controller CharacterControllers::ForTemplate(int templateIndex) const {

@@ -8,8 +8,10 @@
 #include "scenes/GameSceneUi.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneComponents.h"
+#include "scenes/MatchViewArt.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/TitleScene.h"
+#include "ui/BackNavigator.h"
 #include "ui/GUIManager.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/TeamDatabase.h"
@@ -28,6 +30,8 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
         auto* team = teamObject->AddComponent<TeamDataObject>();
         team->TeamName = record.TeamName;
         team->PlayerCaptainID = record.PlayerCaptainID;
+        team->HomeKit = record.homeKit;
+        team->AwayKit = record.awayKit;
         for (const PlayerRecord& p : record.TeamPlayers) {
             auto* player = teamObject->CreateChild(p.PlayerName)->AddComponent<PlayerDataObject>();
             static_cast<PlayerRecord&>(*player) = p;
@@ -61,6 +65,8 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
         follow->objectToFollow = match.ball.object;
         follow->cameraTransforms = match.cameraTransforms;
         follow->isActive = true;
+        // Quick enough that a long pass stays well inside the picture.
+        follow->speed = 3.5f;
         game->cameraSmoothFollow = follow;
     }
 
@@ -74,6 +80,12 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     MatchSceneComponents::AddControls(ui.panels[uiid::kMatchControls], ui.panels[uiid::kPause],
                                       *gui);
     AddServicesAndDebugTool(scene, *game, matchController, ui.panels);
+    BuildMatchViewArt(scene, match, ui.panels[uiid::kScoreBoard]);
+
+    // Escape and the controllers' back buttons: nothing to go back to during a transition, the
+    // match intro or a result card.
+    scene.CreateObject("BackNavigator")->AddComponent<BackNavigator>()->stopPanels = {
+        uiid::kOverlay, uiid::kMatchIntro, uiid::kResult};
 }
 
 }  // namespace football

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "art/BallIcon.h"
 #include "game/GameController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -15,12 +16,15 @@
 #include "scenes/HudUi.h"
 #include "scenes/KitPreviewUi.h"
 #include "scenes/PenaltyUi.h"
+#include "scenes/SettingsUi.h"
 #include "scenes/TitleScene.h"
 #include "scenes/TournamentUi.h"
 #include "ui/ButtonPanelController.h"
 #include "ui/GUIManager.h"
+#include "ui/GoalBanner.h"
 #include "ui/ModeScreenIntro.h"
 #include "ui/MoreGame.h"
+#include "ui/ResultScorers.h"
 #include "ui/TeamGridHighlight.h"
 #include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
@@ -38,7 +42,7 @@ namespace {
 const char* const kPanelNames[uiid::kPanelCount] = {
     "Overlay",     "MenuBackdrop", "MainMenu",       "ModeMenu",          "TournamentInfo",
     "Panel5",      "Friendly",     "TeamChoice",     "ReplaceTournament", "TournamentMenu",
-    "Panel10",     "Panel11",      "MatchIntro",     "ScoreBoard",        "Result",
+    "Panel10",     "Settings",     "MatchIntro",     "ScoreBoard",        "Result",
     "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "Panel19",
     "GroupTables", "Panel21",      "Panel22",        "Bracket",           "TournamentFrame",
     "TeamOut",     "PreMatch",     "PenaltyButtons", "PenaltyBoard",      "Pause",
@@ -63,7 +67,10 @@ class Builder {
         holder_->SetActive(false);
 
         // Drawing order is tree order: screens first, pop-ups above them, the overlay on top.
-        for (int id = 1; id < uiid::kPanelCount; ++id) MakePanel(id);
+        for (int id = 1; id < uiid::kPanelCount; ++id)
+            if (id != uiid::kSettings) MakePanel(id);
+        // Settings open over the main menu and over the pause panel.
+        MakePanel(uiid::kSettings);
         MakePanel(uiid::kOverlay);
 
         Backdrop();
@@ -75,6 +82,8 @@ class Builder {
         PreMatchScreen();
         IntroBanner();
         ResultPanel();
+        SettingsPopUp();
+        GoalBannerPanel();
         BuildHudUi(scene_, out_.panels[uiid::kScoreBoard], gui_);
         filled_[uiid::kScoreBoard] = true;
         BuildTournamentUi(gui_, game_, cupMode_, out_.panels, filled_);
@@ -149,34 +158,60 @@ class Builder {
 
     void MainMenu() {
         SceneObject* p = out_.panels[uiid::kMainMenu];
-        SceneObject* card = Card(p, {760.0f, 760.0f});
-        platform::Text* t =
-            Label(32, card, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 60.0f, kGameTitle);
-        t->bold = true;
-        t->color = style::kGold;
-        Wire(MenuButton(card, "PlayButton", {0.0f, 140.0f}, "PLAY", style::kButtonGreen), {2},
-             {uiid::kModeMenu});
+        // The backdrop's bar carries the game's name; the card only the choices.
+        SceneObject* card = Card(p, {760.0f, 840.0f});
         auto* more = p->AddComponent<MoreGame>();
-        MenuButton(card, "RateButton", {0.0f, 0.0f}, "RATE US", style::kButtonBlue)
-            ->onClick.push_back([more] { more->Rate(); });
-        MenuButton(card, "MoreButton", {0.0f, -140.0f}, "MORE GAMES", style::kButtonBlue)
-            ->onClick.push_back([more] { more->More(); });
-        MenuButton(card, "TitleButton", {0.0f, -280.0f}, "BACK TO TITLE", style::kButtonGrey)
-            ->onClick.push_back([more] { more->BacktoMain(); });
+        std::vector<platform::Button*> column;
+        platform::Button* play = MenuButton(card, "PlayButton", {}, "PLAY", style::kButtonGreen);
+        Wire(play, {2}, {uiid::kModeMenu});
+        column.push_back(play);
+        platform::Button* settings =
+            MenuButton(card, "SettingsButton", {}, "SETTINGS", style::kButtonBlue);
+        Wire(settings, {}, {uiid::kSettings});
+        column.push_back(settings);
+        // A link without an address has no button.
+        if (MoreGame::HasRate()) {
+            platform::Button* rate =
+                MenuButton(card, "RateButton", {}, "RATE US", style::kButtonBlue);
+            rate->onClick.push_back([more] { more->Rate(); });
+            column.push_back(rate);
+        }
+        if (MoreGame::HasMore()) {
+            platform::Button* moreGames =
+                MenuButton(card, "MoreButton", {}, "MORE GAMES", style::kButtonBlue);
+            moreGames->onClick.push_back([more] { more->More(); });
+            column.push_back(moreGames);
+        }
+        platform::Button* title =
+            MenuButton(card, "TitleButton", {}, "BACK TO TITLE", style::kButtonGrey);
+        title->onClick.push_back([more] { more->BacktoMain(); });
+        column.push_back(title);
+        // One column, centred on the card, whatever the number of buttons.
+        constexpr float kPitch = 140.0f;
+        card->GetComponent<platform::RectTransform>()->sizeDelta = {
+            760.0f, kPitch * static_cast<float>(column.size()) + 100.0f};
+        const float top = kPitch * static_cast<float>(column.size() - 1) * 0.5f;
+        for (std::size_t i = 0; i < column.size(); ++i)
+            column[i]->object()->GetComponent<platform::RectTransform>()->SetAnchoredPosition(
+                {0.0f, top - kPitch * static_cast<float>(i)});
         filled_[uiid::kMainMenu] = true;
     }
 
     void ModeMenu() {
         SceneObject* p = out_.panels[uiid::kModeMenu];
         auto* intro = p->AddComponent<ModeScreenIntro>();
-        SceneObject* art = ui::CreateRect(p, "Art", ui::kCentre, {0.0f, 300.0f}, {1200.0f, 200.0f});
-        platform::Text* a =
-            Label(33, art, ui::kCentre, {0.0f, 40.0f}, {1200.0f, 120.0f}, 96.0f, kGameTitle);
-        a->bold = true;
+        // The game's name is on the backdrop's bar above: the art here is a ball and the
+        // question.
+        SceneObject* art =
+            ui::CreateImage(p, "Art", ui::kCentre, {0.0f, 230.0f}, {150.0f, 150.0f}, style::kWhite);
+        art->GetComponent<platform::Image>()->sprite.texture =
+            art::BallIcon::Make(256).ToTexture("ModeBall");
         intro->soccer = art;
-        platform::Text* k = Label(34, p, ui::kCentre, {0.0f, 170.0f}, {1200.0f, 80.0f}, 48.0f,
-                                  "Choose how to play");
+        platform::Text* k = ui::CreateText(p, "Question", ui::kCentre, {0.0f, 110.0f},
+                                           {1200.0f, 80.0f}, "Choose how to play", 48.0f)
+                                ->GetComponent<platform::Text>();
         k->color = style::kGold;
+        k->bold = true;
         intro->kick = k->object();
         platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
                                              style::kButtonGreen, {600.0f, 220.0f});
@@ -198,8 +233,9 @@ class Builder {
     void TournamentMenu() {
         SceneObject* p = out_.panels[uiid::kTournamentMenu];
         SceneObject* card = Card(p, {760.0f, 640.0f});
-        platform::Text* t =
-            Label(35, card, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 56.0f, kGameTitle);
+        platform::Text* t = ui::CreateText(card, "Heading", {0.5f, 1.0f}, {0.0f, -80.0f},
+                                           {700.0f, 100.0f}, cupMode_ ? "Cup" : "League", 56.0f)
+                                ->GetComponent<platform::Text>();
         t->color = style::kGold;
         t->bold = true;
         platform::Button* cont =
@@ -407,6 +443,20 @@ class Builder {
         Label(uiid::kLabelResultAwayPenalties, pens, ui::kCentre, {200.0f, 0.0f}, {100.0f, 60.0f},
               44.0f, "0");
         gui_.objects[uiid::kObjectPenaltyScores] = pens;
+        // Each side's scorers under its crest, and at full time who won.
+        auto* scorers = card->AddComponent<ResultScorers>();
+        for (bool home : {true, false}) {
+            platform::Text* t =
+                ui::CreateText(card, home ? "HomeScorers" : "AwayScorers", ui::kCentre,
+                               {home ? -390.0f : 390.0f, -110.0f}, {290.0f, 110.0f}, "", 24.0f)
+                    ->GetComponent<platform::Text>();
+            t->alignment = platform::TextAlign::Top;
+            (home ? scorers->home : scorers->away) = t;
+        }
+        scorers->verdict = ui::CreateText(card, "Verdict", {0.5f, 1.0f}, {0.0f, -128.0f},
+                                          {1000.0f, 44.0f}, "", 34.0f)
+                               ->GetComponent<platform::Text>();
+        scorers->verdict->bold = true;
         // Object 4: starts the second half; one press only (the controller guards it too).
         platform::Button* second =
             ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
@@ -415,6 +465,40 @@ class Builder {
         second->object()->SetActive(false);
         gui_.objects[uiid::kObjectSecondHalfButton] = second->object();
         filled_[uiid::kResult] = true;
+    }
+
+    void SettingsPopUp() {
+        SceneObject* p = out_.panels[uiid::kSettings];
+        p->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};  // dims the screen
+        const SettingsUi settings = BuildSettingsUi(p);
+        Wire(settings.back, {uiid::kSettings}, {});
+        filled_[uiid::kSettings] = true;
+    }
+
+    // Panel 18: a band across the top, where the score board steps aside for it, so the
+    // scorer in the middle of the picture stays in view.
+    void GoalBannerPanel() {
+        SceneObject* p = out_.panels[uiid::kGoalBanner];
+        SceneObject* band = ui::CreateImage(p, "Band", {0.5f, 1.0f}, {0.0f, -22.0f},
+                                            {980.0f, 200.0f}, style::kPanel);
+        band->GetComponent<platform::Image>()->cornerRadius = 24.0f;
+        band->GetComponent<platform::Image>()->raycastTarget = false;
+        ui::CreateImage(band, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {940.0f, 5.0f}, style::kGold);
+        auto text = [&](const char* name, float y, float height, float size) {
+            auto* t =
+                ui::CreateText(band, name, {0.5f, 1.0f}, {0.0f, y}, {940.0f, height}, "", size)
+                    ->GetComponent<platform::Text>();
+            t->wrap = false;
+            return t;
+        };
+        auto* banner = p->AddComponent<GoalBanner>();
+        banner->heading = text("Heading", -10.0f, 80.0f, 68.0f);
+        banner->heading->bold = true;
+        banner->heading->color = style::kGold;
+        banner->scorer = text("Scorer", -92.0f, 50.0f, 38.0f);
+        banner->scorer->bold = true;
+        banner->score = text("Score", -142.0f, 46.0f, 30.0f);
+        filled_[uiid::kGoalBanner] = true;
     }
 
     // A screen that later work fills: a heading and a way back so nobody gets stuck.

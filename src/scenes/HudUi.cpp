@@ -22,6 +22,7 @@
 #include "ui/ArrowSizeController.h"
 #include "ui/FieldPointController.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchView.h"
 #include "ui/MiniFieldObject.h"
 #include "vocabulary/MinimapLayout.h"
 #include "vocabulary/PitchLayout.h"
@@ -39,7 +40,7 @@ namespace ui = platform::ui;
 namespace {
 
 // Minimap: drawn in its own units (those of MinimapLayout.h), scaled up to canvas units.
-constexpr float kMinimapScale = 1.75f;
+constexpr float kMinimapScale = 1.2f;
 constexpr float kMinimapMargin = 7.0f;
 constexpr float kFootballerDot = 6.5f;
 constexpr float kBallDot = 4.6f;
@@ -50,7 +51,9 @@ const Vec4 kDarkDot{0.12f, 0.12f, 0.16f, 1.0f};
 const Vec4 kDotRimColour{0.02f, 0.04f, 0.06f, 0.9f};
 const Vec4 kHudCard{0.03f, 0.06f, 0.09f, 0.72f};
 
-const Vec2 kScoreBoardSize{1000.0f, 84.0f};
+const Vec2 kScoreBoardSize{880.0f, 84.0f};
+// The tactics card is drawn smaller than it is laid out: it is glanced at, not read in play.
+constexpr float kTacticsScale = 0.75f;
 
 // Tactics board, canvas units; the side attacks towards +x (mirrored for the away side).
 const Vec2 kBoardSize{330.0f, 160.0f};
@@ -251,9 +254,11 @@ void Minimap(platform::Scene& scene, SceneObject* panel) {
     const Vec2 pitchSize = minimap::kPitchMax - minimap::kPitchMin;
     const Vec2 pitchCentre = (minimap::kPitchMax + minimap::kPitchMin) * 0.5f;
     const Vec2 frameSize = pitchSize + Vec2(2.0f * kMinimapMargin);
+    // Top right, beside the pause button: the bottom centre of the picture is where play
+    // towards the near touch line shows.
     SceneObject* frame =
-        ui::CreateImage(panel, "Minimap", {0.5f, 0.0f}, {0.0f, 22.0f}, frameSize, kHudCard);
-    frame->GetComponent<platform::RectTransform>()->pivot = {0.5f, 0.0f};
+        ui::CreateImage(panel, "Minimap", ui::kTopRight, {-232.0f, -22.0f}, frameSize, kHudCard);
+    frame->AddComponent<HudKeepOut>();
     frame->GetComponent<platform::Image>()->cornerRadius = 5.0f;
     frame->GetComponent<platform::Image>()->raycastTarget = false;
     frame->SetLocalScale({kMinimapScale, kMinimapScale, 1.0f});
@@ -282,6 +287,8 @@ void TacticsCard(SceneObject* panel, GUIManager& gui) {
     SceneObject* card = ui::CreateImage(panel, "Tactics", ui::kTopLeft, {26.0f, -26.0f},
                                         {370.0f, 330.0f}, kHudCard);
     card->GetComponent<platform::Image>()->cornerRadius = 18.0f;
+    card->SetLocalScale({kTacticsScale, kTacticsScale, 1.0f});
+    card->AddComponent<HudKeepOut>();
     platform::Text* title = ui::CreateText(card, "Heading", {0.5f, 1.0f}, {0.0f, -8.0f},
                                            {330.0f, 34.0f}, "TACTICS", 24.0f)
                                 ->GetComponent<platform::Text>();
@@ -367,13 +374,14 @@ void ScoreBoard(SceneObject* panel, GUIManager& gui) {
     SceneObject* board = ui::CreateImage(panel, "Board", {0.5f, 1.0f}, {0.0f, -22.0f},
                                          kScoreBoardSize, style::kPanel);
     board->GetComponent<platform::Image>()->cornerRadius = 18.0f;
+    board->AddComponent<HudKeepOut>();
     ui::CreateImage(board, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {kScoreBoardSize.x - 36.0f, 4.0f},
                     style::kGold);
     HudImage(gui, uiid::kImageScoreBoardHomeLogo, board, {0.0f, 0.5f}, {14.0f, 0.0f},
              {64.0f, 64.0f});
     HudImage(gui, uiid::kImageScoreBoardAwayLogo, board, {1.0f, 0.5f}, {-14.0f, 0.0f},
              {64.0f, 64.0f});
-    constexpr float kNameWidth = 330.0f;
+    constexpr float kNameWidth = 270.0f;
     platform::Text* home = HudLabel(gui, uiid::kLabelResultHomeName, board, {0.0f, 0.5f},
                                     {92.0f, 0.0f}, {kNameWidth, 60.0f}, 24.0f);
     platform::Text* away = HudLabel(gui, uiid::kLabelResultAwayName, board, {1.0f, 0.5f},
@@ -403,6 +411,7 @@ void ScoreBoard(SceneObject* panel, GUIManager& gui) {
     SceneObject* clock = ui::CreateImage(board, "ClockBox", {0.5f, 0.0f}, {0.0f, -40.0f},
                                          {250.0f, 46.0f}, style::kGold);
     clock->GetComponent<platform::Image>()->cornerRadius = 10.0f;
+    clock->AddComponent<HudKeepOut>();
     platform::Text* caption = ui::CreateText(clock, "HalfCaption", {0.0f, 0.5f}, {12.0f, 0.0f},
                                              {70.0f, 40.0f}, "HALF", 20.0f)
                                   ->GetComponent<platform::Text>();

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchView.h"
 #include "vocabulary/UiStyle.h"
 
 namespace football {
@@ -44,6 +45,7 @@ platform::Button* ActionButton(SceneObject* panel, const char* name, Vec2 positi
     platform::Button* b =
         ui::CreateButton(panel, name, ui::kBottomRight, position, kActionSize, label, colour);
     if (auto* image = b->object()->GetComponent<platform::Image>()) image->cornerRadius = 115.0f;
+    b->object()->AddComponent<HudKeepOut>();
     if (SceneObject* text = b->object()->FindChild("Label")) {
         auto* t = text->GetComponent<platform::Text>();
         t->fontSize = kLabelSize;
@@ -67,8 +69,12 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
         fadeAnimator->hideSeconds = 0.6f;
         touch->AddComponent<TouchControlsFade>()->animator = fadeAnimator;
         // The press area hangs from the screen's bottom left corner; the stick rests in its middle.
-        ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft, {20.0f, 20.0f},
-                           {620.0f, 560.0f});
+        platform::VirtualJoystick* stick =
+            ui::CreateJoystick(touch, MatchController::kJoystickName, ui::kBottomLeft,
+                               {20.0f, 20.0f}, {620.0f, 560.0f});
+        // The stick's base where it rests; the press area round it is mostly open pitch.
+        if (SceneObject* base = stick->object()->FindChild("Base"))
+            base->AddComponent<HudKeepOut>();
         platform::Button* shoot =
             ActionButton(touch, "ShootButton", {-80.0f, 90.0f}, "SHOOT", kShootColour,
                          MatchController::kShootButtonLabel, gui);
@@ -85,23 +91,29 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
             ui::CreateButton(controlsPanel, "PauseButton", ui::kTopRight, {-90.0f, -90.0f},
                              {120.0f, 120.0f}, "II", kPauseColour);
         pause->onClick.push_back(OnMatch(&MatchController::ButtonPauseClick));
+        pause->object()->AddComponent<HudKeepOut>();
     }
     if (pausePanel) {
         SceneObject* shade = ui::CreateStretched(pausePanel, "Shade");
         shade->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
         SceneObject* card = ui::CreateImage(pausePanel, "Card", ui::kCentre, {0.0f, 0.0f},
-                                            {760.0f, 520.0f}, style::kPanel);
+                                            {760.0f, 660.0f}, style::kPanel);
         card->GetComponent<platform::Image>()->cornerRadius = 32.0f;
-        auto* heading = ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 150.0f},
+        auto* heading = ui::CreateText(card, "Heading", ui::kCentre, {0.0f, 220.0f},
                                        {700.0f, 110.0f}, "PAUSED", 72.0f)
                             ->GetComponent<platform::Text>();
         heading->bold = true;
         heading->color = style::kGold;
         platform::Button* resume = ui::CreateButton(card, "ResumeButton", ui::kCentre,
-                                                    {0.0f, -10.0f}, {520.0f, 120.0f}, "RESUME");
+                                                    {0.0f, 70.0f}, {520.0f, 120.0f}, "RESUME");
         resume->onClick.push_back(OnMatch(&MatchController::ButtonUnpauseClick));
+        // The settings open above the pause panel; the match stays paused under them.
+        platform::Button* settings =
+            ui::CreateButton(card, "SettingsButton", ui::kCentre, {0.0f, -75.0f}, {520.0f, 120.0f},
+                             "SETTINGS", style::kButtonBlue);
+        settings->onClick.push_back([g = &gui] { g->EnablePanel(uiid::kSettings); });
         platform::Button* home =
-            ui::CreateButton(card, "HomeButton", ui::kCentre, {0.0f, -160.0f}, {520.0f, 120.0f},
+            ui::CreateButton(card, "HomeButton", ui::kCentre, {0.0f, -220.0f}, {520.0f, 120.0f},
                              "HOME", {0.35f, 0.38f, 0.42f, 1.0f});
         home->onClick.push_back(OnMatch(&MatchController::ButtonHomelick));
     }

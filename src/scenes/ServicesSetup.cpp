@@ -3,6 +3,7 @@
 #include "game/GameController.h"
 #include "match/MatchController.h"
 #include "platform/core/Scene.h"
+#include "platform/services/ServiceOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -13,6 +14,7 @@
 #include "services/AndroidReview.h"
 #include "ui/ButtonPanelController.h"
 #include "ui/DebugController.h"
+#include "ui/GUIManager.h"
 #include "vocabulary/UiStyle.h"
 
 namespace football {
@@ -72,13 +74,28 @@ void BuildDebugPanel(SceneObject* panel, DebugController& debug) {
     back->onClick.push_back([wiring] { wiring->ButtonClick(); });
 }
 
+// A result card, the match intro, play or a shoot-out is on screen, or another store overlay
+// is up: nothing full-screen of a store service may open now (an ad or the rating dialog
+// waits, so they never stack).
+bool MatchScreenUp() {
+    if (platform::ServiceOverlay::AnyModal()) return true;
+    if (const GUIManager* gui = GUIManager::instance)
+        for (int id : {uiid::kResult, uiid::kMatchIntro, uiid::kScoreBoard, uiid::kMatchControls,
+                       uiid::kPenaltyButtons, uiid::kPenaltyBoard})
+            if (gui->IsPanelActive(id)) return true;
+    const MatchController* mc = MatchController::instance;
+    return mc && (mc->PlayingMatch || mc->IsPenaltyShooting);
+}
+
 }  // namespace
 
 void AddServicesAndDebugTool(platform::Scene& scene, GameController& game, MatchController* match,
                              const std::array<SceneObject*, uiid::kPanelCount>& panels) {
     AdsController* ads = AddAds(scene);
+    ads->holdFullScreenAds = MatchScreenUp;
     game.adsController = ads;
     game.review = AddReview(scene, ads);
+    if (game.review->review) game.review->review->holdPrompt = MatchScreenUp;
     if (match) match->adsController = ads;
     auto* debug = scene.CreateObject(kDebugControllerObject)->AddComponent<DebugController>();
     BuildDebugPanel(panels[uiid::kDebug], *debug);

@@ -9,9 +9,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/SettingsUi.h"
 #include "ui/GameSettings.h"
 #include "ui/MoreGame.h"
-#include "ui/SettingsPanel.h"
 #include "ui/TitleScreenIntro.h"
 #include "ui/startpage.h"
 #include "vocabulary/UiStyle.h"
@@ -75,7 +75,7 @@ void BuildTitleScene(platform::Scene& scene) {
         ->GetComponent<platform::Image>()
         ->cornerRadius = 310.0f;
 
-    SceneObject* logic = scene.CreateObject("TitleLogic");
+    SceneObject* logic = scene.CreateObject(kTitleLogicObject);
     auto* page = logic->AddComponent<startpage>();
     auto* intro = logic->AddComponent<TitleScreenIntro>();
     auto* more = logic->AddComponent<MoreGame>();
@@ -100,12 +100,15 @@ void BuildTitleScene(platform::Scene& scene) {
     settings->onClick.push_back([page] { page->Settingspage(); });
     intro->settingbtn = settings->object();
 
-    platform::Button* moreButton =
-        ui::CreateButton(canvas, "MoreButton", ui::kBottomRight, {-60.0f, 60.0f}, {330.0f, 100.0f},
-                         "MORE GAMES", style::kButtonBlue);
-    moreButton->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 0.0f};
-    moreButton->onClick.push_back([more] { more->More(); });
-    intro->morebtn = moreButton->object();
+    // Only a page with an address gets a button.
+    if (MoreGame::HasMore()) {
+        platform::Button* moreButton =
+            ui::CreateButton(canvas, "MoreButton", ui::kBottomRight, {-60.0f, 60.0f},
+                             {330.0f, 100.0f}, "MORE GAMES", style::kButtonBlue);
+        moreButton->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 0.0f};
+        moreButton->onClick.push_back([more] { more->More(); });
+        intro->morebtn = moreButton->object();
+    }
 
     platform::Button* privacy =
         ui::CreateButton(canvas, "PrivacyButton", ui::kCentre, {0.0f, -300.0f}, {300.0f, 80.0f},
@@ -119,30 +122,13 @@ void BuildTitleScene(platform::Scene& scene) {
     quit->onClick.push_back([page] { page->Quit(); });
 
     // Settings: volumes, fullscreen, frame rate.
-    SceneObject* settingsBox = Dialog(canvas, "SettingsPanel", {900.0f, 700.0f}, "Settings");
-    page->settingspanel = settingsBox->parent();
-    auto* panel = page->settingspanel->AddComponent<SettingsPanel>();
-    auto row = [&](const char* name, float y) {
-        SceneObject* l = ui::CreateText(settingsBox, name, {0.0f, 1.0f}, {60.0f, y},
-                                        {330.0f, 70.0f}, name, 40.0f);
-        l->GetComponent<platform::RectTransform>()->pivot = {0.0f, 0.5f};
-        l->GetComponent<platform::Text>()->alignment = platform::TextAlign::Left;
-    };
-    row("Music", -170.0f);
-    panel->music = ui::CreateSlider(settingsBox, "MusicSlider", {0.0f, 1.0f}, {620.0f, -170.0f},
-                                    {420.0f, 44.0f});
-    row("Effects", -270.0f);
-    panel->effects = ui::CreateSlider(settingsBox, "EffectsSlider", {0.0f, 1.0f}, {620.0f, -270.0f},
-                                      {420.0f, 44.0f});
-    panel->fullscreen =
-        ui::CreateButton(settingsBox, "FullscreenToggle", {0.5f, 1.0f}, {0.0f, -380.0f},
-                         {560.0f, 86.0f}, "Fullscreen: Off", style::kButtonGrey);
-    panel->frameRate =
-        ui::CreateButton(settingsBox, "FrameRateToggle", {0.5f, 1.0f}, {0.0f, -480.0f},
-                         {560.0f, 86.0f}, "Show frame rate: Off", style::kButtonGrey);
-    platform::Button* back2 = ui::CreateButton(settingsBox, "Back", {0.5f, 0.0f}, {0.0f, 80.0f},
-                                               {300.0f, 90.0f}, "BACK", style::kButtonGreen);
-    back2->onClick.push_back([page] { page->settingspageback(); });
+    SceneObject* settingsPanel = ui::CreateStretched(canvas, "SettingsPanel");
+    settingsPanel->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    settingsPanel->AddComponent<platform::PanelAnimator>();
+    const SettingsUi settingsUi = BuildSettingsUi(settingsPanel);
+    settingsUi.back->onClick.push_back([page] { page->settingspageback(); });
+    settingsPanel->SetActive(false);
+    page->settingspanel = settingsPanel;
 
     // Quit confirmation.
     SceneObject* quitBox = Dialog(canvas, "QuitPanel", {800.0f, 420.0f}, "Quit the game?");

@@ -9,6 +9,8 @@ namespace football {
 
 inline constexpr int kTitleSceneIndex = 0;
 inline constexpr const char* kGameTitle = "Bootroom Football";
+// The object that carries the title screen's components (startpage, its intro, the links).
+inline constexpr const char* kTitleLogicObject = "TitleLogic";
 
 void BuildTitleScene(platform::Scene& scene);
 

@@ -259,6 +259,23 @@ void AdsController::DestroyBanner() {
     bannerView.reset();
 }
 
+void AdsController::ShowInterstitialNow() {
+    interstitialAd->Show();
+    platform::DebugLog(kShown);
+}
+
+platform::Routine AdsController::ShowWhenClear() {
+    const std::function<bool()> clear = [this] {
+        return !holdFullScreenAds || !holdFullScreenAds();
+    };
+    co_await platform::WaitUntil(clear);
+    showPending_ = false;
+    if (interstitialAd && interstitialAd->IsLoaded())
+        ShowInterstitialNow();
+    else
+        PrintStatus(kNotReady);
+}
+
 void AdsController::ShowAds() {
     if (!interstitialAd || !interstitialAd->IsLoaded()) {
         PrintStatus(kNotReady);
@@ -267,8 +284,15 @@ void AdsController::ShowAds() {
     // A stored count at the bottom of the range must not wrap around.
     if (timer > std::numeric_limits<int>::min()) --timer;
     if (timer <= 0) {
-        interstitialAd->Show();
-        platform::DebugLog(kShown);
+        // Never over a result card or a shoot-out: a held show waits for the screen to clear.
+        if (holdFullScreenAds && holdFullScreenAds()) {
+            if (!showPending_) {
+                showPending_ = true;
+                StartRoutine(ShowWhenClear());
+            }
+        } else {
+            ShowInterstitialNow();
+        }
         timer = timerset;
     }
     platform::PreferenceStore::Get().SetInt(keys::kAdsTimer, timer);

@@ -63,6 +63,9 @@ class AdsController : public platform::ComponentOf<AdsController> {
     std::vector<Hook> OnAdFailedToShowEvent;
     std::vector<Hook> OnUserEarnedRewardEvent;
     std::vector<Hook> OnAdClosedEvent;
+    // While it holds, an interstitial that is due waits (a result card, a shoot-out or play is
+    // on screen) and shows once it lets go.
+    std::function<bool()> holdFullScreenAds;
 
     // --- State ---
     int timer = 0;  // counted calls left before the next interstitial
@@ -107,6 +110,9 @@ class AdsController : public platform::ComponentOf<AdsController> {
 
   private:
     platform::AdService* Service();
+    void ShowInterstitialNow();
+    platform::Routine ShowWhenClear();
+    bool showPending_ = false;
     static void Invoke(const std::vector<Hook>& hooks);
 
     // Points at this component while it lives; handlers keep only a weak reference.

@@ -7,6 +7,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "services/AdsController.h"
 #include "services/AndroidReview.h"
+#include "services/ReviewMemory.h"
 #include "vocabulary/StoreKeys.h"
 
 namespace football {
@@ -24,7 +25,9 @@ void Adview::Review() {
     const int n = store.GetInt(keys::kPlayTime, 0);
     // A count at the top of the range stays there rather than wrapping to a negative one.
     playtime = n < std::numeric_limits<int>::max() ? n + 1 : n;
-    if (AsksForReview(n)) {
+    // The player's own answer comes first: after a rating or "never" nothing is asked, and
+    // "not now" skips a few chances.
+    if (AsksForReview(n) && ReviewMemory::MayAsk()) {
         if (review)
             review->ReviewStart();
         else

@@ -1,6 +1,7 @@
 #include "services/AndroidReview.h"
 
 #include "platform/core/Log.h"
+#include "services/ReviewMemory.h"
 
 namespace football {
 
@@ -39,6 +40,11 @@ Routine AndroidReview::requestFlowOperationRoutine() {
 
 Routine AndroidReview::launchFlowOperationRoutine() {
     platform::DebugLog(kLaunchRoutine);
+    // Nothing opens over a result card: the dialog waits until the player has left it.
+    if (holdPrompt && holdPrompt()) {
+        const std::function<bool()> clear = [this] { return !holdPrompt || !holdPrompt(); };
+        co_await platform::WaitUntil(clear);
+    }
     // A launch without a client of its own asks through a fresh one: it then fails for want of
     // information, which is logged like any other launch error.
     if (!_myReviewManager) _myReviewManager = std::make_unique<platform::ReviewManager>();
@@ -53,6 +59,7 @@ Routine AndroidReview::launchFlowOperationRoutine() {
         IsTryingToAskForReview = false;
         co_return;
     }
+    ReviewMemory::Record(launch.GetResult());
     co_await platform::NextFrame();
     IsTryingToAskForReview = false;
 }

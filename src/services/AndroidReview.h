@@ -4,6 +4,7 @@
 // service's decision; the game never learns what the user chose, and play goes on meanwhile.
 // Errors are logged and end the exchange; nothing is retried.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ class AndroidReview : public platform::ComponentOf<AndroidReview> {
     std::shared_ptr<platform::ReviewInfo> _myPlayReviewInfo;    // good for one launch
     std::string errorMessage;             // the last step's error name; nothing reads it
     bool IsTryingToAskForReview = false;  // an exchange is under way; nothing reads it
+    // While it holds, the dialog waits to open (a result card or a shoot-out is on screen).
+    std::function<bool()> holdPrompt;
 
     // Starts one exchange.
     void ReviewStart();

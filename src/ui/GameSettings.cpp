@@ -55,6 +55,15 @@ void GameSettings::Store(const char* key, int value) {
     if (file_->GetInt(key, -1) == value && file_->HasKey(key)) return;
     file_->SetInt(key, value);
     file_->Save();
+    ++changes_;
+}
+
+int GameSettings::Kept(const char* key, int fallback) const {
+    return file_->GetInt(key, fallback);
+}
+
+void GameSettings::Keep(const char* key, int value) {
+    Store(key, value);
 }
 
 void GameSettings::SetMusicVolume(float v) {
@@ -79,6 +88,8 @@ void GameSettings::Apply() const {
         audio->SetMasterVolume(platform::AudioGroup::Music, musicVolume());
         audio->SetMasterVolume(platform::AudioGroup::Effects, effectsVolume());
     }
+    // Fullscreen is the window's to take at its creation (the command line may overrule it).
+    if (applyShowFrameRate) applyShowFrameRate(showFrameRate());
 }
 
 }  // namespace football

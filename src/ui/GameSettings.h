@@ -1,8 +1,8 @@
 #pragma once
-// What the player sets on the title screen's settings panel: music and effects volume,
-// fullscreen, the frame-rate overlay. Kept in a file of its own (settings.json in the user's data
-// directory), never in the preference store, which the game scene empties on every load.
-// Changes apply at once and are saved at once (atomically, like the store).
+// What the player sets on the settings panel: music and effects volume, fullscreen, the
+// frame-rate overlay; and the few choices the game remembers for him. Kept in a file of its own
+// (settings.json in the user's data directory), never in the preference store, which the game scene
+// empties on every load. Changes apply at once and are saved at once (atomically, like the store).
 
 #include <functional>
 #include <memory>
@@ -36,8 +36,17 @@ class GameSettings {
     void SetFullscreen(bool on);
     void SetShowFrameRate(bool on);
 
-    // Pushes every value to the running game: sound mixer, window, overlay.
+    // Choices the game keeps for the player between runs (the review prompt's answer, the last
+    // friendly), under their own keys in the same file.
+    int Kept(const char* key, int fallback) const;
+    void Keep(const char* key, int value);
+
+    // Pushes the values to the running game: sound mixer, frame-rate overlay. The window takes
+    // fullscreen when it is made.
     void Apply() const;
+    // Grows with every stored change, so a screen showing the settings can follow changes made
+    // elsewhere (F3, F11).
+    int changes() const { return changes_; }
 
     // Hooks the desktop backend fills (no window in headless runs).
     static inline std::function<void(bool)> applyFullscreen;
@@ -46,6 +55,7 @@ class GameSettings {
   private:
     void Store(const char* key, int value);
     std::unique_ptr<platform::PreferenceStore> file_;
+    int changes_ = 0;
 };
 
 }  // namespace football

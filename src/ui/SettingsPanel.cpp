@@ -36,8 +36,13 @@ void SettingsPanel::OnEnable() {
     Refresh();
 }
 
+void SettingsPanel::Update() {
+    if (GameSettings::Get().changes() != shownChanges_) Refresh();
+}
+
 void SettingsPanel::Refresh() {
     const GameSettings& s = GameSettings::Get();
+    shownChanges_ = s.changes();
     if (music) music->SetValueWithoutNotify(s.musicVolume());
     if (effects) effects->SetValueWithoutNotify(s.effectsVolume());
     SetLabel(fullscreen, "Fullscreen", s.fullscreen());

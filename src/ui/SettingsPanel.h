@@ -1,5 +1,5 @@
 #pragma once
-// The title screen's settings panel: shows the saved settings when it opens and applies and
+// The settings panel: shows the saved settings when it opens and applies and
 // saves every change at once.
 
 #include "platform/core/Component.h"
@@ -20,10 +20,12 @@ class SettingsPanel : public platform::ComponentOf<SettingsPanel> {
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
   private:
     void Refresh();
+    int shownChanges_ = -1;
 };
 
 }  // namespace football

@@ -12,9 +12,6 @@ namespace football {
 using platform::Vec3;
 
 namespace {
-constexpr float kFollowMaxX = 47.0f;
-constexpr float kLead = 5.0f;
-constexpr float kMinZ = -50.0f;
 constexpr float kPanOffsetX = 12.0f;
 constexpr float kPanSlowdown = 12.0f;
 }  // namespace

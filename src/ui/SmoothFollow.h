@@ -12,6 +12,14 @@ namespace football {
 
 class SmoothFollow : public platform::ComponentOf<SmoothFollow> {
   public:
+    // Far enough towards each goal that a ball in the goal mouth stays clear of the action
+    // buttons on the right of the picture.
+    static constexpr float kFollowMaxX = 53.0f;
+    static constexpr float kLead = 5.0f;
+    // Just above the low stand behind the near touch line: a ball on that line stays in the
+    // middle of the picture rather than sinking under the bottom edge.
+    static constexpr float kMinZ = -62.0f;
+
     platform::SceneObject* objectToFollow = nullptr;
     bool isActive = false;
     int positionID = 0;

@@ -2,11 +2,23 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/ServiceOverlay.h"
 
 namespace football {
 
 void startpage::Update() {
-    if (engine().input().BackKeyDown()) engine().Quit();
+    if (engine().input().MenuBackDown()) Back();
+}
+
+void startpage::Back() {
+    // A store overlay first, then the open dialog; with none open, ask before quitting.
+    if (platform::ServiceOverlay::BackAll()) return;
+    if (settingspanel && settingspanel->activeSelf())
+        settingspageback();
+    else if (quitpagepanel && quitpagepanel->activeSelf())
+        backtomain();
+    else
+        Quit();
 }
 
 void startpage::Play() {

@@ -14,8 +14,10 @@ class startpage : public platform::ComponentOf<startpage> {
 
     static constexpr int kGameScene = 1;
 
-    // The back key quits at once; only the Quit button opens the dialog.
+    // The back key closes the open dialog; with none open it asks before quitting, as the Quit
+    // button does, so a stray Escape never ends the game.
     void Update() override;
+    void Back();
 
     void Play();
     void Settingspage();

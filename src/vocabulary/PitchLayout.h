@@ -29,6 +29,9 @@ inline constexpr float kPostRadius = 0.12f;
 
 // The ball, with the body settings the physics materials are tuned for.
 inline constexpr float kBallRadius = 0.25f;
+// The ball is drawn a little larger than its body so that it reads on a phone screen; the extra
+// sinks into the grass unseen from the match camera.
+inline constexpr float kBallDrawRadius = 0.31f;
 inline constexpr float kBallMass = 0.45f;
 inline constexpr float kBallDrag = 0.3f;
 inline constexpr float kBallAngularDrag = 0.5f;

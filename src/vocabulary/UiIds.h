@@ -25,7 +25,8 @@ inline constexpr int kFriendly = 6;
 inline constexpr int kTournamentTeamChoice = 7;
 inline constexpr int kReplaceTournament = 8;
 inline constexpr int kTournamentMenu = 9;
-inline constexpr int kDebug = 10;  // the database check tool
+inline constexpr int kDebug = 10;     // the database check tool
+inline constexpr int kSettings = 11;  // volumes, fullscreen, frame rate; over the menu or pause
 inline constexpr int kMatchIntro = 12;
 inline constexpr int kScoreBoard = 13;
 inline constexpr int kResult = 14;  // half time and full time
@@ -50,7 +51,7 @@ inline constexpr int kLeagueTable = 31;
 inline constexpr int kLabelTournamentTeamName = 0;
 inline constexpr int kLabelFriendlyHomeName = 1;
 inline constexpr int kLabelFriendlyAwayName = 2;
-inline constexpr int kLabelIntroTitle = 6;  // "Tournament   Match" or "Friendly   Match"
+inline constexpr int kLabelIntroTitle = 6;  // "Tournament Match" or "Friendly Match"
 inline constexpr int kLabelIntroHomeName = 7;
 inline constexpr int kLabelIntroAwayName = 8;
 inline constexpr int kLabelHalf = 9;
@@ -59,7 +60,7 @@ inline constexpr int kLabelScoreBoardHome = 11;
 inline constexpr int kLabelScoreBoardAway = 12;
 inline constexpr int kLabelResultHome = 13;
 inline constexpr int kLabelResultAway = 14;
-inline constexpr int kLabelResultTitle = 15;  // "Half   Time" or "End   Match"
+inline constexpr int kLabelResultTitle = 15;  // "Half Time" or "End Match"
 inline constexpr int kLabelResultHomeName = 16;
 inline constexpr int kLabelResultAwayName = 17;
 inline constexpr int kLabelCupTeamName = 18;
@@ -111,8 +112,8 @@ inline constexpr int kObjectPenaltyScores = 3;     // the shoot-out score on the
 inline constexpr int kObjectSecondHalfButton = 4;  // starts the second half
 
 // --- Every id the game's code uses, per array ---
-inline constexpr std::array kPanelsUsed = {0,  1,  2,  4,  6,  7,  8,  9,  12, 13, 14, 15, 16, 17,
-                                           18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+inline constexpr std::array kPanelsUsed = {0,  1,  2,  4,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16,
+                                           17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 inline constexpr std::array kLabelsUsed = {0,  1,  2,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                            15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                            27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};

@@ -27,6 +27,7 @@ AutoplayReport TwoMatches() {
     level.halves = 2;
     level.frames = 14012;
     level.gameSeconds = 151.23456;
+    level.view = {12000, 0.99331234, 16.0749, 1.0};
     AutoplayMatch won;
     won.home = "Ridge United";
     won.away = "Harbour Town";
@@ -58,6 +59,12 @@ TEST(AutoplayReport, JsonCarriesEveryFieldScriptsRead) {
     EXPECT_EQ(m["halves"], 2);
     EXPECT_EQ(m["frames"], 14012);
     EXPECT_DOUBLE_EQ(m["game_seconds"].get<double>(), 151.235);
+    // The view figures, rounded so the text carries no float noise.
+    EXPECT_EQ(m["view"], nlohmann::json({{"ball_in_safe_area", 0.9933},
+                                         {"ball_px_median", 16.07},
+                                         {"user_marker_frames", 1.0},
+                                         {"live_frames", 12000}}));
+    EXPECT_NE(TwoMatches().ToJson().find("\"ball_in_safe_area\": 0.9933,"), std::string::npos);
     // No shoot-out: null, not a missing field or [0, 0].
     const nlohmann::json& won = doc["matches"][1];
     ASSERT_TRUE(won.contains("penalties"));

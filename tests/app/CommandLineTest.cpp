@@ -52,7 +52,8 @@ TEST(CommandLine, HelpListsTheAutoplayOptions) {
 }
 
 TEST(CommandLine, ShotStateNamesOneOfItsStates) {
-    for (const char* state : {"friendly", "match", "goal", "prematch"}) {
+    for (const char* state :
+         {"friendly", "match", "goal", "prematch", "title", "settings", "menu", "mode"}) {
         const ParseResult r = ParseCommandLine({"--shot-state", state});
         EXPECT_EQ(r.error, "") << state;
         EXPECT_EQ(r.options.shotState, state);
@@ -61,11 +62,23 @@ TEST(CommandLine, ShotStateNamesOneOfItsStates) {
         std::vector<std::string> args;
         const char* error;
     } bad[] = {
-        {{"--shot-state", "menu"}, "bad value 'menu' for option --shot-state"},
+        {{"--shot-state", "lobby"}, "bad value 'lobby' for option --shot-state"},
         {{"--shot-state"}, "option --shot-state needs a value STATE"},
         {{"--autoplay", "--shot-state", "match"}, "option --shot-state cannot go with --autoplay"},
     };
     for (const auto& c : bad) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+TEST(CommandLine, AdsModeAndAnExplicitWindowMode) {
+    EXPECT_EQ(ParseCommandLine({}).options.ads, "none");
+    EXPECT_EQ(ParseCommandLine({"--ads", "test"}).options.ads, "test");
+    EXPECT_EQ(ParseCommandLine({"--ads", "live"}).error, "bad value 'live' for option --ads");
+    // Without --windowed or --fullscreen the saved setting decides.
+    EXPECT_FALSE(ParseCommandLine({}).options.windowModeGiven);
+    const Options windowed = ParseCommandLine({"--windowed"}).options;
+    EXPECT_TRUE(windowed.windowModeGiven);
+    EXPECT_FALSE(windowed.fullscreen);
+    EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).options.fullscreen);
 }
 
 TEST(CommandLine, FrameLogTakesAFile) {

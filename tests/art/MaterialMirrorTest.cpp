@@ -15,8 +15,8 @@ TEST(MaterialMirror, FollowsEveryChangeOfEitherListAfterTheFrame) {
     const MaterialPtr skinA = Material::Create("a"), skinB = Material::Create("b");
     const MaterialPtr other = Material::Create("other");
     engine.RegisterScene(0, "S", [&](Scene& s) {
-        body = s.CreateObject("body")->AddComponent<MeshRenderer>(nullptr,
-                                                                  std::vector{other, skinA});
+        body =
+            s.CreateObject("body")->AddComponent<MeshRenderer>(nullptr, std::vector{other, skinA});
         SceneObject* a = s.CreateObject("arm");
         arm = a->AddComponent<MeshRenderer>();
         auto* mirror = a->AddComponent<art::MaterialMirror>();

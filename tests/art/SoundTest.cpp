@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/GameSounds.h"
+#include "art/SoundMeter.h"
 
 using art::Pcm;
 
@@ -39,8 +40,8 @@ TEST(GameSounds, SevenSoundsInSourceOrderWithSensibleLengths) {
         EXPECT_LE(peak, 1.0f);
         EXPECT_GT(peak, 0.3f);  // audible, not silence
         if (s.loops) {
-            // No click where the loop wraps round.
-            EXPECT_LT(std::fabs(s.samples.back() - s.samples.front()), 0.15f);
+            // No click where the loop wraps round: no bigger a step than the sound makes anyway.
+            EXPECT_LE(art::SoundMeter::Measure(s).seamStep, 1.0f);
         }
     }
 }

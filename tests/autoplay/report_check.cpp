@@ -49,6 +49,19 @@ void CheckMatch(const json& m, const std::string& at, std::vector<std::string>& 
     if (!m.contains("game_seconds") || !m["game_seconds"].is_number() ||
         !(m["game_seconds"].get<double>() > 0.0))
         bad("no game time simulated");
+    if (!m.contains("view") || !m["view"].is_object()) {
+        bad("no \"view\" figures");
+    } else {
+        const json& v = m["view"];
+        for (const char* share : {"ball_in_safe_area", "user_marker_frames"})
+            if (!v.contains(share) || !v[share].is_number() || v[share].get<double>() < 0.0 ||
+                v[share].get<double>() > 1.0)
+                bad(std::string("view \"") + share + "\" is not a share");
+        if (!v.contains("ball_px_median") || !v["ball_px_median"].is_number() ||
+            !(v["ball_px_median"].get<double>() > 0.0))
+            bad("view \"ball_px_median\" is not a size");
+        if (v.value("live_frames", 0) <= 0) bad("no open-play frames measured");
+    }
     if (!m.contains("goals") || !m["goals"].is_array()) {
         bad("\"goals\" is not a list");
         return;

@@ -18,6 +18,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
+#include "ui/GameSettings.h"
 
 namespace football::testing {
 
@@ -37,7 +38,10 @@ class GameSceneFixture : public ::testing::Test {
     MatchController* match = nullptr;
     GUIManager* gui = nullptr;
 
-    void SetUp() override { platform::PreferenceStore::UseMemory(); }
+    void SetUp() override {
+        platform::PreferenceStore::UseMemory();
+        GameSettings::UseDirectory("");  // fresh, in memory: the player's file is never touched
+    }
     void TearDown() override { platform::PreferenceStore::Reset(); }
 
     void Load(const std::string& database = "cup.json") {

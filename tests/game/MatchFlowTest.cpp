@@ -23,6 +23,7 @@
 #include "players/PlayerController.h"
 #include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
+#include "ui/ResultScorers.h"
 #include "vocabulary/UiIds.h"
 
 using namespace platform;
@@ -75,7 +76,7 @@ TEST_F(MatchFlow, ClockReadsFortyFiveAndStaysThereUntilPlayCalmsNearTheCentre) {
     Play(0.3);
     EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
     EXPECT_EQ(ClockChains(), 0);
-    EXPECT_EQ(Label(uiid::kLabelResultTitle), "Half   Time");
+    EXPECT_EQ(Label(uiid::kLabelResultTitle), "Half Time");
     EXPECT_TRUE(PanelOpen(uiid::kResult));
 }
 
@@ -108,7 +109,7 @@ TEST_F(MatchFlow, ALevelFriendlyAfterTheSecondHalfDoesNotEndInADraw) {
     // The shoot-out decides it, not the end of the match.
     EXPECT_TRUE(match->IsRoutineRunning(GameController::kPenaltyInit));
     EXPECT_FALSE(game->IsRoutineRunning(GameController::kEndHalf));
-    EXPECT_NE(Label(uiid::kLabelResultTitle), "End   Match");
+    EXPECT_NE(Label(uiid::kLabelResultTitle), "End Match");
 }
 
 TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
@@ -116,10 +117,34 @@ TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
     game->MatchHalf = 2;
     game->HomeScore = 2;
     game->AwayScore = 1;
+    // This match's goals as the match controller records them, and one of an earlier match.
+    using Goal = MatchController::GoalRecord;
+    match->GoalRecords = {Goal{game->matchesFinished - 1, 1, "10:00", true, "Earlier", true, 9},
+                          Goal{game->matchesFinished, 1, "12:30", true, "Ann Striker", true, 9},
+                          Goal{game->matchesFinished, 2, "03:10", false, "Ben Back", true, 3},
+                          Goal{game->matchesFinished, 2, "40:00", true, "Ann Striker", true, 9}};
     StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 0);
     Play(0.3);
     EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
-    EXPECT_EQ(Label(uiid::kLabelResultTitle), "End   Match");
+    EXPECT_EQ(Label(uiid::kLabelResultTitle), "End Match");
+    // The card lists each side's scorers with their minutes (an own goal counts for the side
+    // it was scored for) and says who won.
+    const auto* card =
+        gui->panelAnimators[uiid::kResult]->object()->GetComponentInChildren<ResultScorers>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->home->text, "Ann Striker 13'\nAnn Striker 86'");
+    EXPECT_EQ(card->away->text, "Ben Back 49' (own goal)");
+    EXPECT_EQ(card->verdict->text, game->Team(game->CurrentHomeTeamID)->TeamName + " win");
+}
+
+TEST(ResultCard, TheVerdictSaysWhoWonAndAfterPenaltiesByWhatScore) {
+    EXPECT_EQ(ResultScorers::Verdict("Home", 2, 1, "Away", false, 0, 0), "Home win");
+    EXPECT_EQ(ResultScorers::Verdict("Home", 0, 3, "Away", false, 0, 0), "Away win");
+    EXPECT_EQ(ResultScorers::Verdict("Home", 1, 1, "Away", false, 0, 0), "Draw");
+    EXPECT_EQ(ResultScorers::Verdict("Home", 1, 1, "Away", true, 4, 2),
+              "Home win 4-2 on penalties");
+    EXPECT_EQ(ResultScorers::Verdict("Home", 0, 0, "Away", true, 3, 5),
+              "Away win 5-3 on penalties");
 }
 
 TEST_F(MatchFlow, LineUpTextIsOneNumberedLinePerSquadPlace) {
@@ -153,7 +178,7 @@ TEST_F(MatchFlow, TwoPressesStartOneIntroAndTheSecondMatchReusesTheFigures) {
     EXPECT_FALSE(game->matchInit);
     EXPECT_TRUE(match->PlayingMatch);
     EXPECT_EQ(ClockChains(), 1);
-    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly   Match");
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Friendly Match");
 
     // A later match in the same scene load clones nothing new.
     game->StopAllRoutines();
@@ -223,7 +248,7 @@ TEST_F(MatchFlow, PreMatchAdvanceStartsOneIntroWhateverThePresses) {
     Play(20.0);
     EXPECT_FALSE(game->matchInit);
     EXPECT_TRUE(match->PlayingMatch);
-    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament   Match");
+    EXPECT_EQ(Label(uiid::kLabelIntroTitle), "Tournament Match");
     EXPECT_EQ(game->IsRoutineRunning(GameController::kTimerRun), true);
 }
 

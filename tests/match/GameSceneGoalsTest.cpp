@@ -12,10 +12,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/PanelAnimator.h"
+#include "platform/ui/Text.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "players/RefereeController.h"
 #include "players/TraveObject.h"
+#include "ui/GoalBanner.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/SceneLayers.h"
 #include "vocabulary/SceneNames.h"
@@ -61,10 +64,41 @@ TEST_F(GameSceneGoals, TheBallInTheAwayGoalScoresForTheHomeSquad) {
     EXPECT_EQ(match->GoalRecords[0].scorer, game->Team(4)->TeamPlayers[9]->PlayerName);
     EXPECT_TRUE(match->GoalRecords[0].isHomeGoal);
 
+    // The banner names the scorer and the new score; the HUD steps aside meanwhile.
+    EXPECT_TRUE(PanelOpen(uiid::kGoalBanner));
+    EXPECT_FALSE(PanelOpen(uiid::kScoreBoard));
+    const auto* banner =
+        gui->panelAnimators[uiid::kGoalBanner]->object()->GetComponent<GoalBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->heading->text, "GOAL!");
+    EXPECT_EQ(banner->scorer->text,
+              GoalBanner::ScorerLine(
+                  game->Team(4)->TeamPlayers[9]->PlayerName,
+                  GoalBanner::GoalMinute(match->GoalRecords[0].half, match->GoalRecords[0].clock),
+                  false));
+    EXPECT_EQ(banner->score->text,
+              game->Team(4)->TeamName + " 1 - 0 " + game->Team(game->CurrentAwayTeamID)->TeamName);
+
     Play(6.3);
     EXPECT_FALSE(match->IsGoalScored);
     EXPECT_TRUE(PanelOpen(uiid::kMatchControls));
+    EXPECT_FALSE(PanelOpen(uiid::kGoalBanner));
+    EXPECT_TRUE(PanelOpen(uiid::kScoreBoard));
     EXPECT_EQ(game->HomeScore, 1);
+}
+
+TEST(GoalBannerText, MinutesCountFromOneAndTheSecondHalfFromFortySix) {
+    const struct {
+        int half;
+        const char* clock;
+        int minute;
+    } cases[] = {{1, "00:00", 1},  {1, "00:50", 1},  {1, "22:10", 23}, {1, "44:50", 45},
+                 {1, "45:00", 45}, {2, "00:10", 46}, {2, "44:50", 90}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GoalBanner::GoalMinute(c.half, c.clock), c.minute) << c.half << " " << c.clock;
+    EXPECT_EQ(GoalBanner::ScorerLine("A. Striker", 23, false), "A. Striker 23'");
+    EXPECT_EQ(GoalBanner::ScorerLine("B. Back", 90, true), "B. Back 90' (own goal)");
+    EXPECT_EQ(GoalBanner::ScoreLine("Home", 2, 1, "Away"), "Home 2 - 1 Away");
 }
 
 TEST_F(GameSceneGoals, TheRefereeTakesTheFieldWithOneFigureInRandomSkin) {

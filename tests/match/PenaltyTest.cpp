@@ -301,7 +301,7 @@ TEST_F(ShootOut, ScriptedShootOutsEndWhenDecidedAndOnlyThen) {
         // The decided shoot-out hands over to the end of the match.
         EXPECT_FALSE(PanelOpen(uiid::kPenaltyBoard));
         EXPECT_FALSE(match->PenaltyAuthorization);
-        EXPECT_EQ(gui->labelTexts[uiid::kLabelResultTitle]->text, "End   Match");
+        EXPECT_EQ(gui->labelTexts[uiid::kLabelResultTitle]->text, "End Match");
         EXPECT_EQ(gui->labelTexts[uiid::kLabelResultHomePenalties]->text, std::to_string(c.home));
         EXPECT_EQ(gui->labelTexts[uiid::kLabelResultAwayPenalties]->text, std::to_string(c.away));
         EXPECT_TRUE(gui->objects[uiid::kObjectPenaltyScores]->activeSelf());

@@ -7,6 +7,7 @@
 #include "scenes/Formation.h"
 #include "scenes/PitchMarkers.h"
 #include "scenes/PoseLayout.h"
+#include "ui/SmoothFollow.h"
 #include "vocabulary/PitchLayout.h"
 
 namespace football {
@@ -116,8 +117,9 @@ TEST(CameraRig, FollowCameraKeepsTheBallInPicture) {
         for (float bz : {-41.0f, -20.0f, 0.0f, 20.0f, 41.0f})
             for (float lead : {5.0f, -5.0f}) {
                 const Vec3 ball{bx, pitch::kBallRadius, bz};
-                const Vec3 cam{glm::clamp(bx, -47.0f, 47.0f) + lead, start.position.y,
-                               std::max(bz + initialZ, -50.0f)};
+                const Vec3 cam{
+                    glm::clamp(bx, -SmoothFollow::kFollowMaxX, SmoothFollow::kFollowMaxX) + lead,
+                    start.position.y, std::max(bz + initialZ, SmoothFollow::kMinZ)};
                 EXPECT_TRUE(InPicture(cam, start.Rotation(), ball)) << bx << ", " << bz;
             }
 }

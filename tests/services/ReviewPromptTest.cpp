@@ -15,6 +15,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "services/Adview.h"
 #include "services/AndroidReview.h"
+#include "services/ReviewMemory.h"
+#include "ui/GameSettings.h"
 #include "vocabulary/StoreKeys.h"
 
 using namespace platform;
@@ -34,6 +36,7 @@ struct ReviewPrompt : ::testing::Test {
 
     void SetUp() override {
         PreferenceStore::UseMemory();
+        GameSettings::UseDirectory("");  // a player who has never answered
         logging::SetQuiet(true);
         engine.RegisterScene(kScene, "Review", [](Scene& s) {
             SceneObject* o = s.CreateObject("Review");
@@ -110,7 +113,9 @@ TEST_F(ReviewPrompt, AnExchangeRequestsTheInformationThenLaunchesTheDialogWithIt
     EXPECT_EQ(service->lastRating(), 5);
     EXPECT_EQ(log.Lines().size(), 2u);  // no error
 
-    // The next exchange, two halves later, makes a client of its own and succeeds again.
+    // The next exchange, two halves later, makes a client of its own and succeeds again (for a
+    // player who has not rated yet).
+    GameSettings::UseDirectory("");
     adview->Review();
     adview->Review();
     ASSERT_TRUE(FramesUntil([&] { return service->dialogOpen(); }));
@@ -118,6 +123,65 @@ TEST_F(ReviewPrompt, AnExchangeRequestsTheInformationThenLaunchesTheDialogWithIt
     ASSERT_TRUE(FramesUntil([&] { return !review->IsTryingToAskForReview; }));
     EXPECT_EQ(service->dialogsShown(), 2);
     EXPECT_EQ(log.Count(AndroidReview::kLaunchRoutine), 2);
+}
+
+// Plays the exchange of one qualifying call to its end, the player answering with `answer`.
+void AskAndAnswer(ReviewPrompt& t, const std::function<void()>& answer) {
+    t.adview->Review();
+    t.adview->Review();
+    ASSERT_TRUE(t.FramesUntil([&] { return t.service->dialogOpen(); }));
+    answer();
+    ASSERT_TRUE(t.FramesUntil([&] { return !t.review->IsTryingToAskForReview; }));
+}
+
+TEST_F(ReviewPrompt, AfterARatingOrNeverThePromptNeverReturnsNotEvenInANewRun) {
+    struct Case {
+        const char* name;
+        std::function<void(DesktopReviewService&)> answer;
+    };
+    const Case cases[] = {
+        {"rated", [](DesktopReviewService& s) { s.CloseDialog(4); }},
+        {"never", [](DesktopReviewService& s) { s.CloseDialogNever(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::TempDir dir;
+        GameSettings::UseDirectory(dir.str());
+        PreferenceStore::Get().SetInt(keys::kPlayTime, 0);
+        AskAndAnswer(*this, [&] { c.answer(*service); });
+        EXPECT_TRUE(ReviewMemory::Answered());
+        GameSettings::UseDirectory(dir.str());              // the next run reads the file again
+        PreferenceStore::Get().SetInt(keys::kPlayTime, 0);  // which also empties the store
+        log.Clear();
+        for (int half = 0; half < 20; ++half) adview->Review();
+        for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
+        EXPECT_EQ(Asks(), 0);
+        EXPECT_FALSE(service->dialogOpen());
+    }
+}
+
+TEST_F(ReviewPrompt, NotNowSkipsTheNextMatchesThenAsksAgain) {
+    AskAndAnswer(*this, [&] { service->CloseDialog(0); });
+    log.Clear();
+    for (int match = 0; match < ReviewMemory::kNotNowMatches; ++match) {
+        adview->Review();
+        adview->Review();
+    }
+    EXPECT_EQ(Asks(), 0);
+    adview->Review();
+    adview->Review();
+    EXPECT_EQ(Asks(), 1);
+}
+
+TEST_F(ReviewPrompt, TheDialogWaitsWhileItIsHeldBack) {
+    bool resultCardUp = true;
+    review->holdPrompt = [&resultCardUp] { return resultCardUp; };
+    adview->Review();
+    adview->Review();
+    for (int i = 0; i < 300; ++i) engine.Frame(1.0 / 60);
+    EXPECT_FALSE(service->dialogOpen());
+    resultCardUp = false;
+    EXPECT_TRUE(FramesUntil([&] { return service->dialogOpen(); }));
 }
 
 TEST_F(ReviewPrompt, AServiceErrorIsLoggedByNameAndEndsTheExchange) {

@@ -10,6 +10,7 @@
 #include "services/Adview.h"
 #include "services/AndroidReview.h"
 #include "vocabulary/StoreKeys.h"
+#include "vocabulary/UiIds.h"
 
 using namespace platform;
 using namespace football;
@@ -51,11 +52,24 @@ TEST_F(ServicesInGame, TheEndsOfTheHalvesCountReviewsAndBreaksAndPlayTakesTheBan
     game->StartRoutine(GameController::kEndHalf);
     EXPECT_EQ(Stored(keys::kPlayTime), 2);
     EXPECT_TRUE(log.Contains(AndroidReview::kRequestRoutine));
-    EXPECT_EQ(log.Count(AdsController::kShown), 1);  // the third break
-    EXPECT_TRUE(adService.Modal());
+    // The third break is counted, but its ad waits until the result card has gone.
     EXPECT_EQ(Stored(keys::kAdsTimer), 3);
+    Play(0.5);
+    EXPECT_TRUE(PanelOpen(uiid::kResult));
+    EXPECT_EQ(log.Count(AdsController::kShown), 0);
+    EXPECT_FALSE(adService.Modal() || reviewService.dialogOpen());
+    for (int i = 0; i < 200 && !adService.Modal(); ++i) Play(0.05);
+    ASSERT_TRUE(adService.Modal());
+    EXPECT_FALSE(PanelOpen(uiid::kResult));
+    EXPECT_EQ(log.Count(AdsController::kShown), 1);
+    // The rating dialog does not stack on the ad: it opens once the ad has closed.
+    Play(1.0);
+    EXPECT_FALSE(reviewService.dialogOpen());
 
     adService.CloseFullScreenAd();
+    for (int i = 0; i < 100 && !reviewService.dialogOpen(); ++i) Play(0.05);
+    EXPECT_TRUE(reviewService.dialogOpen());
+    reviewService.CloseDialog(0);
     ads.RequestBanner();
     const std::shared_ptr<Ad> banner = ads.bannerView;
     Play(1.0);
@@ -63,6 +77,33 @@ TEST_F(ServicesInGame, TheEndsOfTheHalvesCountReviewsAndBreaksAndPlayTakesTheBan
     match->RunMatch();
     EXPECT_TRUE(static_cast<const DesktopAd&>(*banner).destroyed());
     EXPECT_EQ(ads.bannerView, nullptr);
+}
+
+// The desktop's default service has no ads: every load is "no fill", no break shows anything
+// and the match goes on to the friendly screen by itself.
+struct NoAdsInGame : football::testing::GameSceneFixture {
+    DesktopAdService adService{engine, DesktopAdSettings::NoFill()};
+};
+
+TEST_F(NoAdsInGame, EveryBreakFindsNoAdAndTheMatchFlowsOn) {
+    LogCapture log;
+    Load("league.json");
+    AdsController& ads = *game->adsController;
+    Play(1.0);
+    EXPECT_FALSE(ads.interstitialAd->IsLoaded());
+    EXPECT_TRUE(log.Contains(std::string(AdsController::kInterstitialFailedToLoad) + "No fill."));
+    game->CurrentMatchType = 0;
+    for (int half : {1, 2}) {
+        game->MatchHalf = half;
+        game->StartRoutine(GameController::kEndHalf);
+        for (int i = 0; i < 200; ++i) {
+            Play(0.05);
+            EXPECT_FALSE(adService.Modal());
+        }
+    }
+    EXPECT_EQ(log.Count(AdsController::kShown), 0);
+    EXPECT_GE(log.Count(AdsController::kNotReady), 4);
+    EXPECT_TRUE(PanelOpen(uiid::kFriendly));
 }
 
 }  // namespace

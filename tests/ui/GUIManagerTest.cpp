@@ -150,9 +150,9 @@ TEST_F(Panels, IdsOutsideTheArraysAreLoggedAndIgnored) {
     gui->EnablePanel(40);
     gui->DisablePanel(-1);
     gui->UpdateLabelText(3, "x");
-    gui->UpdateLabelText(0, "Half   Time");
+    gui->UpdateLabelText(0, "Half Time");
     EXPECT_TRUE(gui->activePanels.empty());
-    EXPECT_EQ(gui->labelTexts[0]->text, "Half   Time");
+    EXPECT_EQ(gui->labelTexts[0]->text, "Half Time");
     EXPECT_EQ(log.Lines().size(), 3u);
     EXPECT_EQ(log.Lines()[0], "GUIManager: panel id 40 is outside 0-31; ignored");
 }

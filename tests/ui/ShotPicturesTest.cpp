@@ -3,6 +3,7 @@
 // Positions are the screens' layout in a 1280x720 window (canvas units x 2/3).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -115,14 +116,89 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
     // Score board at the top centre: the white score box and the gold clock under it.
     EXPECT_GT(shot.Share(600, 30, 606, 56, [](const Rgb& c) { return c.Luma() > 200; }), 0.9);
     EXPECT_GT(shot.Share(560, 70, 720, 95, Gold), 0.4);
-    // The minimap at the bottom centre: a pitch with dots on it.
-    EXPECT_GT(shot.Share(530, 550, 750, 695, Green), 0.6);
-    EXPECT_GT(shot.LumaSpread(530, 550, 750, 695), 15.0f);
+    // The minimap at the top right, beside the pause button: a pitch with dots on it.
+    EXPECT_GT(shot.Share(965, 25, 1115, 120, Green), 0.6);
+    EXPECT_GT(shot.LumaSpread(965, 25, 1115, 120), 15.0f);
+    // The bottom centre is left to play.
+    EXPECT_LT(shot.Share(530, 600, 750, 700, [](const Rgb& c) { return c.Luma() < 40; }), 0.2);
     // The tactics card: the three sliders' gold fills, half way along.
-    EXPECT_GT(shot.Share(115, 170, 170, 225, Gold), 0.3);
+    EXPECT_GT(shot.Share(90, 128, 135, 172, Gold), 0.3);
+    // The user's footballer stands on a magenta ring, a colour no kit wears.
+    EXPECT_GT(shot.Share(0, 0, 1280, 720,
+                         [](const Rgb& c) { return c.r > 200 && c.b > 150 && c.g < 90; }),
+              0.0005);
     // The action buttons are there (the shot's pilot touches nothing, so they show).
     EXPECT_GT(shot.Share(1135, 525, 1165, 540, [](const Rgb& c) { return c.r > 150 && c.g < 110; }),
               0.9);
 }
+
+// The menu screens at three window shapes (tests/CMakeLists.txt draws them offscreen first).
+// The canvas fits its 1920 x 1080 reference into the window, so a point of the layout lands at
+// the window's centre plus its offset times min(w / 1920, h / 1080).
+class MenuPictures : public ::testing::TestWithParam<const char*> {
+  protected:
+    Picture shot;
+    float scale = 1.0f;
+    void LoadShot(const std::string& state) {
+        const char* dir = std::getenv("FOOTBALL_SHOT_DIR");
+        if (!dir) GTEST_SKIP() << "FOOTBALL_SHOT_DIR is not set: run through ctest";
+        const std::string size = GetParam();
+        ASSERT_TRUE(shot.Load(std::string(dir) + "/" + state + "-" + size + ".png")) << state;
+        const int w = std::stoi(size.substr(0, size.find('x')));
+        const int h = std::stoi(size.substr(size.find('x') + 1));
+        ASSERT_EQ(shot.width(), w);
+        ASSERT_EQ(shot.height(), h);
+        scale = std::min(w / 1920.0f, h / 1080.0f);
+        EXPECT_GT(shot.DistinctColours(), 300u) << "a nearly flat picture";
+        // The screen reaches every edge: no black bands at any aspect.
+        for (int x : {2, w - 3})
+            EXPECT_GT(shot.Mean(x - 2, 0, x + 2, h).g, 12.0f) << "edge column " << x;
+    }
+    // The share of green pixels in a small square round a layout point (y up from the centre).
+    double GreenAt(float x, float y, float half = 10.0f) const {
+        const int cx = static_cast<int>(shot.width() * 0.5f + x * scale);
+        const int cy = static_cast<int>(shot.height() * 0.5f - y * scale);
+        const int r = std::max(2, static_cast<int>(half * scale));
+        return shot.Share(cx - r, cy - r, cx + r, cy + r, Green);
+    }
+};
+
+bool ButtonGreen(double share) {
+    return share > 0.8;
+}
+
+TEST_P(MenuPictures, TitleShowsPlay) {
+    LoadShot("title");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(ButtonGreen(GreenAt(-150.0f, -90.0f))) << "PLAY";
+}
+
+TEST_P(MenuPictures, SettingsRowsStayClearOfBack) {
+    LoadShot("settings");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The card is 670 units high: BACK 75 above its bottom, the last row 145 below the centre.
+    EXPECT_TRUE(ButtonGreen(GreenAt(-110.0f, -260.0f))) << "BACK";
+    EXPECT_LT(GreenAt(-250.0f, -145.0f, 20.0f), 0.05) << "the frame-rate row is covered";
+    EXPECT_TRUE(ButtonGreen(GreenAt(0.0f, 185.0f, 6.0f))) << "the music bar's fill";
+}
+
+TEST_P(MenuPictures, MainMenuShowsItsColumn) {
+    LoadShot("menu");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(ButtonGreen(GreenAt(-200.0f, 100.0f))) << "PLAY";
+}
+
+TEST_P(MenuPictures, ModeScreenShowsFriendly) {
+    LoadShot("mode");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(ButtonGreen(GreenAt(-550.0f, -145.0f))) << "FRIENDLY";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuPictures,
+                         ::testing::Values("1280x720", "2400x1080", "1024x768"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return "w" + name.replace(name.find('x'), 1, "h");
+                         });
 
 }  // namespace

@@ -65,9 +65,9 @@ TEST_F(FollowRig, FollowGoalClampsThenLeadsTowardsTheSideInPossessionAndFloorsZ)
         float goalX, goalZ;
     };
     const Case cases[] = {
-        {60.0f, 0.0f, true, 52.0f, -24.0f},   {60.0f, 0.0f, false, 42.0f, -24.0f},
-        {-60.0f, 0.0f, true, -42.0f, -24.0f}, {-60.0f, 0.0f, false, -52.0f, -24.0f},
-        {10.0f, 30.0f, true, 15.0f, 6.0f},    {0.0f, -41.0f, false, -5.0f, -50.0f},
+        {60.0f, 0.0f, true, 58.0f, -24.0f},   {60.0f, 0.0f, false, 48.0f, -24.0f},
+        {-60.0f, 0.0f, true, -48.0f, -24.0f}, {-60.0f, 0.0f, false, -58.0f, -24.0f},
+        {10.0f, 30.0f, true, 15.0f, 6.0f},    {0.0f, -41.0f, false, -5.0f, -62.0f},
     };
     rig->speed = 1e6f;  // the interpolation factor clamps to 1: one frame reaches the goal
     for (const Case& c : cases) {

@@ -43,13 +43,34 @@ struct Title : ::testing::Test {
     void Frame() { engine.Frame(1.0 / 60); }
 };
 
-TEST_F(Title, BackKeyQuitsAtOnceWithoutTheQuitPanel) {
+// A stray Escape never ends the game: it asks first, and closes whatever dialog is open.
+TEST_F(Title, BackKeyAsksBeforeQuittingAndClosesTheOpenDialog) {
     Frame();
-    engine.input().BeginFrame();
-    engine.input().KeyPressed(SDLK_ESCAPE);
-    Frame();
-    EXPECT_TRUE(engine.quitRequested());
+    auto press = [&] {
+        engine.input().BeginFrame();
+        engine.input().KeyPressed(SDLK_ESCAPE);
+        Frame();
+        engine.input().BeginFrame();
+        engine.input().KeyReleased(SDLK_ESCAPE);
+        Frame();
+    };
+    press();
+    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_TRUE(quitPanel->activeSelf());
+    press();
     EXPECT_FALSE(quitPanel->activeSelf());
+    page->Settingspage();
+    press();
+    EXPECT_FALSE(page->settingspanel->activeSelf());
+    EXPECT_FALSE(quitPanel->activeSelf());
+    // The game controller's B is back on the title too.
+    engine.input().GamepadConnected(0);
+    engine.input().BeginFrame();
+    engine.input().GamepadButtonChanged(0, PadButton::B, true);
+    Frame();
+    EXPECT_TRUE(quitPanel->activeSelf());
+    page->Quitbutton();
+    EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST_F(Title, QuitDialogLogsOncePerPressAndBackLeavesTheTitleAsItWas) {

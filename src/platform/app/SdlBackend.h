@@ -48,8 +48,18 @@ class SdlBackend : public Backend {
     // The UI's draw list of the frame; null (or no provider) draws no UI.
     void SetUiProvider(std::function<const DrawList*()> provider);
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
     bool fullscreen() const;
+    // Called when F11 (or Alt+Enter) switches fullscreen on or off.
+    std::function<void(bool)> onFullscreenToggled;
+    // Called when F3 shows or hides the frame-time overlay, so a settings screen can follow it.
+    std::function<void(bool)> onFrameStatsToggled;
+
+    // Hands a web or file address to the desktop (the system browser); false, with a log line,
+    // when the desktop refuses it.
+    static bool OpenUrl(const std::string& url);
     FrameStatsOverlay& overlay() { return overlay_; }
+    bool overlayVisible() const { return overlay_.visible; }
     // True when a requested screenshot could not be written.
     bool screenshotFailed() const { return screenshotFailed_; }
 

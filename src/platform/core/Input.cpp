@@ -57,7 +57,11 @@ void Input::PointerReleased(Vec2 screen) {
 }
 
 bool Input::BackKeyDown() const {
-    return KeyDown(SDLK_ESCAPE) || KeyDown(SDLK_AC_BACK);
+    return KeyDown(SDLK_ESCAPE) || KeyDown(SDLK_AC_BACK) || PadDown(PadButton::Back);
+}
+
+bool Input::MenuBackDown() const {
+    return BackKeyDown() || PadDown(PadButton::B);
 }
 
 void Input::FingerDown(std::int64_t id, Vec2 screen) {

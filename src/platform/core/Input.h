@@ -70,8 +70,12 @@ class Input {
     bool KeyDown(std::int32_t key) const { return down_.count(key) > 0; }
     bool KeyUp(std::int32_t key) const { return up_.count(key) > 0; }
     bool AnyKeyDown() const { return !down_.empty(); }
-    // The device's back key: Escape on desktop.
+    // The device's back key: Escape on desktop, the phone's back key (SDL's AC Back), a game
+    // controller's Back button.
     bool BackKeyDown() const;
+    // Back where no match is played: the back key, or a game controller's B (in a match B
+    // shoots).
+    bool MenuBackDown() const;
     Vec2 pointer() const { return pointer_; }
     bool PointerHeld() const { return pointerHeld_; }
     bool PointerDown() const { return pointerDown_; }

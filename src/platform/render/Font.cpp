@@ -3,10 +3,12 @@
 #include <stb/stb_truetype.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace platform {
 namespace {
@@ -15,9 +17,17 @@ constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
 constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 
+// $FOOTBALL_FONT_DIR, else the copy an install ships beside the game's data, else the system's.
 std::string FontDir() {
     const char* env = std::getenv("FOOTBALL_FONT_DIR");
-    return env && *env ? env : kSystemFontDir;
+    if (env && *env) return env;
+    const std::string assets = AssetDir();
+    if (!assets.empty()) {
+        const std::string shipped = assets + "/fonts";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(shipped + "/" + kRegularFile, ec)) return shipped;
+    }
+    return kSystemFontDir;
 }
 
 }  // namespace

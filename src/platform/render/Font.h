@@ -1,7 +1,7 @@
 #pragma once
 // A TrueType font (stb_truetype): metrics and glyph bitmaps at any pixel size, so text is
 // rasterised at the size it is shown and stays crisp. The UI and the 3D labels use DejaVu Sans
-// and DejaVu Sans Bold from the system's fonts.
+// and DejaVu Sans Bold: an install's own copy, else the system's fonts.
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +24,9 @@ class Font {
   public:
     // Loads a .ttf file; null with a log line naming the file when it is missing or broken.
     static std::shared_ptr<Font> Load(const std::string& path);
-    // The game's two faces, loaded on first use from the system's DejaVu fonts (or
-    // $FOOTBALL_FONT_DIR); null when missing: text is then not drawn, and the log says why once.
+    // The game's two faces, loaded on first use from $FOOTBALL_FONT_DIR, else the asset
+    // directory's fonts/ (an install ships them), else the system's DejaVu fonts; null when
+    // missing: text is then not drawn, and the log says why once.
     static Font* Regular();
     static Font* Bold();
 

@@ -20,7 +20,18 @@ struct DesktopAdSettings {
     std::int64_t paidValue = 1250;  // micro-units per impression
     Reward reward{"coins", 10.0};
     double rewardAfterSeconds = 2.0;  // a rewarded ad left open this long earns its reward
-    double autoCloseSeconds = 0.0;    // above 0: full-screen ads close by themselves (autoplay)
+    double autoCloseSeconds = 0.0;    // above 0: full-screen ads close by themselves
+
+    // The desktop game's default: no ads at all. Every load answers "No fill." on the next
+    // frames, so nothing is ever shown and the game never waits for an ad.
+    static DesktopAdSettings NoFill() {
+        DesktopAdSettings s;
+        s.initDelaySeconds = 0.0;
+        s.loadDelaySeconds = 0.0;
+        s.failLoads = true;
+        s.loadErrorMessage = "No fill.";
+        return s;
+    }
 };
 
 }  // namespace platform

@@ -89,7 +89,7 @@ ReviewLaunchOperation DesktopReviewService::LaunchReviewFlow(std::shared_ptr<Rev
         if (service->settings_.showDialog)
             service->OpenDialog(op);
         else
-            op.Succeed({});
+            op.Succeed(ReviewOutcome::Unknown);  // the store chose not to show it
     });
     return op;
 }
@@ -103,17 +103,27 @@ void DesktopReviewService::OpenDialog(ReviewLaunchOperation op) {
     if (settings_.autoCloseSeconds > 0.0) {
         delayed_.After(settings_.autoCloseSeconds, [self = self_, serial] {
             DesktopReviewService* service = *self;
+            // Nobody answered: an unattended run says nothing about the player.
             if (service && service->dialogOpen_ && service->dialogSerial_ == serial)
-                service->CloseDialog(0);
+                service->Close(0, ReviewOutcome::Unknown);
         });
     }
 }
 
 void DesktopReviewService::CloseDialog(int stars) {
+    const bool rated = stars >= 1 && stars <= kStars;
+    Close(rated ? stars : 0, rated ? ReviewOutcome::Rated : ReviewOutcome::NotNow);
+}
+
+void DesktopReviewService::CloseDialogNever() {
+    Close(0, ReviewOutcome::Never);
+}
+
+void DesktopReviewService::Close(int stars, ReviewOutcome outcome) {
     if (!dialogOpen_) return;
     dialogOpen_ = false;
-    lastRating_ = stars >= 1 && stars <= kStars ? stars : 0;
-    engine_.PostToMainThread([op = dialogOp_]() mutable { op.Succeed({}); });
+    lastRating_ = stars;
+    engine_.PostToMainThread([op = dialogOp_, outcome]() mutable { op.Succeed(outcome); });
     dialogOp_ = {};
 }
 
@@ -136,16 +146,22 @@ UIRect DesktopReviewService::StarRect(int star, Vec2 windowSize) const {
             side, side};
 }
 
+UIRect DesktopReviewService::NeverRect(Vec2 windowSize) const {
+    const float s = Scale(windowSize);
+    const UIRect d = DialogRect(windowSize);
+    return {d.x + 24 * s, d.y + d.h - 74 * s, 124 * s, 48 * s};
+}
+
 UIRect DesktopReviewService::NotNowRect(Vec2 windowSize) const {
     const float s = Scale(windowSize);
     const UIRect d = DialogRect(windowSize);
-    return {d.x + 30 * s, d.y + d.h - 74 * s, 180 * s, 48 * s};
+    return {d.x + 160 * s, d.y + d.h - 74 * s, 124 * s, 48 * s};
 }
 
 UIRect DesktopReviewService::SubmitRect(Vec2 windowSize) const {
     const float s = Scale(windowSize);
     const UIRect d = DialogRect(windowSize);
-    return {d.x + d.w - 210 * s, d.y + d.h - 74 * s, 180 * s, 48 * s};
+    return {d.x + d.w - 148 * s, d.y + d.h - 74 * s, 124 * s, 48 * s};
 }
 
 void DesktopReviewService::Draw(DrawList& out, Vec2 windowSize) const {
@@ -163,6 +179,9 @@ void DesktopReviewService::Draw(DrawList& out, Vec2 windowSize) const {
         out.commands.push_back(Box(r, star <= stars_ ? kStarOn : kStarOff, 10 * s));
         out.commands.push_back(Label(r, std::to_string(star), 24 * s, kText, true));
     }
+    const UIRect never = NeverRect(windowSize);
+    out.commands.push_back(Box(never, kStarOff, 10 * s));
+    out.commands.push_back(Label(never, "Never", 20 * s, kText));
     const UIRect notNow = NotNowRect(windowSize);
     out.commands.push_back(Box(notNow, kStarOff, 10 * s));
     out.commands.push_back(Label(notNow, "Not now", 20 * s, kText));
@@ -175,7 +194,9 @@ bool DesktopReviewService::Press(Vec2 point, Vec2 windowSize) {
     if (!dialogOpen_) return false;
     for (int star = 1; star <= kStars; ++star)
         if (StarRect(star, windowSize).Contains(point)) stars_ = star;
-    if (NotNowRect(windowSize).Contains(point))
+    if (NeverRect(windowSize).Contains(point))
+        CloseDialogNever();
+    else if (NotNowRect(windowSize).Contains(point))
         CloseDialog(0);
     else if (SubmitRect(windowSize).Contains(point) && stars_ > 0)  // greyed until a star
         CloseDialog(stars_);

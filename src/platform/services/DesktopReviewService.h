@@ -1,7 +1,8 @@
 #pragma once
 // The review service on desktop and in headless runs: the information arrives after a short
-// delay, the launch opens a small rating dialog (five stars, "Not now", "Submit") drawn as an
-// overlay, and the launch completes when the user closes it. Either step can be told to fail.
+// delay, the launch opens a small rating dialog (five stars, "Never", "Not now", "Submit") drawn
+// as an overlay, and the launch completes when the user closes it, with the choice as its
+// result. Either step can be told to fail.
 // Every answer reaches the game through the main-thread queue.
 
 #include <memory>
@@ -35,8 +36,10 @@ class DesktopReviewService : public ReviewService, public Subsystem, public Serv
     // The rating of the last closed dialog: 1 to 5, or 0 when it was dismissed.
     int lastRating() const { return lastRating_; }
     int dialogsShown() const { return dialogsShown_; }
-    // As if the user chose: stars 1 to 5 submits, 0 is "Not now".
+    // As if the user chose: stars 1 to 5 submits, 0 is "Not now" (and the back key).
     void CloseDialog(int stars);
+    // As if the user pressed "Never".
+    void CloseDialogNever();
 
     // --- The overlay ---
     bool Modal() const override { return dialogOpen_; }
@@ -46,12 +49,14 @@ class DesktopReviewService : public ReviewService, public Subsystem, public Serv
     UIRect DialogRect(Vec2 windowSize) const;
     UIRect StarRect(int star, Vec2 windowSize) const;  // star 1 to 5
     UIRect NotNowRect(Vec2 windowSize) const;
+    UIRect NeverRect(Vec2 windowSize) const;
     UIRect SubmitRect(Vec2 windowSize) const;
 
     void PreUpdate() override { delayed_.Tick(); }
 
   private:
     void OpenDialog(ReviewLaunchOperation op);
+    void Close(int stars, ReviewOutcome outcome);
 
     Engine& engine_;
     DesktopReviewSettings settings_;

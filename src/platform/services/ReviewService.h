@@ -1,12 +1,12 @@
 #pragma once
 // The store's in-app review service: first ask for the review information, then launch the
 // review dialog with it. Each step answers later, on the main thread, with its result or an
-// error code. Whether the dialog really appears, and what the user chose, the game never
-// learns. A platform's service makes itself Current() while it lives; the game talks to it
-// through a ReviewManager.
+// error code. Whether the dialog really appears, and what the user chose, a store never tells;
+// a service that knows (the desktop's own dialog) reports the choice in the launch's result. A
+// platform's service makes itself Current() while it lives; the game talks to it through a
+// ReviewManager.
 
 #include <memory>
-#include <variant>
 
 #include "platform/services/AsyncOperation.h"
 #include "platform/services/ReviewErrorCode.h"
@@ -15,7 +15,14 @@
 namespace platform {
 
 using ReviewInfoOperation = AsyncOperation<std::shared_ptr<ReviewInfo>, ReviewErrorCode>;
-using ReviewLaunchOperation = AsyncOperation<std::monostate, ReviewErrorCode>;
+// What the user did with the dialog, when the service can say.
+enum class ReviewOutcome {
+    Unknown,  // a store's dialog: it never says (the store keeps its own quota)
+    Rated,    // gave a rating
+    NotNow,   // put it off
+    Never,    // asked not to be asked again
+};
+using ReviewLaunchOperation = AsyncOperation<ReviewOutcome, ReviewErrorCode>;
 
 class ReviewService {
   public:

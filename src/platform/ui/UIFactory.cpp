@@ -70,6 +70,8 @@ Slider* CreateSlider(SceneObject* parent, const std::string& name, Vec2 anchor, 
     fill->GetComponent<Image>()->raycastTarget = false;
     SceneObject* handle =
         CreateRect(o, "Handle", {0.0f, 0.5f}, {0.0f, 0.0f}, {size.y * 1.4f, size.y * 1.4f});
+    // Centred on the end of the fill, not hanging one radius past it.
+    handle->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     Image* hi = handle->AddComponent<Image>();
     hi->cornerRadius = size.y * 0.7f;
     hi->raycastTarget = false;

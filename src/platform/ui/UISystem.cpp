@@ -253,6 +253,19 @@ std::optional<UIRect> UISystem::ScreenRectOf(const SceneObject& object) {
     return p->rect;
 }
 
+std::vector<std::optional<UIRect>> UISystem::ScreenRectsOf(
+    const std::vector<const SceneObject*>& objects) {
+    screen_ = engine_.input().screenSize();
+    Layout(nullptr);
+    std::vector<std::optional<UIRect>> rects;
+    rects.reserve(objects.size());
+    for (const SceneObject* o : objects) {
+        const Placement* p = PlacementOf(o);
+        rects.push_back(p ? std::optional<UIRect>(p->rect) : std::nullopt);
+    }
+    return rects;
+}
+
 const UISystem::Placement* UISystem::PlacementOf(const SceneObject* object) const {
     for (const auto& [o, p] : placements_)
         if (o == object) return &p;

@@ -53,6 +53,9 @@ class UISystem : public Subsystem {
     // The window rectangle of a UI object as laid out now; none when the object is not visible
     // on an active canvas. For pilots that click buttons where they are on screen.
     std::optional<UIRect> ScreenRectOf(const SceneObject& object);
+    // The same for several objects after one layout: entry i for objects[i].
+    std::vector<std::optional<UIRect>> ScreenRectsOf(
+        const std::vector<const SceneObject*>& objects);
     // The object whose handler a press at this window position would reach, or null.
     SceneObject* HitTest(Vec2 position);
 

@@ -68,7 +68,21 @@ TEST_F(Review, BothStepsSucceedAndTheDialogClosesOnSubmit) {
     Frames(1);
     EXPECT_TRUE(launch.IsDone());
     EXPECT_EQ(launch.Error(), ReviewErrorCode::NoError);
+    EXPECT_EQ(launch.GetResult(), ReviewOutcome::Rated);
     EXPECT_EQ(review.lastRating(), 4);
+}
+
+TEST_F(Review, NeverIsReportedAsTheChoice) {
+    auto launch = ReviewManager().LaunchReviewFlow(Info());
+    FramesUntil([&] { return review.dialogOpen(); });
+    Press(review.NeverRect(kWindow));
+    Frames(1);
+    EXPECT_EQ(launch.GetResult(), ReviewOutcome::Never);
+    EXPECT_EQ(review.lastRating(), 0);
+    // The three buttons of the bottom row do not overlap.
+    const UIRect row[] = {review.NeverRect(kWindow), review.NotNowRect(kWindow),
+                          review.SubmitRect(kWindow)};
+    for (int i = 0; i + 1 < 3; ++i) EXPECT_LT(row[i].x + row[i].w, row[i + 1].x);
 }
 
 TEST_F(Review, NotNowAndTheBackKeyDismissWithoutARating) {
@@ -79,6 +93,7 @@ TEST_F(Review, NotNowAndTheBackKeyDismissWithoutARating) {
     Press(review.NotNowRect(kWindow));
     Frames(1);
     EXPECT_TRUE(launch.IsDone());
+    EXPECT_EQ(launch.GetResult(), ReviewOutcome::NotNow);
     EXPECT_EQ(review.lastRating(), 0);
 
     auto again = ReviewManager().LaunchReviewFlow(Info());
