@@ -220,95 +220,96 @@ void SdlBackend::FollowCanvas() {
     SDL_GetWindowSize(window_, &cw, &ch);
     if (w > 0 && h > 0 && (w != cw || h != ch)) SDL_SetWindowSize(window_, w, h);
 #endif
-    bool SdlBackend::OpenUrl(const std::string& url) {
-        DebugLog("open url: " + url);
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        DebugLog(std::string("SdlBackend: the desktop could not open it: ") + SDL_GetError());
-        return false;
-    }
+}
 
-    void SdlBackend::PollEvents(Engine & engine) {
-        frameStart_ = ThreadCpuSeconds();
-        FollowCanvas();
-        engine.input().BeginFrame();
-        engine.input().SetScreenSize(WindowSize());  // also right after fullscreen toggles
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT) windowEvent_ = true;
-            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-                const SDL_Keycode k = e.key.keysym.sym;
-                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-                if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
-                    ToggleFullscreen();
-                    if (onFullscreenToggled) onFullscreenToggled(fullscreen());
-                    continue;  // not a game key
-                }
-                if (k == SDLK_F3) {
-                    overlay_.Toggle();
-                    if (onFrameStatsToggled) onFrameStatsToggled(overlay_.visible);
-                    continue;
-                }
+bool SdlBackend::OpenUrl(const std::string& url) {
+    DebugLog("open url: " + url);
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    DebugLog(std::string("SdlBackend: the desktop could not open it: ") + SDL_GetError());
+    return false;
+}
+
+void SdlBackend::PollEvents(Engine& engine) {
+    frameStart_ = ThreadCpuSeconds();
+    FollowCanvas();
+    engine.input().BeginFrame();
+    engine.input().SetScreenSize(WindowSize());  // also right after fullscreen toggles
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) windowEvent_ = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            const SDL_Keycode k = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+                ToggleFullscreen();
+                if (onFullscreenToggled) onFullscreenToggled(fullscreen());
+                continue;  // not a game key
             }
-            if (!FeedSdlEvent(e, engine.input())) engine.Quit();
+            if (k == SDLK_F3) {
+                overlay_.Toggle();
+                if (onFrameStatsToggled) onFrameStatsToggled(overlay_.visible);
+                continue;
+            }
         }
+        if (!FeedSdlEvent(e, engine.input())) engine.Quit();
     }
+}
 
-    bool SdlBackend::PictureUnchanged(const Engine& engine, const DrawList* ui) const {
-        if (windowEvent_ || overlay_.visible || !lastUiValid_) return false;
-        if (!settings_.screenshotPath.empty() && !screenshotDone_) return false;
-        if (const AudioSystem* audio = AudioSystem::Current();
-            audio && audio->activeSourceCount() > 0)
-            return false;  // the device's queue is topped up once a frame
-        if (engine.scene() && Camera::Main(*engine.scene())) return false;
-        return ui ? *ui == lastUi_ : lastUi_.commands.empty();
-    }
+bool SdlBackend::PictureUnchanged(const Engine& engine, const DrawList* ui) const {
+    if (windowEvent_ || overlay_.visible || !lastUiValid_) return false;
+    if (!settings_.screenshotPath.empty() && !screenshotDone_) return false;
+    if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->activeSourceCount() > 0)
+        return false;  // the device's queue is topped up once a frame
+    if (engine.scene() && Camera::Main(*engine.scene())) return false;
+    return ui ? *ui == lastUi_ : lastUi_.commands.empty();
+}
 
-    void SdlBackend::WaitForInput(double seconds) {
-        if (seconds > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
-    }
+void SdlBackend::WaitForInput(double seconds) {
+    if (seconds > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
 
-    void SdlBackend::Present(Engine & engine) {
-        if (!renderer_) return;
-        const DrawList* ui = uiProvider_ ? uiProvider_() : nullptr;
-        // A menu left alone: the window keeps showing the last picture, and the loop slows down.
-        idle_ = PictureUnchanged(engine, ui);
-        if (idle_) {
-            lastPresent_ = -1.0;
-            return;
-        }
-        windowEvent_ = false;
-        if (ui)
-            lastUi_ = *ui;
-        else
-            lastUi_.Clear();
-        lastUiValid_ = true;
-        const RenderTarget target{WindowSize(), DrawableSize()};
-        std::vector<const DrawList*> lists;
-        if (ui) lists.push_back(ui);
-        if (overlay_.visible) lists.push_back(&overlay_.Build(target.windowSize));
-        renderer_->Render(engine.scene(), lists, target);
-        overlay_.SetRenderCounts(renderer_->stats().drawCalls, renderer_->stats().fragments);
-        TakeScreenshot(engine);
-        const double cpu = ThreadCpuSeconds() - frameStart_;
-        SDL_GL_SwapWindow(window_);
-        const double now = Now();
-        if (lastPresent_ >= 0.0) overlay_.AddFrame(now - lastPresent_, cpu);
-        lastPresent_ = now;
+void SdlBackend::Present(Engine& engine) {
+    if (!renderer_) return;
+    const DrawList* ui = uiProvider_ ? uiProvider_() : nullptr;
+    // A menu left alone: the window keeps showing the last picture, and the loop slows down.
+    idle_ = PictureUnchanged(engine, ui);
+    if (idle_) {
+        lastPresent_ = -1.0;
+        return;
     }
+    windowEvent_ = false;
+    if (ui)
+        lastUi_ = *ui;
+    else
+        lastUi_.Clear();
+    lastUiValid_ = true;
+    const RenderTarget target{WindowSize(), DrawableSize()};
+    std::vector<const DrawList*> lists;
+    if (ui) lists.push_back(ui);
+    if (overlay_.visible) lists.push_back(&overlay_.Build(target.windowSize));
+    renderer_->Render(engine.scene(), lists, target);
+    overlay_.SetRenderCounts(renderer_->stats().drawCalls, renderer_->stats().fragments);
+    TakeScreenshot(engine);
+    const double cpu = ThreadCpuSeconds() - frameStart_;
+    SDL_GL_SwapWindow(window_);
+    const double now = Now();
+    if (lastPresent_ >= 0.0) overlay_.AddFrame(now - lastPresent_, cpu);
+    lastPresent_ = now;
+}
 
-    void SdlBackend::TakeScreenshot(Engine & engine) {
-        if (settings_.screenshotPath.empty() || screenshotDone_) return;
-        if (engine.time().time + Time::kEpsilon < settings_.screenshotAfter) return;
-        screenshotDone_ = true;
-        std::vector<std::uint8_t> rgba;
-        int w = 0, h = 0;
-        if (!renderer_->ReadPixels(rgba, w, h) || !WritePng(settings_.screenshotPath, w, h, rgba)) {
-            screenshotFailed_ = true;
-            DebugLog("SdlBackend: screenshot '" + settings_.screenshotPath + "' not written");
-        } else {
-            DebugLog("SdlBackend: screenshot '" + settings_.screenshotPath + "' written");
-        }
-        engine.Quit();
+void SdlBackend::TakeScreenshot(Engine& engine) {
+    if (settings_.screenshotPath.empty() || screenshotDone_) return;
+    if (engine.time().time + Time::kEpsilon < settings_.screenshotAfter) return;
+    screenshotDone_ = true;
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!renderer_->ReadPixels(rgba, w, h) || !WritePng(settings_.screenshotPath, w, h, rgba)) {
+        screenshotFailed_ = true;
+        DebugLog("SdlBackend: screenshot '" + settings_.screenshotPath + "' not written");
+    } else {
+        DebugLog("SdlBackend: screenshot '" + settings_.screenshotPath + "' written");
     }
+    engine.Quit();
+}
 
 }  // namespace platform

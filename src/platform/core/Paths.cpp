@@ -85,51 +85,52 @@ void PersistUserData() {
 #ifdef __EMSCRIPTEN__
     CopyDataFolderToIndexedDb();
 #endif
-    std::string ExecutableDir() {
-        std::error_code ec;
-        const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-        if (!ec && !self.empty()) return self.parent_path().string();
-        std::string dir;
-        if (char* p = SDL_GetBasePath()) {
-            dir = p;
-            SDL_free(p);
-        }
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-        return dir;
-    }
+}
 
-    std::vector<std::string> AssetDirCandidates() {
+std::string ExecutableDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self.parent_path().string();
+    std::string dir;
+    if (char* p = SDL_GetBasePath()) {
+        dir = p;
+        SDL_free(p);
+    }
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::vector<std::string> AssetDirCandidates() {
 #ifdef __EMSCRIPTEN__
-        // The page's data package puts the assets here; there is no executable's folder.
-        return {FOOTBALL_SOURCE_ASSET_DIR};
+    // The page's data package puts the assets here; there is no executable's folder.
+    return {FOOTBALL_SOURCE_ASSET_DIR};
 #endif
-        std::vector<std::string> dirs;
-        const std::string exe = ExecutableDir();
-        if (!exe.empty())
-            dirs.push_back(
-                (fs::path(exe) / FOOTBALL_RELATIVE_DATA_DIR).lexically_normal().string());
-        // The build tree has no installed copy: it reads the sources' assets, as it always did.
-        if (!exe.empty() && IsInside(exe, FOOTBALL_BUILD_DIR))
-            dirs.push_back(FOOTBALL_SOURCE_ASSET_DIR);
-        dirs.push_back(FOOTBALL_INSTALL_DATA_DIR);
-        return dirs;
-    }
+    std::vector<std::string> dirs;
+    const std::string exe = ExecutableDir();
+    if (!exe.empty())
+        dirs.push_back((fs::path(exe) / FOOTBALL_RELATIVE_DATA_DIR).lexically_normal().string());
+    // The build tree has no installed copy: it reads the sources' assets, as it always did.
+    if (!exe.empty() && IsInside(exe, FOOTBALL_BUILD_DIR))
+        dirs.push_back(FOOTBALL_SOURCE_ASSET_DIR);
+    dirs.push_back(FOOTBALL_INSTALL_DATA_DIR);
+    return dirs;
+}
 
-    std::string AssetDir() {
-        if (!g_assetDir.empty()) return g_assetDir;
-        for (const std::string& dir : AssetDirCandidates()) {
-            std::error_code ec;
-            if (fs::is_directory(dir, ec)) {
-                g_assetDir = dir;
-                break;
-            }
+std::string AssetDir() {
+    if (!g_assetDir.empty()) return g_assetDir;
+    for (const std::string& dir : AssetDirCandidates()) {
+        std::error_code ec;
+        if (fs::is_directory(dir, ec)) {
+            g_assetDir = dir;
+            break;
         }
-        return g_assetDir;
     }
+    return g_assetDir;
+}
 
-    void SetAssetDir(const std::string& dir) {
-        g_assetDir = dir;
-        while (g_assetDir.size() > 1 && g_assetDir.back() == '/') g_assetDir.pop_back();
-    }
+void SetAssetDir(const std::string& dir) {
+    g_assetDir = dir;
+    while (g_assetDir.size() > 1 && g_assetDir.back() == '/') g_assetDir.pop_back();
+}
 
 }  // namespace platform
