@@ -303,6 +303,7 @@ void AutoplayPilot::Observe(platform::Engine& engine, GameController& game, Matc
             finishedBefore_ = game.matchesFinished;
             halvesPlayed_.clear();
             shootOut_ = false;
+            if (mc) stats_.Begin(*mc);
         } else if (--awaitingKickOff_ == 0) {
             platform::DebugLog("autoplay: KICK OFF did not start a match; trying again");
         }
@@ -312,6 +313,7 @@ void AutoplayPilot::Observe(platform::Engine& engine, GameController& game, Matc
     if (mc) {
         if (mc->PlayingMatch) halvesPlayed_.insert(game.MatchHalf);
         if (mc->IsPenaltyShooting) shootOut_ = true;
+        stats_.Observe(game, *mc, engine.time().DeltaTime());
     }
     if (game.matchesFinished > finishedBefore_) {
         FinishMatch(engine, game);
@@ -341,6 +343,7 @@ void AutoplayPilot::FinishMatch(platform::Engine& engine, GameController& game) 
     m.frames = static_cast<std::int64_t>(engine.time().frameCount - startFrame_);
     m.gameSeconds = engine.time().time - startTime_;
     m.view = view_.Result();
+    if (const MatchController* mc = MatchController::instance) m.play = stats_.Finish(*mc);
     matches_.push_back(std::move(m));
     phase_ = Phase::Menus;
     friendlyClicks_.clear();

@@ -125,6 +125,7 @@ class AutoplayPilot {
     int finishedBefore_ = 0;
     std::set<int> halvesPlayed_;
     bool shootOut_ = false;
+    AutoplayStatsCollector stats_;
 };
 
 }  // namespace football

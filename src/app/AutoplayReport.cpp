@@ -6,6 +6,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
+
 namespace football {
 
 namespace {
@@ -19,6 +21,8 @@ std::string AutoplayReport::ToJson() const {
     // ordered_json keeps the fields in the order written here.
     nlohmann::ordered_json doc;
     doc["seed"] = seed;
+    // Only a run stopped by a signal says so, so finished runs keep their bytes.
+    if (interrupted) doc["interrupted"] = true;
     doc["matches"] = nlohmann::ordered_json::array();
     for (const AutoplayMatch& m : matches) {
         nlohmann::ordered_json j;
@@ -44,6 +48,7 @@ std::string AutoplayReport::ToJson() const {
         j["frames"] = m.frames;
         j["game_seconds"] = Milliseconds(m.gameSeconds);
         j["view"] = m.view.ToJson();
+        WritePlayFields(j, m.play);
         doc["matches"].push_back(std::move(j));
     }
     // Team and player names come from a user's database: invalid UTF-8 is replaced, not thrown.
@@ -64,25 +69,25 @@ std::string AutoplayReport::Line(std::size_t number, const AutoplayMatch& m) {
 
 bool AutoplayReport::WriteFile(const std::string& path, const std::string& text,
                                std::string& error) {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        error = "cannot write the report " + path + ": " + std::strerror(errno);
-        return false;
+    if (path == kStandardOutput) {
+        const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                        std::fflush(stdout) == 0;
+        if (!ok)
+            error =
+                "cannot write the report to standard output: " + std::string(std::strerror(errno));
+        return ok;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        error = "cannot write the report " + path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot write the report " + path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    std::string why;
+    if (platform::WriteFileAtomically(path, text, why)) return true;
+    error = "cannot write the report: " + why;
+    return false;
+}
+
+std::string AutoplayReport::CheckTarget(const std::string& path) {
+    if (path == kStandardOutput) return {};
+    const std::string kind = platform::NonRegularKind(path);
+    if (kind.empty()) return {};
+    return "--report " + path + ": is " + kind + ", not a regular file";
 }
 
 }  // namespace football

@@ -156,6 +156,13 @@ const std::vector<OptionSpec>& Specs() {
          "scan the team database for appearance codes the game cannot show, print the scan "
          "and exit (1 when it finds any)",
          [](Options& o, const std::string&) { return o.checkTeams = true; }},
+        {"--difficulty", "LEVEL",
+         "easy, normal or hard: how the computer's side plays in this run (the settings "
+         "panel's choice is kept)",
+         [](Options& o, const std::string& v) {
+             o.difficulty = ParseDifficulty(v);
+             return o.difficulty.has_value();
+         }},
         {"--ceremony", "TEAM",
          "start in the game scene and stage the trophy ceremony for team id TEAM",
          [](Options& o, const std::string& v) {

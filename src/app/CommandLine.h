@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/Difficulty.h"
+
 namespace football {
 
 struct Options {
@@ -45,6 +47,8 @@ struct Options {
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no
     std::string frameLog;     // --frame-log: one JSON line per frame for the benchmarks
+    // How hard the computer's side plays in this run (not saved); empty: the saved setting.
+    std::optional<Difficulty> difficulty;
 };
 
 struct ParseResult {

@@ -47,7 +47,8 @@ int RunTeamCheck(std::shared_ptr<const TeamDatabase> database) {
         if (DebugController* debug = FindDebugController(engine)) {
             found = true;
             platform::LogCapture capture;
-            debug->CheckDataBase();
+            // Reserves too: the verdict must agree with a normal start, which refuses them.
+            debug->CheckDataBase(DebugController::kEveryPlayer);
             lines = capture.Lines();
         }
     }

@@ -17,7 +17,8 @@ namespace football {
 struct TeamDatabase;
 
 // Builds the game scene headless (with a preference store in memory, so nothing of the user's
-// is touched), runs CheckDataBase and prints its lines on standard output. The exit code.
+// is touched), runs CheckDataBase over every player, reserves included, and prints its lines on
+// standard output. The exit code: 0 when clean, 1 with faults, as a normal start would refuse.
 int RunTeamCheck(std::shared_ptr<const TeamDatabase> database);
 
 // Types the team into the tool's field and presses its ceremony button once the menus are up.

@@ -12,8 +12,10 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperOptions.h"
 #include "app/FrameLog.h"
+#include "app/InvariantChecks.h"
 #include "app/ShotState.h"
 #include "app/SoundRender.h"
+#include "app/StopSignals.h"
 #include "app/WebIcons.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
@@ -33,6 +35,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
+#include "scenes/CharacterControllers.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
@@ -40,12 +43,14 @@
 
 namespace {
 
-// The autoplay run's result: the report file, or one line per match; 1 when the pilot gave up,
-// stopped short of the matches asked for, or the report could not be written.
+// The autoplay run's result: the report file (or standard output for "-"), or one line per
+// match; 1 when the pilot gave up, stopped short of the matches asked for, or the report could
+// not be written; 128 + the signal when a signal stopped the run.
 int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options& options) {
     football::AutoplayReport report;
     report.seed = options.seed;
     report.matches = pilot.matches();
+    report.interrupted = football::StopSignal() != 0;
     int failed = 0;
     if (!options.reportFile.empty()) {
         std::string error;
@@ -56,6 +61,12 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
     } else {
         for (std::size_t i = 0; i < report.matches.size(); ++i)
             std::printf("%s\n", football::AutoplayReport::Line(i + 1, report.matches[i]).c_str());
+    }
+    if (report.interrupted) {
+        std::fprintf(stderr,
+                     "football: autoplay interrupted by signal %d after %zu of %d matches\n",
+                     football::StopSignal(), report.matches.size(), options.matches);
+        return football::StopExitCode();
     }
     if (!pilot.failure().empty()) {
         std::fprintf(stderr, "football: autoplay gave up: %s\n", pilot.failure().c_str());
@@ -145,6 +156,20 @@ int main(int argc, char** argv) {
         return football::RunTeamCheck(
             std::make_shared<const football::TeamDatabase>(std::move(*teams.database)));
 
+    // Missing or broken animation assets stop the start as a broken database does: the
+    // footballers would otherwise play on with other behaviour.
+    if (const std::string& error = football::CharacterControllers::InstalledError();
+        !error.empty()) {
+        std::fprintf(stderr, "football: %s\n", error.c_str());
+        return 1;
+    }
+    // A report that could never be written is refused before any match is played.
+    if (const std::string error = football::AutoplayReport::CheckTarget(options.reportFile);
+        !options.reportFile.empty() && !error.empty()) {
+        std::fprintf(stderr, "football: %s\n", error.c_str());
+        return 2;
+    }
+
     // The art gallery renders its own scenes offscreen and needs no display.
     if (!options.galleryDir.empty())
         return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
@@ -152,6 +177,9 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
+    // The store is opened now, not when the game scene first asks, so that a damaged one is set
+    // aside before the title screen is built and can say so there.
+    platform::PreferenceStore::Get();
     platform::DebugLog("Game data: " + platform::AssetDir());
 
     if (options.headless && !options.screenshot.empty()) {
@@ -233,6 +261,7 @@ int main(int argc, char** argv) {
     // Every saved setting at start: volumes here, fullscreen with the window, the frame rate.
     football::GameSettings::Get().Apply();
     LogSettingsAtStart(audio, window);
+    if (options.difficulty) football::GameSettings::Get().SetDifficultyForRun(*options.difficulty);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
     football::RegisterScenes(engine, database);
     int startScene = options.startScene;
@@ -254,8 +283,27 @@ int main(int argc, char** argv) {
     loop.fastForward = options.fastForward;
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
-        loop.beforeFrame = [&pilot](platform::Engine& e) { pilot->Step(e); };
+        // A headless run stopped by a signal still reports the matches it finished.
+        if (options.headless) football::CatchStopSignals();
     }
+    football::InvariantChecks invariants;
+    std::string brokenInvariant;
+    std::int64_t framesRun = 0;
+    loop.beforeFrame = [&](platform::Engine& e) {
+        if (football::StopSignal() != 0) {
+            e.Quit();
+            return;
+        }
+        if (football::InvariantChecksBuiltIn() && framesRun > 0) {
+            brokenInvariant = invariants.Check(e);
+            if (!brokenInvariant.empty()) {
+                e.Quit();
+                return;
+            }
+        }
+        ++framesRun;
+        if (pilot) pilot->Step(e);
+    };
     football::FrameLog frameLog;
     if (!options.frameLog.empty()) {
         std::string error;
@@ -271,6 +319,10 @@ int main(int argc, char** argv) {
     // with everything here still in place).
     int exitCode = 0;
     loop.onEnd = [&](std::int64_t) {
+        if (!brokenInvariant.empty())
+            std::fprintf(stderr, "football: invariant broken at frame %lld (seed %llu): %s\n",
+                         static_cast<long long>(framesRun),
+                         static_cast<unsigned long long>(options.seed), brokenInvariant.c_str());
         platform::PreferenceStore::SaveIfChanged();
         const bool screenshotFailed = window && window->screenshotFailed();
         const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
@@ -278,7 +330,9 @@ int main(int argc, char** argv) {
         football::GameSettings::applyShowFrameRate = nullptr;
         backendOwner.reset();
         platform::logging::CloseFile();
-        return exitCode = screenshotFailed || autoplayFailed ? 1 : 0;
+        if (!brokenInvariant.empty()) return exitCode = 3;
+        if (autoplayFailed) return exitCode = autoplayFailed;
+        return exitCode = screenshotFailed ? 1 : 0;
     };
     app.Run(loop);
     return exitCode;

@@ -11,6 +11,7 @@
 #include "art/MeshBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/render/FigureBatch.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextLabel3D.h"
 #include "vocabulary/SceneLayers.h"
@@ -134,6 +135,8 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
     SceneObject* root = scene.CreateTemplate(TemplateName(kind));
     auto* shadow = root->AddComponent<platform::BlobShadow>();
     shadow->radius = 0.55f;
+    // Twenty-odd rigid parts, drawn as one mesh per material.
+    root->AddComponent<platform::FigureBatch>();
 
     std::array<SceneObject*, kBoneCount> bones{};
     for (int i = 0; i < kBoneCount; ++i) {

@@ -226,7 +226,11 @@ Routine GameController::MatchIntro() {
     if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
         RefereePerfilados[0]->parent()->SetActive(false);
     if (RefereeParent) RefereeParent->SetActive(true);
-    if (matchController) matchController->ResetPlayers(true);
+    if (matchController) {
+        // The level is fixed for the whole match as it stands at kick-off.
+        matchController->difficulty = GameSettings::Get().difficulty();
+        matchController->ResetPlayers(true);
+    }
     SetCamera(camera_mode::kKickOffWide);
     co_await WaitSeconds(2.0);
     // The wide camera over the pitch.

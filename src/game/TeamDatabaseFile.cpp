@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 #include "vocabulary/TeamDatabaseVocabulary.h"
 
@@ -219,15 +216,13 @@ TeamRecord ReadTeam(const json& t, const std::string& source, std::size_t index,
 }  // namespace
 
 TeamDatabaseLoad TeamDatabaseFile::Load(const std::string& path, AppearanceCodes codes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    platform::FileRead file = platform::ReadRegularFile(path);
+    if (!file.ok()) {
         TeamDatabaseLoad r;
-        r.error = path + ": cannot be read (" + std::strerror(errno) + ")";
+        r.error = file.error;
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, codes);
+    return Parse(file.text, path, codes);
 }
 
 TeamDatabaseLoad TeamDatabaseFile::Parse(std::string_view text, const std::string& source,
@@ -236,8 +231,9 @@ TeamDatabaseLoad TeamDatabaseFile::Parse(std::string_view text, const std::strin
     json root;
     try {
         root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
+    } catch (const json::exception& e) {
+        // Syntax errors and numbers the library cannot hold (1e400) alike. Drop the library's
+        // "[json.exception.parse_error.101] " tag; keep line and column.
         std::string what = e.what();
         const std::size_t close = what.find("] ");
         result.error = source + ": not valid JSON: " +
@@ -270,6 +266,9 @@ TeamDatabaseLoad TeamDatabaseFile::Parse(std::string_view text, const std::strin
         result.database = std::move(db);
     } catch (const BrokenFile& e) {
         result.error = e.what();
+    } catch (const std::exception& e) {
+        // Whatever else the library raises on odd input is a broken file too, never a crash.
+        result.error = source + ": cannot be read as a team database (" + e.what() + ")";
     }
     return result;
 }

@@ -54,6 +54,8 @@ void MatchController::Start() {
 
 void MatchController::Update() {
     PauseOnFocusLoss();
+    if (PlayingMatch && !IsBallExit && !IsGoalScored && !IsPenaltyShooting)
+        Stats.LiveTime(IsHomeBall, platform::GameTime().DeltaTime());
 }
 
 void MatchController::RemapReferences(const platform::CloneMap& map) {
@@ -104,10 +106,26 @@ void MatchController::ResetPlayers(bool isHomeBall) {
         return;
     }
     PlayerController* taker = kickingSide.back();
-    taker->object()->SetPosition(isHomeBall ? kHomeKickOffTakerPosition
-                                            : kAwayKickOffTakerPosition);
+    const Vec3 takerPlace = isHomeBall ? kHomeKickOffTakerPosition : kAwayKickOffTakerPosition;
+    taker->object()->SetPosition(takerPlace);
+    taker->PlayerLastPosition = takerPlace;
     taker->PassOnFirstTouch = true;
     LastPlayerTouch = HomeTeamPlayers.back();
+    // Every kick-off hands the user his outfield footballer nearest the ball; after a goal he
+    // would otherwise keep whoever he steered before it. Everyone stands behind the ball here, so
+    // no goal-side filter applies (and the distances it reads are from before the reset).
+    const std::vector<PlayerController*>& users = Squad(IsPlayerHome);
+    PlayerController* nearest = nullptr;
+    float best = 0.0f;
+    for (std::size_t i = 1; i < users.size(); ++i) {
+        if (!users[i]) continue;
+        const float d = platform::Distance(users[i]->object()->position(), kKickOffBallPosition);
+        if (!nearest || d < best) {
+            nearest = users[i];
+            best = d;
+        }
+    }
+    if (nearest) SelectPlayer(nearest);
 }
 
 void MatchController::SelectPlayer(int playerID) {

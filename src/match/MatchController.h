@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchStats.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "vocabulary/Difficulty.h"
 #include "vocabulary/UiIds.h"
 
 namespace platform {
@@ -110,6 +112,13 @@ class MatchController : public platform::ComponentOf<MatchController> {
     platform::SceneObject* CelebrationScenaryObject = nullptr;
     int PenaltyRound = 0;
     AdsController* adsController = nullptr;
+    // How hard the computer's side plays this match; the match intro sets it from the settings.
+    Difficulty difficulty = Difficulty::Normal;
+    const DifficultyTuning& Tuning() const { return TuningOf(difficulty); }
+    // What each side has done in play so far in this scene (the match report reads it).
+    MatchStats Stats;
+    // The squad the computer plays.
+    bool IsComputerSide(bool homeSquad) const { return homeSquad != IsPlayerHome; }
 
     // --- Lifecycle ---
     void Awake() override;

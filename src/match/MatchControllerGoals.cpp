@@ -81,6 +81,7 @@ void MatchController::GoalScored(bool isHomeGoal) {
         return;
     }
     // The score and the scorer are recorded.
+    Stats.Goal(isHomeGoal);
     FirstShootOK = false;
     if (gameController) {
         (isHomeGoal ? gameController->HomeScore : gameController->AwayScore) += 1;

@@ -39,6 +39,13 @@ void MatchController::BindActionInput() {
     actions->Bind(Action::ChangePlayer, inPlay(&MatchController::ButtonChangePlayerClick));
     actions->Bind(Action::Sprint, inPlay(&MatchController::ButtonSpeedDribblingClick),
                   [this] { ButtonSpeedDribblingRelease(); });
+    actions->Bind(
+        Action::Pressure,
+        [this] {
+            if (PlayingMatch && platform::GameTime().scale != kPausedTimeScale)
+                ButtonPressureClick(false);
+        },
+        [this] { ButtonPressureRelease(); });
     actions->Bind(Action::Pause, [this] {
         if (platform::GameTime().scale == kPausedTimeScale)
             ButtonUnpauseClick();

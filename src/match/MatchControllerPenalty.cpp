@@ -71,6 +71,8 @@ constexpr double kOverlayInSeconds = 0.5;
 constexpr double kOverlayHoldSeconds = 1.0;
 constexpr double kOverlayOutSeconds = 1.0;
 constexpr double kRunUpSeconds = 1.0;
+// A taker who has not struck by then (he never reached the ball) gets the dive anyway.
+constexpr double kLongestRunUpSeconds = 3.0;
 constexpr double kDiveSeconds = 0.5;
 constexpr double kResultSeconds = 2.0;
 constexpr double kNextKickSeconds = 2.0;
@@ -286,8 +288,12 @@ Routine MatchController::PerformPenalty() {
     // The taker runs up.
     if (taker) taker->IsShootingPenalty = true;
     // The computer's choice: its goalkeeper never dives where the user aims; its taker avoids
-    // the user's dive for the first two kicks, later it aims right at it.
-    if (userKicks || n < kFirstKickAimedAtTheDive) {
+    // the user's dive for the first two kicks, later it aims right at it. On the hardest level
+    // the computer does not read the user's choice and picks any spot.
+    if (!Tuning().shootOutReadsUser) {
+        PenaltyCPUTargetID = kButtonSpots[static_cast<std::size_t>(
+            platform::Rng().Range(0, static_cast<int>(kButtonSpots.size())))];
+    } else if (userKicks || n < kFirstKickAimedAtTheDive) {
         std::array<int, 2> others{};
         std::size_t count = 0;
         for (int candidate : kButtonSpots)
@@ -297,8 +303,17 @@ Routine MatchController::PerformPenalty() {
     } else {
         PenaltyCPUTargetID = PenaltyPlayerTargetID;
     }
-    // The taker runs in.
-    co_await WaitSeconds(kRunUpSeconds);
+    // The taker runs in. The keeper leaves his line as the taker strikes, however long the
+    // run-up took: a dive on a fixed clock went before or after the kick depending on the
+    // taker's speed, and then where the keeper happened to stand decided the kick.
+    if (taker) {
+        const double runUpEnds = platform::GameTime().time + kLongestRunUpSeconds;
+        co_await platform::WaitUntil([taker, runUpEnds] {
+            return !taker->IsShootingPenalty || platform::GameTime().time >= runUpEnds;
+        });
+    } else {
+        co_await WaitSeconds(kRunUpSeconds);
+    }
     // The dive.
     const int diveSpot = userKicks ? PenaltyCPUTargetID : PenaltyPlayerTargetID;
     if (keeper) {

@@ -69,6 +69,7 @@ void MatchController::BallSideExit(Vec3 exitPosition) {
     // A penalty that goes out is a miss: the next kick's set-up fetches the ball.
     if (IsPenaltyShooting) return;
     IsBallExit = true;
+    Stats.BallDead();
     StartRoutine(BallSideExitRoutine(exitPosition));
 }
 
@@ -142,6 +143,7 @@ Routine MatchController::BallSideExitRoutine(Vec3 exitPosition) {
 void MatchController::BallBottomExit(bool isHomeSide, Vec3 exitPosition) {
     if (IsPenaltyShooting) return;  // as for a throw-in
     IsBallExit = true;
+    Stats.BallDead();
     StartRoutine(BallBottomExitRoutine(isHomeSide, exitPosition));
 }
 

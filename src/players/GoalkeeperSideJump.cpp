@@ -1,5 +1,8 @@
 #include "players/GoalkeeperSideJump.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -8,11 +11,15 @@
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/PitchLayout.h"
 
 namespace football {
 
 namespace {
 constexpr const char* kSideJumpRoutine = "SideJumpRoutine";
+constexpr float kMinCrossingSpeed = 0.1f;
+// The dive heads for no point beyond the posts.
+constexpr float kDiveReachZ = pitch::kGoalHalfWidth;
 }  // namespace
 
 GoalkeeperSideJump::GoalkeeperSideJump() {
@@ -43,28 +50,40 @@ void GoalkeeperSideJump::OnTriggerEnter(platform::Collider& other) {
                               kDeflectionSpeed);
         return;
     }
-    // One corner dive at a time.
-    if (!GoalkeeperController->IsGoalkeeperJumping) StartRoutine(kSideJumpRoutine);
+    // One dive at a time: not while a corner dive, a dive of his own or a parry's fall runs.
+    if (!GoalkeeperController->IsGoalkeeperJumping &&
+        !GoalkeeperController->IsGoalkeeperSideJumping)
+        StartRoutine(kSideJumpRoutine);
 }
 
+// The corner dive is a dive like the keeper's own: it carries him toward where the ball will
+// cross his line, with his hands free to catch or parry it. Frozen where he stood, he could
+// neither reach the corner nor touch the ball that sent him there.
 platform::Routine GoalkeeperSideJump::SideJumpRoutine() {
     PlayerController* keeper = GoalkeeperController;
     if (!keeper) co_return;
-    keeper->IsGoalkeeperJumping = true;
     platform::DebugLog("Foi buscar no canto!");
-    if (platform::Animator* animator = Animator()) {
-        animator->SetTrigger(isRightJump ? anim::kGoalkeeperJumpRight : anim::kGoalkeeperJumpLeft);
-        animator->ResetTrigger(anim::kRun);
-    }
+    const std::string& trigger =
+        isRightJump ? anim::kGoalkeeperJumpRight : anim::kGoalkeeperJumpLeft;
+    keeper->StartDive(trigger, DivePoint());
     co_await platform::WaitSeconds(kCornerDiveSeconds);
-    keeper->IsGoalkeeperJumping = false;
+    keeper->EndDive();
 }
 
-platform::Animator* GoalkeeperSideJump::Animator() const {
-    if (GoalkeeperAnimator) return GoalkeeperAnimator;
-    return GoalkeeperController
-               ? GoalkeeperController->object()->GetComponentInChildren<platform::Animator>()
-               : nullptr;
+platform::Vec3 GoalkeeperSideJump::DivePoint() const {
+    const platform::Vec3 k = GoalkeeperController->object()->position();
+    platform::Vec3 target(k.x, 0.0f, object()->position().z);
+    if (matchController) {
+        const platform::Vec3 b = matchController->BallPosition();
+        const platform::Vec3 v = matchController->BallVelocity();
+        // Where the ball's line crosses the keeper's x, if it is on its way there.
+        if (std::abs(v.x) > kMinCrossingSpeed) {
+            const float t = (k.x - b.x) / v.x;
+            if (t > 0.0f) target.z = b.z + v.z * t;
+        }
+    }
+    target.z = std::clamp(target.z, -kDiveReachZ, kDiveReachZ);
+    return target;
 }
 
 }  // namespace football

@@ -4,6 +4,7 @@
 // isAddForce, is knocked away from the keeper in the volume's direction, wide of the post.
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Animator;
@@ -24,8 +25,8 @@ class GoalkeeperSideJump : public platform::ComponentOf<GoalkeeperSideJump> {
 
     bool isRightJump = false;
     bool isAddForce = false;
-    // The keeper's animation controller. A scene that builds the volume before the keeper's
-    // character model exists leaves it empty: the dive then fires on the model the keeper has.
+    // The keeper's animation controller, as the scene sets it up. The dive fires on the model the
+    // keeper has (StartDive), which is this one once the character model is built.
     platform::Animator* GoalkeeperAnimator = nullptr;
     PlayerController* GoalkeeperController = nullptr;
 
@@ -36,7 +37,8 @@ class GoalkeeperSideJump : public platform::ComponentOf<GoalkeeperSideJump> {
     platform::Routine SideJumpRoutine();
 
   private:
-    platform::Animator* Animator() const;
+    // Where the corner dive heads: on the keeper's line, where the ball will cross it.
+    platform::Vec3 DivePoint() const;
 
     MatchController* matchController = nullptr;
 };

@@ -93,6 +93,12 @@ void PlayerController::OnEnable() {
 
 void PlayerController::ResetPlayer() {
     if (InitialPosition) object()->SetPosition(InitialPosition->position());
+    // A reset is a move, not a run: the next frame must not measure a sprint from the old place.
+    PlayerLastPosition = object()->position();
+    wantedMove_ = Vec3(0.0f);
+    running_ = false;
+    runningHeldUntil_ = 0.0;
+    autoTackleArmed_ = true;
     IsCelebrating = false;
     Tackled = false;
     SetTrigger(anim::kIdle);

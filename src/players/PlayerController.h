@@ -42,6 +42,9 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     static constexpr double kBallLagInterval = 0.25;
     static constexpr float kBallLagDivisor = 25.0f;
     static constexpr float kPlayHeight = 1.0f;
+    // A goalkeeper catches a ball slower than this and parries a faster one. Kicks leave at
+    // 30 to 62 units/s and lose a little on the way, so this splits the shots that reach him.
+    static constexpr float kCatchSpeed = 44.0f;
 
     PlayerController();
     PlayerController(const PlayerController& other);
@@ -154,6 +157,15 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     platform::Vec2 JoystickAxes() const;
     bool IsOnUserSide() const;
     bool SideHasBall() const;
+    // Run or idle from the speed the footballer means to move at, with a band and a short hold
+    // between the two, so drifting about a spot or a nudge does not flicker the clips.
+    bool UpdateRunning(float wantedSpeed);
+    // PlayerSpeed, changed by the difficulty for the computer's outfield footballers.
+    float PlayingSpeed() const;
+    // kCatchSpeed, changed by the difficulty for the computer's goalkeeper.
+    float CatchSpeed() const;
+    // A computer's kick leaves up to this many degrees off its line at the difficulty.
+    platform::Vec3 ComputerSpread(platform::Vec3 v, float degrees) const;
 
     // --- Body contact: both footballers are pushed apart ---
     void BodyContact(platform::Collider& other);
@@ -193,6 +205,14 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     PlayerController* closestPlayerFromBallOpponent = nullptr;
     PlayerController* secondClosestPlayerFromBall = nullptr;
     platform::Rigidbody* ballRigidBody = nullptr;
+
+    // The move the last frame step chose, before the turn slowed it and without pushes: what
+    // the footballer means to do, which his clip and facing follow.
+    platform::Vec3 wantedMove_{0.0f};
+    bool running_ = false;
+    double runningHeldUntil_ = 0.0;
+    // The automatic tackle fires once per approach: re-armed when the ball gets away from him.
+    bool autoTackleArmed_ = true;
 };
 
 }  // namespace football

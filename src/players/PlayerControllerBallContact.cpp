@@ -26,7 +26,6 @@ namespace {
 constexpr int kRestingStepsBeforeRepeat = 14;  // a repeat touch on the 15th step
 constexpr float kTeammateControlSpeed = 50.0f;
 constexpr float kAnyBallControlSpeed = 30.0f;
-constexpr float kCatchSpeed = 30.0f;
 constexpr float kParryBack = -1.0f / 3.0f * 0.75f;
 constexpr float kParryRise = 2.0f * 0.75f;
 constexpr float kParrySide = 1.0f / 3.0f * 0.75f;
@@ -126,6 +125,7 @@ void PlayerController::BallCollide(platform::Collider& ball) {
         if (loser && loser->HomePlayer != HomePlayer &&
             platform::Distance(loser->object()->position(), object()->position()) < kRobbedRadius)
             StartRoutine(TackledRoutine(loser));
+        mc.Stats.Touch(HomePlayer);
         if (HomePlayer != mc.IsPlayerHome)
             ComputerContact(freest1, freest2);  // the computer decides
         else
@@ -146,6 +146,7 @@ bool PlayerController::ControlGate(float speed) const {
 bool PlayerController::GoalkeeperContact(float speed) {
     MatchController& mc = *matchController;
     const Vec3 p = object()->position();
+    const bool restartPass = PassOnFirstTouch;
     if (PassOnFirstTouch) {
         // The goalkeeper's restart: a lofted pass to squad place 5.
         if (PlayerController* receiver = Teammate(kGoalkeeperPassReceiver)) {
@@ -156,11 +157,21 @@ bool PlayerController::GoalkeeperContact(float speed) {
             FaceAlong(Vec3(n.x, kGoalkeeperPassLift, n.z));
             SetTrigger(anim::kPass);
             PlayKickSound();
+            mc.Stats.Touch(HomePlayer);
+            mc.Stats.Pass(HomePlayer);
         }
         BallTouches = 0;
         PassOnFirstTouch = false;
     } else if (!mc.IsGoalkeeperBall && !IsGoalkeeperJumping) {
-        if (speed < kCatchSpeed) {
+        // A ball the other side played last is a save; his own side's is a touch.
+        const bool fromOpponent =
+            mc.LastPlayerTouch && mc.LastPlayerTouch->HomePlayer != HomePlayer;
+        const bool caught = speed < CatchSpeed();
+        if (fromOpponent)
+            mc.Stats.Save(HomePlayer, caught);
+        else
+            mc.Stats.Touch(HomePlayer);
+        if (caught) {
             mc.IsGoalkeeperBall = true;
             StopRoutine(routines::kGoalkeeperDefendRoutine);
             StartRoutine(routines::kGoalkeeperDefendRoutine);
@@ -175,9 +186,10 @@ bool PlayerController::GoalkeeperContact(float speed) {
             SetBallVelocity(Vec3(v.x * kParryBack, v.y * kParryRise, v.z * kParrySide));
         }
     }
-    // The tail runs in every case: the catch's routine gave the ball to this squad, this hands
-    // it to the other; the tail's value is the one that stays.
-    mc.IsHomeBall = !HomePlayer;
+    // The tail runs in every case. A parried or missed ball goes to the other squad; a ball he
+    // holds or has just played out stays with his own, which attacks again from it (the ball
+    // resting in his hands touches him again and again while he holds it).
+    mc.IsHomeBall = mc.IsGoalkeeperBall || restartPass ? HomePlayer : !HomePlayer;
     if (PlayerController* mate = Teammate(kGoalkeeperTailTeammate)) mc.LastPlayerTouch = mate;
     mc.UpdateTextCommandButtons();
     return true;
@@ -236,6 +248,7 @@ void PlayerController::ComputerContact(PlayerController* freest1, PlayerControll
         ComputerShot(goalEntry(kNearTargets), power, lift);
     } else if (t >= 1 && D < kShotDistance && !PassOnFirstTouch && !Tackling) {
         SetTrigger(anim::kShoot);
+        mc.Stats.Shot(HomePlayer);
         ComputerShot(goalEntry(kShotTargets), power, lift);
         mc.FirstShootOK = true;
     } else if (PassOnFirstTouch) {
@@ -248,6 +261,7 @@ void PlayerController::ComputerContact(PlayerController* freest1, PlayerControll
         mc.LastPlayerPosse = this;
     } else if (D < kCloseShotDistance && !Tackling) {
         SetTrigger(anim::kShoot);
+        mc.Stats.Shot(HomePlayer);
         ComputerShot(goalEntry(D < kVeryCloseShotDistance ? kNearTargets : kShotTargets), power,
                      lift);
         mc.FirstShootOK = true;
@@ -272,7 +286,8 @@ void PlayerController::ComputerContact(PlayerController* freest1, PlayerControll
 
 void PlayerController::ComputerShot(SceneObject* target, float power, float lift) {
     if (!target) return;
-    const Vec3 n = platform::Normalized(target->position() - object()->position());
+    const Vec3 n = ComputerSpread(platform::Normalized(target->position() - object()->position()),
+                                  matchController->Tuning().shotSpreadDegrees);
     SetBallVelocity(Vec3(power * n.x, power * lift, power * n.z));
     FaceAlong(Vec3(n.x, lift, n.z));
     PlayKickSound();
@@ -282,12 +297,14 @@ void PlayerController::ComputerShot(SceneObject* target, float power, float lift
 void PlayerController::LeadPass(PlayerController* receiver) {
     if (!receiver) return;
     const Vec3 lead = platform::Normalized(receiver->PlayerVelocity) * kPassLead;
-    PassKick(AimVector(receiver->object()->position() + lead));
+    PassKick(ComputerSpread(AimVector(receiver->object()->position() + lead),
+                            matchController->Tuning().passSpreadDegrees));
     matchController->LastPlayerPosse = this;
     BallTouches = 0;
 }
 
 void PlayerController::PassKick(Vec3 v) {
+    matchController->Stats.Pass(HomePlayer);
     const float length = platform::Length(v);
     // 30 + |v| / 2 units per second.
     SetBallVelocity(platform::Normalized(v) * (length + (-15.0f * length) / 30.0f + 30.0f));
@@ -368,6 +385,7 @@ void PlayerController::UserContact(PlayerController* freest1, PlayerController* 
         const Vec3 v = platform::RotateYaw(Vec3(n.x, kUserShotLift, n.z), deviation);
         SetBallVelocity(v * kUserShotSpeed);
         PlayKickSound();
+        mc.Stats.Shot(HomePlayer);
         FaceAlong(v);
         mc.IsShootPending = false;
     } else if (mc.IsPassPending) {
@@ -400,6 +418,18 @@ void PlayerController::UserContact(PlayerController* freest1, PlayerController* 
     mc.LastPlayerTouch = this;
     mc.UpdateSelectedPlayer(false);
     mc.UpdateTextCommandButtons();
+}
+
+float PlayerController::CatchSpeed() const {
+    if (!matchController || !matchController->IsComputerSide(HomePlayer)) return kCatchSpeed;
+    return kCatchSpeed * matchController->Tuning().keeperCatchFactor;
+}
+
+// At Normal the kick keeps its line and the generator is not drawn from, so the match runs as
+// the rules give it.
+Vec3 PlayerController::ComputerSpread(Vec3 v, float degrees) const {
+    if (degrees <= 0.0f) return v;
+    return platform::RotateYaw(v, platform::Rng().Range(-degrees, degrees));
 }
 
 platform::Routine PlayerController::BallTouched() {

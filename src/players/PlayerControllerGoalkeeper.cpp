@@ -78,6 +78,9 @@ platform::Routine PlayerController::GoalkeeperBallAttention() {
             hit.reset();
     }
     if (hit) {
+        // The computer's keeper leaves the ground later on an easier level.
+        const double diveDelay =
+            mc->IsComputerSide(HomePlayer) ? mc->Tuning().keeperDiveDelay : kDiveDelay;
         DefenseHitPoint = *hit;
         const Vec3 ball = mc->BallPosition();
         const Vec3 p = object()->position();
@@ -86,7 +89,7 @@ platform::Routine PlayerController::GoalkeeperBallAttention() {
             DefenseHitPoint = Vec3(ball.x, 0.0f, ball.z);
             SetTrigger(anim::kGoalkeeperJumpRight);
             platform::DebugLog("Foi pro abafa o goleiro!");
-            co_await platform::WaitSeconds(kDiveDelay);
+            co_await platform::WaitSeconds(diveDelay);
             IsGoalkeeperSideJumping = true;
             co_await platform::WaitSeconds(kSideDiveSeconds);
             IsGoalkeeperSideJumping = false;
@@ -99,14 +102,14 @@ platform::Routine PlayerController::GoalkeeperBallAttention() {
                                                                : Dive::Up;
             if (dive == Dive::Up) {
                 SetTrigger(anim::kGoalkeeperJumpUp);
-                co_await platform::WaitSeconds(kDiveDelay);
+                co_await platform::WaitSeconds(diveDelay);
                 IsGoalkeeperUpJumping = true;
                 co_await platform::WaitSeconds(kUpSaveSeconds);
                 IsGoalkeeperUpJumping = false;
             } else {
                 SetTrigger(dive == Dive::Right ? anim::kGoalkeeperJumpRight
                                                : anim::kGoalkeeperJumpLeft);
-                co_await platform::WaitSeconds(kDiveDelay);
+                co_await platform::WaitSeconds(diveDelay);
                 IsGoalkeeperSideJumping = true;
                 co_await platform::WaitSeconds(kSideDiveSeconds);
                 IsGoalkeeperSideJumping = false;
@@ -148,10 +151,12 @@ platform::Routine PlayerController::GoalkeeperDefendRoutine() {
 
     if (ball) ball->FollowParent = false;
     if (PlayerController* receiver =
-            Teammate(platform::Rng().Range(kThrowReceiverMin, kThrowReceiverEnd)))
+            Teammate(platform::Rng().Range(kThrowReceiverMin, kThrowReceiverEnd))) {
         SetBallVelocity(
             platform::Normalized(receiver->object()->position() - object()->position()) *
             kThrowSpeed);
+        mc->Stats.Pass(HomePlayer);
+    }
     SetTrigger(anim::kGoalkeeperLaunchBall);
     co_await platform::WaitSeconds(kAfterThrowSeconds);
 

@@ -11,6 +11,7 @@
 #include "platform/render/TextLabel3D.h"
 #include "players/PlayerController.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/PitchLayout.h"
 #include "vocabulary/RoutineNames.h"
 
 namespace football {
@@ -22,6 +23,13 @@ using platform::Vec3;
 namespace {
 
 constexpr float kRunningThreshold = 1.0f;
+// Below this a running footballer stops; between the two he keeps the clip he has.
+constexpr float kStopRunningSpeed = 0.5f;
+// A clip, once chosen, plays at least this long before run and idle may change again.
+constexpr double kRunningHoldSeconds = 0.4;
+// Near his formation target a footballer slows in proportion to the distance left (units per
+// second per unit), so he arrives and settles instead of overshooting at full speed.
+constexpr float kArrivalGain = 2.5f;
 constexpr float kSelectedTurnRate = 720.0f;
 constexpr float kOutfieldTurnRate = 180.0f;
 constexpr float kGoalkeeperCentreTurnRate = 360.0f;
@@ -42,6 +50,10 @@ constexpr float kGoalkeeperRushRadius = 8.0f;
 constexpr float kGoalkeeperNameRadius = 10.0f;
 constexpr float kShownNameSize = 1.0f;
 constexpr float kHiddenNameSize = 0.0f;
+// Chased and pressed points stay on the pitch, a little inside the lines: a fast ball's
+// extrapolation would otherwise send a footballer far beyond them.
+constexpr float kPressingLimitX = pitch::kGoalLineX;
+constexpr float kPressingLimitZ = pitch::kTouchLineZ;
 
 bool IsKickClip(const std::string& clip) {
     return clip == anim::kClipShot || clip == anim::kClipPass;
@@ -81,10 +93,13 @@ void PlayerController::Update() {
         node->SetPosition(node->position() + node->rotation() * (velocity * dt));
     };
 
+    wantedMove_ = Vec3(0.0f);
+
     // The penalty taker walks to the ball; contact shoots.
     if (IsShootingPenalty) {
         const Vec3 n = platform::Normalized(ballDistance);
-        move(Vec3(n.x, 0.0f, n.z) * (PlayerSpeed / kPenaltyWalkDivisor));
+        wantedMove_ = Vec3(n.x, 0.0f, n.z) * (PlayerSpeed / kPenaltyWalkDivisor);
+        move(wantedMove_);
         return;
     }
 
@@ -95,6 +110,7 @@ void PlayerController::Update() {
         const Vec3 target = mc.GoToBanch       ? BenchPosition()
                             : mc.ExitTransform ? mc.ExitTransform->position()
                                                : p;
+        wantedMove_ = Flat(platform::Normalized(target - p)) * PlayerSpeed;
         m = (platform::Normalized(target - p) + CollidingDirection) * f * PlayerSpeed;
         m.y = 0.0f;
         move(m);
@@ -122,13 +138,30 @@ void PlayerController::Update() {
     if (InPlayMove(p, f, m)) move(m);
 }
 
-float PlayerController::FaceOutfield(Vec3 p, Vec3 last, float dt) {
+bool PlayerController::UpdateRunning(float wantedSpeed) {
+    const double now = platform::GameTime().time;
+    if (now < runningHeldUntil_) return running_;
+    const bool next = running_ ? wantedSpeed >= kStopRunningSpeed : wantedSpeed > kRunningThreshold;
+    if (next != running_) {
+        running_ = next;
+        runningHeldUntil_ = now + kRunningHoldSeconds;
+    }
+    return running_;
+}
+
+// Clip and facing follow the move the footballer chose, not the distance he covered: a turn
+// that holds him on the spot, or a push, would otherwise flip him between running and standing
+// (and between facing his run and facing the ball) every few frames.
+float PlayerController::FaceOutfield(Vec3 p, Vec3 /*last*/, float dt) {
     const MatchController& mc = *matchController;
     if (Tackled || mc.IsGoalScored || IsSideExitPlayer || IsCelebrating) return 1.0f;
-    if (platform::Length(PlayerVelocity) > kRunningThreshold) {
+    const Vec3 wanted = Flat(wantedMove_);
+    if (UpdateRunning(platform::Length(wanted))) {
         ResetTrigger(anim::kIdle);
         SetTrigger(anim::kRun);
-        const Quat target = platform::LookRotation(Flat(p - last));
+        // Slowing to a stop within the hold: keep facing the way he ran.
+        const Quat target =
+            wanted != Vec3(0.0f) ? platform::LookRotation(wanted) : ModelNode()->rotation();
         if (SelectedPlayer) {
             TurnModelToward(target, kSelectedTurnRate, dt);
             return 1.0f;
@@ -225,6 +258,7 @@ void PlayerController::UpdateNameLabel() {
 bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
     MatchController& mc = *matchController;
     SceneObject* node = object();
+    const float playerSpeed = PlayingSpeed();
     // The taker of a goal kick or corner waits for the restart.
     if (mc.IsGoalScored || IsSideExitPlayer || IsGoalkeeperJumping ||
         (PassOnFirstTouch && mc.IsBallExit))
@@ -239,21 +273,30 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
     // Tackle lunge.
     if (Tackling) {
         m = (platform::Normalized(ballDistance) + CollidingDirection) *
-            (PlayerSpeed * kTackleLungeFactor);
+            (playerSpeed * kTackleLungeFactor);
         m.y = 0.0f;
+        wantedMove_ = m;
         return true;
     }
-    // The computer's automatic tackle.
+    // The computer's automatic tackle, once per approach: the conditions hold for many
+    // frames in a row, and a lunge on each of them would be one long slide at the ball.
+    if (ballRange >= kAutoTackleBallRadius) autoTackleArmed_ = true;
     if (closestPlayerFromBallOpponent && ballRange < kAutoTackleBallRadius && !IsGoalkeeper &&
-        !Tackling && mc.LastPlayerTouch && !IsOnUserSide() && mc.LastPlayerTouch != this) {
+        !Tackling && mc.LastPlayerTouch && !IsOnUserSide() && mc.LastPlayerTouch != this &&
+        autoTackleArmed_) {
         const float opponentToBall = platform::Distance(
             mc.BallPosition(), closestPlayerFromBallOpponent->object()->position());
-        if (opponentToBall <= kAutoTackleOpponentRadius && ballLive)
+        if (opponentToBall <= kAutoTackleOpponentRadius && ballLive) {
+            autoTackleArmed_ = false;
             StartRoutine(routines::kTackleRoutine);
+        }
     }
-    // Target and speed factor.
+    // Target and speed factor. `turnScaled` marks the rules whose factor carries the turn's f,
+    // so the footballer's wanted speed can be told without it.
     Vec3 d(0.0f);
     float g = f;
+    bool turnScaled = true;
+    bool formation = false;
     const bool userSprint = mc.IsDribbling && IsOnUserSide();
     if (ballRange < kOnTheBallRadius && mc.LastPlayerTouch == this && ballLive) {
         d = ballDistance;
@@ -263,7 +306,7 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
         if (SelectedPlayer && (userSprint || mc.PressureLevel >= 1)) g = f + kSprintBonus;
     } else if (SelectedPlayer && ballLive) {
         const platform::Vec2 axes = JoystickAxes();
-        d = platform::Normalized(Vec3(axes.x, 0.0f, axes.y)) * PlayerSpeed;
+        d = platform::Normalized(Vec3(axes.x, 0.0f, axes.y)) * playerSpeed;
         if (mc.PressureLevel > 0)
             d = ballRange <= kDirectChaseRadius ? ballDistance : PressingPoint() - p;
         if (userSprint || mc.PressureLevel >= 1) g = f + kSprintBonus;
@@ -285,14 +328,32 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
             n = DefensePosition;
             g = f;
         }
+        turnScaled = g == f;
+        formation = true;
         // The formation shifts a fifth of the way toward the ball.
         d = ((n ? n->position() : p) - p) + ballDistance * kFormationPull;
     }
     // Goalkeeper rush.
-    if (IsGoalkeeper && ballRange < kGoalkeeperRushRadius && ballLive && !SideHasBall())
+    if (IsGoalkeeper && ballRange < kGoalkeeperRushRadius && ballLive && !SideHasBall()) {
         d = ballDistance;
-    // Within one unit of its target a footballer slows down in proportion.
-    if (platform::Length(d) > 1.0f) d = platform::Normalized(d) * g * PlayerSpeed;
+        formation = false;
+    }
+    // Toward the ball at full speed; to a formation place with an arrival ramp, and a
+    // footballer standing there stays put until his place has moved clearly away.
+    const float distance = platform::Length(d);
+    const float factorWithoutTurn = turnScaled ? g - f + 1.0f : g;
+    if (formation) {
+        float speed = std::min(g * playerSpeed, distance * kArrivalGain);
+        float wanted = std::min(factorWithoutTurn * playerSpeed, distance * kArrivalGain);
+        if (!running_ && wanted <= kRunningThreshold) speed = wanted = 0.0f;
+        wantedMove_ = platform::Normalized(Flat(d)) * wanted;
+        d = platform::Normalized(d) * speed;
+    } else if (distance > 1.0f) {
+        wantedMove_ = Flat(platform::Normalized(d)) * (factorWithoutTurn * playerSpeed);
+        d = platform::Normalized(d) * g * playerSpeed;
+    } else {
+        wantedMove_ = Flat(d);
+    }
     // The step, bent by any push from a body contact.
     m = Vec3(d.x + CollidingDirection.x, CollidingDirection.y, d.z + CollidingDirection.z);
     return true;
@@ -300,7 +361,10 @@ bool PlayerController::InPlayMove(Vec3 p, float f, Vec3& m) {
 
 Vec3 PlayerController::PressingPoint() const {
     const Vec3 v = matchController->BallVelocity();
-    return matchController->BallPosition() + v * (platform::Length(v) * kPressingTimeFactor);
+    Vec3 point = matchController->BallPosition() + v * (platform::Length(v) * kPressingTimeFactor);
+    point.x = std::clamp(point.x, -kPressingLimitX, kPressingLimitX);
+    point.z = std::clamp(point.z, -kPressingLimitZ, kPressingLimitZ);
+    return point;
 }
 
 Vec3 PlayerController::BenchPosition() const {
@@ -313,6 +377,12 @@ platform::Vec2 PlayerController::JoystickAxes() const {
     const auto* joystick = platform::VirtualJoystick::Find(MatchController::kJoystickName);
     return joystick ? platform::Vec2(joystick->Horizontal(), joystick->Vertical())
                     : platform::Vec2(0.0f);
+}
+
+float PlayerController::PlayingSpeed() const {
+    if (IsGoalkeeper || !matchController || !matchController->IsComputerSide(HomePlayer))
+        return PlayerSpeed;
+    return PlayerSpeed * matchController->Tuning().runSpeedFactor;
 }
 
 bool PlayerController::IsOnUserSide() const {

@@ -35,6 +35,7 @@ void PlayerController::PerformTackle() {
 }
 
 platform::Routine PlayerController::TackleRoutine() {
+    if (matchController) matchController->Stats.Tackle(HomePlayer);
     Tackling = true;
     SetTrigger(anim::kTackle);
     co_await platform::WaitSeconds(kTackleSeconds);

@@ -70,14 +70,17 @@ void RefereeController::BuildFigure() {
 
 Vec3 RefereeController::RunDirection(Vec3 referee, Vec3 ball) {
     const Vec3 d = GoalPoint(ball) - referee;
-    const float distance = platform::Length(d);
-    float sign = 0.0f;
-    if (distance > kFarthestDistance)
-        sign = 1.0f;
-    else if (distance < kNearestDistance)
-        sign = -1.0f;
+    const int sign = NextMotion(0, platform::Length(d));
     // Along the ground at full running speed, whatever the heights of ball and referee.
-    return platform::Normalized(Vec3(d.x, 0.0f, d.z)) * sign;
+    return platform::Normalized(Vec3(d.x, 0.0f, d.z)) * static_cast<float>(sign);
+}
+
+int RefereeController::NextMotion(int motion, float distance) {
+    if (motion > 0) return distance > kSettleFarDistance ? 1 : 0;
+    if (motion < 0) return distance < kSettleNearDistance ? -1 : 0;
+    if (distance > kFarthestDistance) return 1;
+    if (distance < kNearestDistance) return -1;
+    return 0;
 }
 
 void RefereeController::Update() {
@@ -85,7 +88,9 @@ void RefereeController::Update() {
     const float dt = platform::GameTime().DeltaTime();
     TurnTowardBall(kTurnRate * dt);
     SceneObject* node = object();
-    const Vec3 m = RunDirection(node->position(), matchController->BallPosition());
+    const Vec3 d = GoalPoint(matchController->BallPosition()) - node->position();
+    motion_ = NextMotion(motion_, platform::Length(d));
+    const Vec3 m = platform::Normalized(Vec3(d.x, 0.0f, d.z)) * static_cast<float>(motion_);
     if (m == Vec3(0.0f)) {
         SetTrigger(anim::kIdle);
         return;
@@ -96,6 +101,7 @@ void RefereeController::Update() {
 }
 
 void RefereeController::ResetPosition() {
+    motion_ = 0;
     if (refereeAnimator) refereeAnimator->ResetTrigger(anim::kRun);
     SetTrigger(anim::kIdle);
     object()->SetPosition(initialPosition);

@@ -28,6 +28,10 @@ class RefereeController : public platform::ComponentOf<RefereeController> {
     static constexpr float kNearestDistance = 7.0f;
     static constexpr float kFarthestDistance = 15.0f;
     static constexpr float kRunSpeed = 8.0f;  // units per second on the ground plane
+    // Once he runs he goes on into the band, to these distances, before he stands again: stopped
+    // right at its edge he would start and stop with every small move of the ball.
+    static constexpr float kSettleNearDistance = 10.0f;
+    static constexpr float kSettleFarDistance = 11.0f;
 
     void OnEnable() override;
     void Update() override;
@@ -40,6 +44,9 @@ class RefereeController : public platform::ComponentOf<RefereeController> {
     // The ground-plane step direction for a referee at `referee`: toward the goal point when
     // farther than 15, away when nearer than 7, zero in between.
     static platform::Vec3 RunDirection(platform::Vec3 referee, platform::Vec3 ball);
+    // The next motion, +1 toward the goal point, -1 away from it, 0 standing, from the current
+    // one and the distance to the goal point.
+    static int NextMotion(int motion, float distance);
 
   private:
     void BuildFigure();
@@ -51,6 +58,7 @@ class RefereeController : public platform::ComponentOf<RefereeController> {
     MatchController* matchController = nullptr;
     bool characterGenerated = false;
     platform::Animator* refereeAnimator = nullptr;
+    int motion_ = 0;
 };
 
 }  // namespace football

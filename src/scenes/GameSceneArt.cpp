@@ -105,16 +105,17 @@ void BuildGameSceneArt(platform::Scene& scene, GameController& game) {
         return true;
     }();
     (void)clipsRegistered;
-    static const CharacterControllers controllers = [] {
-        std::string error;
-        CharacterControllers c =
-            CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
-        if (!error.empty()) platform::DebugLog("art: " + error);
-        return c;
+    // main refuses to start when they are missing or broken; a test scene just logs it.
+    static const bool reported = [] {
+        if (!CharacterControllers::InstalledError().empty())
+            platform::DebugLog("art: " + CharacterControllers::InstalledError());
+        return true;
     }();
+    (void)reported;
     const auto templates = art::CharacterTemplates::Build(
         scene, m, [](platform::SceneObject& model, art::CharacterKind kind) {
-            if (auto controller = controllers.ForTemplate(static_cast<int>(kind)))
+            if (auto controller =
+                    CharacterControllers::Installed().ForTemplate(static_cast<int>(kind)))
                 model.AddComponent<platform::Animator>(controller);
         });
     game.CharacterTemplates.assign(templates.begin(), templates.end());

@@ -90,14 +90,13 @@ SceneObject* Node(SceneObject* parent, const std::string& name, Vec3 position) {
 
 // The animation controllers, loaded once per run.
 const CharacterControllers& Controllers() {
-    static const CharacterControllers controllers = [] {
-        std::string error;
-        CharacterControllers c =
-            CharacterControllers::Load(CharacterControllers::DefaultDirectory(), error);
-        if (!error.empty()) platform::DebugLog(error);
-        return c;
+    static const bool reported = [] {
+        if (!CharacterControllers::InstalledError().empty())
+            platform::DebugLog(CharacterControllers::InstalledError());
+        return true;
     }();
-    return controllers;
+    (void)reported;
+    return CharacterControllers::Installed();
 }
 
 // A stand-in of the character model with the parts the footballer looks up by layer.

@@ -29,8 +29,11 @@ const Vec4 kShootColour{0.78f, 0.18f, 0.14f, 0.9f};
 const Vec4 kPassColour{0.12f, 0.38f, 0.75f, 0.9f};
 const Vec4 kSprintColour{0.10f, 0.55f, 0.25f, 0.9f};
 const Vec4 kPauseColour{0.05f, 0.08f, 0.12f, 0.8f};
+const Vec4 kPressureColour{0.55f, 0.35f, 0.08f, 0.9f};
 const Vec2 kActionSize{230.0f, 230.0f};
+const Vec2 kPressureSize{180.0f, 180.0f};
 constexpr float kLabelSize = 40.0f;
+constexpr float kPressureLabelSize = 30.0f;
 
 // Runs a handler on the live match controller, if there is one.
 template <class Handler>
@@ -87,6 +90,21 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
                          MatchController::kSprintButtonLabel, gui);
         sprint->onPress.push_back(OnMatch(&MatchController::ButtonSpeedDribblingClick));
         sprint->onRelease.push_back(OnMatch(&MatchController::ButtonSpeedDribblingRelease));
+        // Held: the steered footballer presses the ball while the other side has it.
+        platform::Button* pressure =
+            ui::CreateButton(touch, "PressureButton", ui::kBottomRight, {-590.0f, 330.0f},
+                             kPressureSize, "PRESSURE", kPressureColour);
+        if (auto* image = pressure->object()->GetComponent<platform::Image>())
+            image->cornerRadius = kPressureSize.x / 2.0f;
+        if (SceneObject* text = pressure->object()->FindChild("Label")) {
+            auto* t = text->GetComponent<platform::Text>();
+            t->fontSize = kPressureLabelSize;
+            t->bold = true;
+        }
+        pressure->onPress.push_back([] {
+            if (MatchController* mc = MatchController::instance) mc->ButtonPressureClick(false);
+        });
+        pressure->onRelease.push_back(OnMatch(&MatchController::ButtonPressureRelease));
         platform::Button* pause =
             ui::CreateButton(controlsPanel, "PauseButton", ui::kTopRight, {-90.0f, -90.0f},
                              {120.0f, 120.0f}, "II", kPauseColour);

@@ -81,6 +81,14 @@ SettingsUi BuildSettingsUi(SceneObject* panel) {
     out.settings->effects = rows.SliderRow("Effects", "Effects");
     out.settings->fullscreen = rows.ToggleRow("FullscreenToggle", "Fullscreen: Off");
     out.settings->frameRate = rows.ToggleRow("FrameRateToggle", "Show frame rate: Off");
+    out.settings->difficulty = rows.ToggleRow("DifficultyToggle", "Difficulty: Normal");
+    // Under the level, what it changes for the computer's side.
+    SceneObject* note =
+        ui::CreateText(card, "DifficultyNote", {0.5f, 1.0f}, {0.0f, rows.NextCentre()},
+                       {L::kWidth - 80.0f, 90.0f}, "", 30.0f);
+    note->GetComponent<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+    out.settings->difficultyNote = note->GetComponent<platform::Text>();
+    out.settings->difficultyNote->wrap = true;
 
     // The card ends a footer below its last row; BACK sits in that footer.
     const float height =

@@ -1,5 +1,7 @@
 #include "scenes/TitleScene.h"
 
+#include "scenes/DamagedFilesNotice.h"
+
 #include "art/BallIcon.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -121,7 +123,10 @@ void BuildTitleScene(platform::Scene& scene) {
     quit->object()->GetComponent<platform::RectTransform>()->pivot = {1.0f, 1.0f};
     quit->onClick.push_back([page] { page->Quit(); });
 
-    // Settings: volumes, fullscreen, frame rate.
+    // Files found damaged at start, told once; under the dialogs, over nothing that is pressed.
+    BuildDamagedFilesNotice(canvas);
+
+    // Settings: volumes, fullscreen, frame rate, difficulty.
     SceneObject* settingsPanel = ui::CreateStretched(canvas, "SettingsPanel");
     settingsPanel->AddComponent<platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};
     settingsPanel->AddComponent<platform::PanelAnimator>();

@@ -45,7 +45,7 @@ std::optional<int> DebugController::ParseTeamId(std::string_view text) {
     return value;
 }
 
-void DebugController::CheckDataBase() {
+void DebugController::CheckDataBase(int playersPerTeam) {
     if (!gameController) {
         platform::DebugLog("DebugController: no game controller in the scene; nothing to check");
         return;
@@ -69,7 +69,7 @@ void DebugController::CheckDataBase() {
     for (int i = 0; i < n; ++i) {
         const TeamDataObject* team = teams[static_cast<std::size_t>(i)];
         if (!team) continue;
-        const int players = std::min(kCheckedPlayers, static_cast<int>(team->TeamPlayers.size()));
+        const int players = std::min(playersPerTeam, static_cast<int>(team->TeamPlayers.size()));
         for (int j = 0; j < players; ++j) {
             const PlayerDataObject* p = team->TeamPlayers[static_cast<std::size_t>(j)];
             if (!p) continue;

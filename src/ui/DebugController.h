@@ -2,11 +2,13 @@
 // The developer's tool of the game scene (debug panel 10):
 //   CheckDataBase  logs the database's mode and every player of a starting eleven whose
 //                  appearance codes lie outside what the game can show (the codes index the
-//                  skin, eye and hair materials and the hair shapes);
+//                  skin, eye and hair materials and the hair shapes); `--check-teams` asks it
+//                  for every player, reserves included, as a normal start refuses those too;
 //   TestTitleScene stages the trophy ceremony for the team typed into homeTeamIDField, so the
 //                  ceremony can be looked at without winning a tournament.
 // Its log lines are in Portuguese, as the studio's tools are.
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,8 @@ class DebugController : public platform::ComponentOf<DebugController> {
     static constexpr const char* kTestingPrefix = "Testando Cena do Título com o Time: ";
     // Players checked per team: the starting eleven, who are dressed for a match.
     static constexpr int kCheckedPlayers = 11;
+    // Every player of a team, reserves included.
+    static constexpr int kEveryPlayer = std::numeric_limits<int>::max();
 
     DebugController();
 
@@ -52,7 +56,7 @@ class DebugController : public platform::ComponentOf<DebugController> {
     void Start() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
-    void CheckDataBase();
+    void CheckDataBase(int playersPerTeam = kCheckedPlayers);
     void TestTitleScene();
     platform::Routine TestTitleSceneRoutine();
 

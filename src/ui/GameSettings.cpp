@@ -13,6 +13,7 @@ constexpr const char* kMusic = "musicVolume";      // percent
 constexpr const char* kEffects = "effectsVolume";  // percent
 constexpr const char* kFullscreen = "fullscreen";
 constexpr const char* kShowFps = "showFrameRate";
+constexpr const char* kDifficulty = "difficulty";  // 0 easy, 1 normal, 2 hard
 
 std::unique_ptr<GameSettings>& Slot() {
     static std::unique_ptr<GameSettings> settings;
@@ -51,6 +52,11 @@ bool GameSettings::showFrameRate() const {
     return file_->GetInt(kShowFps, 0) != 0;
 }
 
+Difficulty GameSettings::difficulty() const {
+    if (runDifficulty_) return *runDifficulty_;
+    return DifficultyFromInt(file_->GetInt(kDifficulty, static_cast<int>(Difficulty::Normal)));
+}
+
 void GameSettings::Store(const char* key, int value) {
     if (file_->GetInt(key, -1) == value && file_->HasKey(key)) return;
     file_->SetInt(key, value);
@@ -81,6 +87,14 @@ void GameSettings::SetFullscreen(bool on) {
 void GameSettings::SetShowFrameRate(bool on) {
     Store(kShowFps, on ? 1 : 0);
     if (applyShowFrameRate) applyShowFrameRate(on);
+}
+
+void GameSettings::SetDifficulty(Difficulty d) {
+    runDifficulty_.reset();
+    Store(kDifficulty, static_cast<int>(d));
+}
+void GameSettings::SetDifficultyForRun(Difficulty d) {
+    runDifficulty_ = d;
 }
 
 void GameSettings::Apply() const {

@@ -1,12 +1,16 @@
 #pragma once
 // What the player sets on the settings panel: music and effects volume, fullscreen, the
-// frame-rate overlay; and the few choices the game remembers for him. Kept in a file of its own
-// (settings.json in the user's data directory), never in the preference store, which the game scene
-// empties on every load. Changes apply at once and are saved at once (atomically, like the store).
+// frame-rate overlay, the difficulty; and the few choices the game remembers for him. Kept in a
+// file of its own (settings.json in the user's data directory), never in the preference store,
+// which the game scene empties on every load. Changes apply at once and are saved at once
+// (atomically, like the store).
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "vocabulary/Difficulty.h"
 
 namespace platform {
 class PreferenceStore;
@@ -30,11 +34,17 @@ class GameSettings {
     float effectsVolume() const;  // 0..1
     bool fullscreen() const;
     bool showFrameRate() const;
+    // The run's difficulty: the one given on the command line if any, else the saved one.
+    Difficulty difficulty() const;
 
     void SetMusicVolume(float v);
     void SetEffectsVolume(float v);
     void SetFullscreen(bool on);
     void SetShowFrameRate(bool on);
+    // Saves the level (and drops a command line's choice for the rest of the run).
+    void SetDifficulty(Difficulty d);
+    // For this run only (the command line): nothing is saved.
+    void SetDifficultyForRun(Difficulty d);
 
     // Choices the game keeps for the player between runs (the review prompt's answer, the last
     // friendly), under their own keys in the same file.
@@ -56,6 +66,7 @@ class GameSettings {
     void Store(const char* key, int value);
     std::unique_ptr<platform::PreferenceStore> file_;
     int changes_ = 0;
+    std::optional<Difficulty> runDifficulty_;
 };
 
 }  // namespace football

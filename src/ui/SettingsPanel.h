@@ -3,10 +3,12 @@
 // saves every change at once.
 
 #include "platform/core/Component.h"
+#include "vocabulary/Difficulty.h"
 
 namespace platform {
 class Slider;
 class Button;
+class Text;
 }  // namespace platform
 
 namespace football {
@@ -17,6 +19,12 @@ class SettingsPanel : public platform::ComponentOf<SettingsPanel> {
     platform::Slider* effects = nullptr;
     platform::Button* fullscreen = nullptr;
     platform::Button* frameRate = nullptr;
+    // Cycles Easy, Normal, Hard; the note says what the level changes.
+    platform::Button* difficulty = nullptr;
+    platform::Text* difficultyNote = nullptr;
+
+    // What a level changes, as the panel says it.
+    static const char* DifficultyNote(Difficulty d);
 
     void Awake() override;
     void OnEnable() override;

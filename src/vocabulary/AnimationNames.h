@@ -41,6 +41,10 @@ inline const std::string kGoalkeeperDefends = "goalkeeper-defends";
 inline const std::string kGoalkeeperLaunchBall = "goalkeeper-launch-ball";
 
 // Clips the logic reads back as the current clip.
+inline const std::string kClipIdle = "Idle";
+inline const std::string kClipRun = "Run";
+inline const std::string kClipRefereeIdle = "Arbitro Parado";
+inline const std::string kClipRefereeRun = "Arbitro Correndo";
 inline const std::string kClipShot = "Chute";
 inline const std::string kClipPass = "Passe";
 inline const std::string kClipDiveRight = "Pulo Direita";

@@ -81,6 +81,44 @@ TEST(AutoplayReport, SameRecordsGiveTheSameBytes) {
               nlohmann::json::parse(R"({"seed":7,"matches":[]})"));
 }
 
+TEST(AutoplayReport, AnInterruptedRunSaysSoAndAFinishedOneKeepsItsBytes) {
+    AutoplayReport r = TwoMatches();
+    const std::string finished = r.ToJson();
+    EXPECT_EQ(finished.find("interrupted"), std::string::npos);
+    r.interrupted = true;
+    const nlohmann::json doc = nlohmann::json::parse(r.ToJson());
+    EXPECT_EQ(doc["interrupted"], true);
+    EXPECT_EQ(doc["matches"].size(), 2u);
+}
+
+TEST(AutoplayReport, ADashWritesToStandardOutput) {
+    std::string error;
+    testing::internal::CaptureStdout();
+    const bool ok = AutoplayReport::WriteFile("-", "{\"seed\": 3}\n", error);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"seed\": 3}\n");
+    EXPECT_TRUE(ok) << error;
+    EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+TEST(AutoplayReport, TargetsThatAreNotRegularFilesAreRefusedUpFront) {
+    platform::testutil::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder"));
+    std::filesystem::create_symlink(dir.File("nowhere"), dir.File("dangling"));
+    std::ofstream(dir.File("old.json")) << "old";
+    std::filesystem::create_symlink(dir.File("old.json"), dir.File("link.json"));
+    EXPECT_EQ(AutoplayReport::CheckTarget("-"), "");
+    EXPECT_EQ(AutoplayReport::CheckTarget(dir.File("new.json")), "");
+    EXPECT_EQ(AutoplayReport::CheckTarget(dir.File("old.json")), "");
+    EXPECT_EQ(AutoplayReport::CheckTarget(dir.File("link.json")), "");
+    EXPECT_EQ(AutoplayReport::CheckTarget(dir.File("folder")),
+              "--report " + dir.File("folder") + ": is a directory, not a regular file");
+    EXPECT_EQ(
+        AutoplayReport::CheckTarget(dir.File("dangling")),
+        "--report " + dir.File("dangling") + ": is a symbolic link to nothing, not a regular file");
+    EXPECT_EQ(AutoplayReport::CheckTarget("/dev/null"),
+              "--report /dev/null: is a character device, not a regular file");
+}
+
 TEST(AutoplayReport, BrokenUtf8InANameIsReplacedNotThrown) {
     AutoplayReport r = TwoMatches();
     r.matches[0].home = "Bad \xff Name";

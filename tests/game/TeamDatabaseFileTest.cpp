@@ -1,12 +1,15 @@
 #include "game/TeamDatabaseFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Files.h"
 
 namespace football {
 namespace {
@@ -262,6 +265,72 @@ TEST(TeamDatabaseFile, UnreadableOrMalformedFilesAreNamed) {
     const TeamDatabaseLoad load = TeamDatabaseFile::Load(path);
     EXPECT_EQ(load.error,
               path + ": team 0 \"Kestrel Vale\": player 3: PlayerSkinColor 8 is outside 0-7");
+    std::filesystem::remove_all(dir);
+}
+
+// Text the JSON library reads as well-formed but cannot hold, and other odd inputs: each is a
+// broken file with its name, never an exception out of the loader.
+TEST(TeamDatabaseFile, NumbersAndTextTheParserThrowsOnAreBrokenFiles) {
+    const std::string good = GoodDatabase().dump();
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        std::string error;  // how the message starts
+    };
+    const Case cases[] = {
+        {with("\"PlayerNumber\":1,", "\"PlayerNumber\":1e400,"),
+         kSource + ": not valid JSON: number overflow parsing '1e400'"},
+        {with("\"PlayerCaptainID\":4", "\"PlayerCaptainID\":-1e309"),
+         kSource + ": not valid JSON: number overflow parsing '-1e309'"},
+        {with("\"PlayerControl\":60", "\"PlayerControl\":60.0"),
+         kSource + ": team 0 \"Kestrel Vale\": player 0: PlayerControl should be a whole number"},
+        {with("\"PlayerSpeed\":60", "\"PlayerSpeed\":18446744073709551615"),
+         kSource +
+             ": team 0 \"Kestrel Vale\": player 0: PlayerSpeed 18446744073709551615 is outside"},
+        {with("\"PlayerStamina\":60", "\"PlayerStamina\":-9223372036854775809"),
+         kSource + ": team 0 \"Kestrel Vale\": player 0: PlayerStamina should be a whole number"},
+        {with("\"TeamName\":\"Kestrel Vale\"", "\"TeamName\":\"Bad \xff\""),
+         kSource + ": not valid JSON: "},
+        {"\xef\xbb\xbf" + with("\"PlayerNumber\":1,", "\"PlayerNumber\":1E+99999,"),
+         kSource + ": not valid JSON: number overflow"},
+        {std::string("{\"Database\": \"x\0y\", \"Teams\": []}", 30),
+         kSource + ": not valid JSON: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        TeamDatabaseLoad load;
+        ASSERT_NO_THROW(load = TeamDatabaseFile::Parse(c.text, kSource));
+        EXPECT_FALSE(load.ok());
+        EXPECT_EQ(load.error.rfind(c.error, 0), 0u) << load.error;
+    }
+}
+
+TEST(TeamDatabaseFile, OnlyRegularFilesOfSaneSizeAreRead) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "football_team_database_files_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // used to hang the start
+    const std::string big = (dir / "big.json").string();
+    std::ofstream(big) << std::string(platform::kMaxFileBytes + 1, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "folder").string(), ": is a directory, not a regular file"},
+        {fifo, ": is a FIFO, not a regular file"},
+        {"/dev/zero", ": is a character device, not a regular file"},  // used to eat memory
+        {big,
+         ": is larger than the limit of " + std::to_string(platform::kMaxFileBytes) + " bytes"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const TeamDatabaseLoad load = TeamDatabaseFile::Load(path);
+        EXPECT_FALSE(load.ok());
+        EXPECT_EQ(load.error, path + reason);
+    }
     std::filesystem::remove_all(dir);
 }
 

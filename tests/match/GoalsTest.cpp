@@ -72,6 +72,26 @@ TEST_F(Goals, AnAwayGoalCountsOnceAndTheHomeSquadKicksOff) {
     EXPECT_TRUE(Away(10)->PassOnFirstTouch);
 }
 
+TEST_F(Goals, AfterAGoalTheUserSteersHisFootballerNearestTheBall) {
+    mc->IsPlayerHome = true;
+    for (bool homeScores : {false, true}) {
+        SCOPED_TRACE(homeScores ? "the user scores" : "the user concedes");
+        mc->SelectPlayer(2);  // a defender, far from the centre spot after the reset
+        mc->LastPlayerTouch = homeScores ? Home(9) : Away(9);
+        SetBall(homeScores ? kInAwayGoal : kInHomeGoal);
+        engine.Frame(kFrame);
+        Seconds(3.6);  // the kick-off places are taken 3.5 s after the goal
+        PlayerController* nearest = Home(1);
+        for (int i = 2; i <= 10; ++i)
+            if (platform::Distance(Home(i)->object()->position(), mc->BallPosition()) <
+                platform::Distance(nearest->object()->position(), mc->BallPosition()))
+                nearest = Home(i);
+        EXPECT_EQ(mc->SelectedPlayer, nearest);
+        EXPECT_NE(mc->SelectedPlayer, Home(2));
+        Seconds(kGoalRoutine);
+    }
+}
+
 TEST_F(Goals, ScorersCelebrateTheOthersSufferButADivingGoalkeeperKeepsHisDive) {
     mc->LastPlayerTouch = Home(9);
     Away(0)->IsGoalkeeperSideJumping = true;

@@ -258,6 +258,71 @@ TEST_F(MatchControls, KeysReachTheButtonsDuringPlay) {
     EXPECT_FALSE(mc->IsPassPending) << "no effect between halves";
 }
 
+TEST_F(MatchControls, ThePressureActionHoldsLevelOneFromAKeyOrThePad) {
+    struct Case {
+        const char* name;
+        bool pad;
+    };
+    engine.input().GamepadConnected(0);
+    for (Case c : {Case{"key R", false}, Case{"pad Y", true}}) {
+        SCOPED_TRACE(c.name);
+        auto hold = [&](bool down) {
+            if (c.pad)
+                engine.input().GamepadButtonChanged(0, platform::PadButton::Y, down);
+            else if (down)
+                engine.input().KeyPressed(SDLK_r);
+            else
+                engine.input().KeyReleased(SDLK_r);
+            engine.Frame(kFrame);
+        };
+        Defending();
+        hold(true);
+        EXPECT_EQ(mc->PressureLevel, 1);
+        EXPECT_TRUE(mc->ButtonPressureHold);
+        hold(false);
+        EXPECT_EQ(mc->PressureLevel, 0);
+        // With the ball it changes nothing.
+        Attacking();
+        hold(true);
+        EXPECT_EQ(mc->PressureLevel, 0);
+        hold(false);
+    }
+}
+
+TEST_F(MatchControls, EveryKickOffHandsTheUserHisFootballerNearestTheBall) {
+    for (bool userKicksOff : {true, false}) {
+        SCOPED_TRACE(userKicksOff ? "the user kicks off" : "the computer kicks off");
+        // Before the goal he steered a defender far from the centre.
+        mc->SelectPlayer(2);
+        Defending();
+        mc->ResetPlayers(userKicksOff);
+        PlayerController* nearest = nullptr;
+        for (int i = 1; i <= 10; ++i)
+            if (!nearest ||
+                platform::Distance(Home(i)->object()->position(), mc->BallPosition()) <
+                    platform::Distance(nearest->object()->position(), mc->BallPosition()))
+                nearest = Home(i);
+        EXPECT_EQ(mc->SelectedPlayer, nearest);
+        EXPECT_TRUE(nearest->SelectedPlayer);
+        EXPECT_EQ(SelectedCount(), 1);
+        if (userKicksOff) EXPECT_EQ(nearest, Home(10)) << "the taker on the spot";
+    }
+}
+
+TEST_F(MatchControls, AResetIsAMoveNotARun) {
+    // Footballers spread over the pitch run back to their places in one frame: none of them may
+    // measure that as a sprint and start the run clip for a frame.
+    ParkEveryone();
+    for (int i = 0; i < 11; ++i) Home(i)->PlayerLastPosition = Home(i)->object()->position();
+    mc->ResetPlayers(true);
+    engine.Frame(kFrame);
+    for (int i = 1; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(platform::Length(Home(i)->PlayerVelocity), 1.0f);
+        EXPECT_NE(Home(i)->CurrentClipName(), "Run");
+    }
+}
+
 TEST_F(MatchControls, LosingFocusDuringPlayPauses) {
     engine.time().scale = 0.65;
     engine.input().SetFocusLost(true);

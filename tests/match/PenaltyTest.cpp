@@ -385,16 +385,17 @@ TEST_F(ShootOut, ComputerChoosesItsSpotAndTheKeeperDivesToTheRightPlace) {
             const int position = n % 3;
             const int spot = MatchController::PenaltySpotOfButton(position);
             match->ButtonPenaltyClick(position);
-            FlaggedTaker()->IsShootingPenalty = false;  // no kick: level at 0-0 all the way
+            // No kick, level at 0-0 all the way; the flag cleared stands for the strike.
+            FlaggedTaker()->IsShootingPenalty = false;
             EXPECT_EQ(match->PenaltyPlayerTargetID, spot);
             const bool userKicks = userHome == (n % 2 == 0);
             if (userKicks || n < 4)
                 EXPECT_NE(match->PenaltyCPUTargetID, spot) << n;
             else
                 EXPECT_EQ(match->PenaltyCPUTargetID, spot) << n;
-            // The defending goalkeeper dives during the kick, towards his spot's node.
+            // The defending goalkeeper dives as the taker strikes, towards his spot's node.
             PlayerController* keeper = Player(n % 2 != 0, 0);
-            Play(1.2);
+            Play(0.2);
             EXPECT_TRUE(keeper->IsGoalkeeperSideJumping) << n;
             const int dive = userKicks ? match->PenaltyCPUTargetID : spot;
             Vec3 expected = match->HomeGoalTransform[dive]->position() + Vec3(3, 0, 0);
@@ -408,6 +409,34 @@ TEST_F(ShootOut, ComputerChoosesItsSpotAndTheKeeperDivesToTheRightPlace) {
             Play(0.5);
             EXPECT_FALSE(keeper->IsGoalkeeperSideJumping) << n;
             Play(2.0);
+        }
+    }
+}
+
+TEST_F(ShootOut, ADiveToTheSideOfTheKickReachesItWhateverTheRunUp) {
+    ReachShootOut();
+    struct Case {
+        float takerSpeed;  // his run-up is a walk at a third less than this
+        int position;      // button 0 spot 2, button 2 spot 3
+    };
+    const Case cases[] = {{4.0f, 0}, {4.0f, 2}, {8.0f, 0}, {8.0f, 2}, {12.0f, 0}, {12.0f, 2}};
+    int kick = 0;
+    for (const Case& c : cases) {
+        // Each case is tried with the user kicking and with the user keeping goal.
+        for (int side = 0; side < 2; ++side, ++kick) {
+            SCOPED_TRACE(testing::Message() << "speed " << c.takerSpeed << ", button " << c.position
+                                            << ", kick " << kick);
+            ASSERT_TRUE(WaitForChoice());
+            const int home = game->HomePenaltyScore, away = game->AwayPenaltyScore;
+            match->ButtonPenaltyClick(c.position);
+            PlayerController* taker = FlaggedTaker();
+            ASSERT_NE(taker, nullptr);
+            taker->PlayerSpeed = c.takerSpeed;
+            // Taker and keeper go to the same side.
+            match->PenaltyCPUTargetID = match->PenaltyPlayerTargetID;
+            Play(3.6);
+            EXPECT_EQ(game->HomePenaltyScore, home) << "saved";
+            EXPECT_EQ(game->AwayPenaltyScore, away) << "saved";
         }
     }
 }

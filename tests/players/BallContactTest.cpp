@@ -269,25 +269,45 @@ TEST_F(BallContact, TheUsersShotGoesAtTheGoalAtFifty) {
     EXPECT_FALSE(mc->FirstShootOK) << "only the computer's shots set it";
 }
 
-TEST_F(BallContact, ACatchLeavesPossessionWithTheOtherSquad) {
-    PlayerController* keeper = Home(0);
-    Place(keeper, Vec3(-52, 1, 0));
-    mc->IsHomeBall = false;
-    mc->LastPlayerTouch = Away(9);
-    SetBall(Vec3(-51.5f, 0.5f, 0), Vec3(-20, 0, 0));
-    Touch(keeper);
-    EXPECT_TRUE(mc->IsGoalkeeperBall);
-    EXPECT_FALSE(mc->IsHomeBall) << "the tail hands it to the other squad";
-    EXPECT_EQ(mc->LastPlayerTouch, Home(2));
-    EXPECT_TRUE(keeper->IsRoutineRunning("GoalkeeperDefendRoutine"));
-
-    // Held for 2 s, thrown to squad place 1-4, play resumes a second later.
-    Seconds(2.1);
-    EXPECT_GT(platform::Length(mc->BallVelocity()), 35.0f) << "thrown at 40";
-    EXPECT_TRUE(mc->IsGoalkeeperBall);
-    Seconds(1.0);
-    EXPECT_FALSE(mc->IsGoalkeeperBall);
-    EXPECT_FALSE(mc->IsBallExit);
+TEST_F(BallContact, TheKeepersSideKeepsTheBallWhileHeHoldsAndThrowsIt) {
+    for (bool userKeeper : {true, false}) {
+        SCOPED_TRACE(userKeeper ? "the user's keeper" : "the computer's keeper");
+        PlayerController* keeper = Player(userKeeper, 0);
+        const float end = userKeeper ? -1.0f : 1.0f;
+        Place(keeper, Vec3(52 * end, 1, 0));
+        mc->IsHomeBall = !userKeeper;
+        mc->LastPlayerTouch = Player(!userKeeper, 9);
+        // A shot at the kicks' usual pace, slowed on its way, is caught.
+        SetBall(Vec3(51.5f * end, 0.5f, 0), Vec3(40 * end, 0, 0));
+        Touch(keeper);
+        ASSERT_TRUE(mc->IsGoalkeeperBall);
+        EXPECT_EQ(mc->IsHomeBall, userKeeper) << "his squad has it";
+        EXPECT_EQ(mc->LastPlayerTouch, Player(userKeeper, 2));
+        EXPECT_TRUE(keeper->IsRoutineRunning("GoalkeeperDefendRoutine"));
+        // The ball resting in his hands touches him again and again: still his side's ball,
+        // so the user's buttons keep their attacking meaning (pass is a pass, not a change).
+        for (int i = 0; i < 6; ++i) {
+            Seconds(0.3);
+            Touch(keeper);
+            EXPECT_EQ(mc->IsHomeBall, userKeeper) << "while held, " << i;
+        }
+        if (userKeeper) {
+            PlayerController* selected = mc->SelectedPlayer;
+            mc->ButtonPassClick();
+            EXPECT_TRUE(mc->IsPassPending);
+            EXPECT_EQ(mc->SelectedPlayer, selected);
+            mc->IsPassPending = false;
+        }
+        // Held for 2 s, thrown to squad place 1-4, play resumes a second later.
+        Seconds(0.4);
+        EXPECT_GT(platform::Length(mc->BallVelocity()), 35.0f) << "thrown at 40";
+        EXPECT_TRUE(mc->IsGoalkeeperBall);
+        EXPECT_EQ(mc->IsHomeBall, userKeeper) << "thrown";
+        Seconds(1.0);
+        EXPECT_FALSE(mc->IsGoalkeeperBall);
+        EXPECT_FALSE(mc->IsBallExit);
+        ParkEveryone();
+    }
 }
 
 TEST_F(BallContact, AFastBallIsParried) {
@@ -295,12 +315,12 @@ TEST_F(BallContact, AFastBallIsParried) {
     Place(keeper, Vec3(52, 1, 0));
     mc->IsHomeBall = true;
     mc->LastPlayerTouch = Home(9);
-    SetBall(Vec3(51.5f, 0.5f, 0), Vec3(40, 4, 8));
+    SetBall(Vec3(51.5f, 0.5f, 0), Vec3(48, 4, 8));
     Touch(keeper);
     EXPECT_FALSE(mc->IsGoalkeeperBall);
     EXPECT_TRUE(keeper->IsGoalkeeperJumping);
     const Vec3 v = mc->BallVelocity();
-    EXPECT_NEAR(v.x, -10.0f, 1e-4);
+    EXPECT_NEAR(v.x, -12.0f, 1e-4);
     EXPECT_NEAR(v.y, 6.0f, 1e-4);
     EXPECT_NEAR(v.z, 2.0f, 1e-4);
     EXPECT_TRUE(mc->IsHomeBall);

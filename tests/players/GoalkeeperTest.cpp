@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 
 #include "../match/MatchFixture.h"
@@ -236,7 +238,7 @@ TEST_F(Goalkeeping, AParryKnocksTheShotBackAndFlattensHimForAMoment) {
         keeper->IsGoalkeeperJumping = false;
         if (c.diving) keeper->StartDive("goalkeeper-jump-right", Vec3(-52, 0, -1));
         mc->PlayingMatch = false;  // no new look while the parry is measured
-        SetBall(KeeperSpot(true) + Vec3(0.5f, -0.5f, 0), Vec3(-40, 4, 8));
+        SetBall(KeeperSpot(true) + Vec3(0.5f, -0.5f, 0), Vec3(-50, 4, 8));
         Touch(keeper);
         EXPECT_FALSE(mc->IsGoalkeeperBall);
         EXPECT_TRUE(keeper->IsGoalkeeperJumping);
@@ -268,38 +270,42 @@ TEST_F(Goalkeeping, TheSideVolumesServeTheirGoalsKeeper) {
     }
 }
 
-TEST_F(Goalkeeping, AShotIntoACornerVolumeSendsTheKeeperDivingOnce) {
+TEST_F(Goalkeeping, ACornerDiveCarriesTheKeeperToTheBallAndHeCatchesIt) {
     PlayerController* keeper = Keeper(true);
     GoalkeeperSideJump* corner = nullptr;
     for (GoalkeeperSideJump* v : SideVolumes())
         if (v->GoalkeeperController == keeper && !v->isAddForce && v->isRightJump) corner = v;
     ASSERT_NE(corner, nullptr);
-    mc->PlayingMatch = false;  // the corner volume alone
+    mc->PlayingMatch = false;  // the corner volume alone, no dive of his own
     platform::LogCapture log;
+    // He stands near his line, off the corner; the ball rolls toward the corner along it.
     const Vec3 target = corner->object()->position();
-    const Vec3 from = target + Vec3(6, 0, 0);
-    SetBall(from, platform::Normalized(target - from) * 30.0f);
+    Place(keeper, Vec3(target.x, 1, target.z * 0.3f));
+    mc->LastPlayerTouch = Away(9);
+    SetBall(Vec3(target.x + 8, 0.25f, target.z), Vec3(-10, 0, 0));
     int frames = 0;
-    while (!keeper->IsGoalkeeperJumping && frames++ < 30) engine.Frame(kFrame);
-    ASSERT_TRUE(keeper->IsGoalkeeperJumping);
-    SetBall(Vec3(0, 0.25f, 30));  // taken away before it goes on into the net
+    while (!keeper->IsGoalkeeperSideJumping && frames++ < 60) engine.Frame(kFrame);
+    ASSERT_TRUE(keeper->IsGoalkeeperSideJumping);
+    EXPECT_EQ(log.Count("Foi buscar no canto!"), 1);
     engine.Frame(kFrame);
     EXPECT_EQ(keeper->CurrentClipName(), "Pulo Direita");
-    EXPECT_EQ(log.Count("Foi buscar no canto!"), 1);
-
-    // While one corner dive runs no ball starts another; none while he holds the ball.
+    // While one dive runs no ball starts another.
     auto* ballCollider = mc->BallTransform->GetComponent<platform::Collider>();
     corner->OnTriggerEnter(*ballCollider);
     EXPECT_EQ(log.Count("Foi buscar no canto!"), 1);
+    // The dive carries him across, and his hands take the ball.
+    frames = 0;
+    while (!mc->IsGoalkeeperBall && frames++ < 60) engine.Frame(kFrame);
+    EXPECT_TRUE(mc->IsGoalkeeperBall) << "caught";
+    EXPECT_LT(std::abs(keeper->object()->position().z - target.z), 1.0f) << "at the corner";
     Seconds(0.8);
-    EXPECT_FALSE(keeper->IsGoalkeeperJumping) << "0.8 s after it started";
-    mc->IsGoalkeeperBall = true;
+    EXPECT_FALSE(keeper->IsGoalkeeperSideJumping) << "0.8 s after it started";
+    // None while he holds the ball; another footballer in the volume is not the ball.
     corner->OnTriggerEnter(*ballCollider);
-    EXPECT_FALSE(keeper->IsGoalkeeperJumping);
-    // Another footballer in the volume is not the ball.
+    EXPECT_FALSE(keeper->IsGoalkeeperSideJumping);
     mc->IsGoalkeeperBall = false;
     corner->OnTriggerEnter(*keeper->object()->GetComponent<platform::Collider>());
-    EXPECT_FALSE(keeper->IsGoalkeeperJumping);
+    EXPECT_FALSE(keeper->IsGoalkeeperSideJumping);
 }
 
 TEST_F(Goalkeeping, ADeflectionVolumeKnocksTheBallWideOfThePost) {

@@ -102,11 +102,16 @@ TEST_F(Movement, AChaserTurningAwayFromHisRunDoesNotAdvanceUnlessSelected) {
         PlayerController* p = Home(7);
         mc->SelectPlayer(selected ? 7 : 8);
         Place(p, Vec3(0, 1, 0));
-        p->PlayerLastPosition = Vec3(-0.1f, 1, 0);  // running along +x...
-        p->object()->FindChild("Model")->SetRotation(platform::LookRotation(Vec3(-1, 0, 0)));
         mc->IsHomeBall = true;
         mc->LastPlayerTouch = Home(9);
-        View(p, Vec3(30, 1, 0), p);  // ...facing away from it, chasing the ball
+        View(p, Vec3(30, 1, 0), p);  // chasing the ball along +x...
+        Step(p);
+        // ...while facing away from it: his wish to run, not the distance covered, sets the
+        // facing, so standing still while he turns does not make him an idle footballer who
+        // faces the ball and then runs off at full speed.
+        p->object()->FindChild("Model")->SetRotation(platform::LookRotation(Vec3(-1, 0, 0)));
+        Place(p, Vec3(0, 1, 0));
+        View(p, Vec3(30, 1, 0), p);
         const Vec3 d = Step(p);
         if (selected)
             EXPECT_GT(platform::Length(d), 0.0f);
@@ -164,15 +169,70 @@ TEST_F(Movement, TheGoalkeeperRushesOnlyWithinEightWhenTheOtherSideHasIt) {
     }
 }
 
-TEST_F(Movement, OnItsFormationTargetAFootballerDriftsAtTheRemainingDistance) {
+TEST_F(Movement, TheSupportingDefenderChasesAPointOnThePitch) {
+    // The second closest of the defending side runs at the pressing point, which looks ahead by
+    // a tenth of the ball's speed squared: for a fast ball that is far beyond the lines.
+    PlayerController* p = Home(6);
+    mc->IsHomeBall = false;
+    mc->LastPlayerTouch = Away(9);
+    Place(p, Vec3(40, 1, -20));
+    View(p, Vec3(50, 0.25f, -20), Home(7), p);
+    mc->BallRigidbody()->SetVelocity(Vec3(21.2f, 0, 21.2f));  // unclamped: (113.6, 43.6)
+    const Vec3 d = Step(p);
+    EXPECT_NEAR(platform::Dot(Dir(d), Dir(Vec3(60 - 40, 0, 41 + 20))), 1.0f, 1e-3)
+        << "at the corner of the pitch the point is held in";
+}
+
+TEST_F(Movement, NearItsFormationTargetAFootballerSlowsInProportionOrStaysPut) {
     PlayerController* p = Home(7);
     mc->IsHomeBall = true;
     mc->LastPlayerTouch = Home(9);
     const Vec3 spot = p->AttackPosition->position();
-    Place(p, spot);
-    View(p, spot + Vec3(0, 0, 2.5f), Home(9));  // the pull toward the ball: 0.5
-    const Vec3 d = Step(p);
-    EXPECT_NEAR(platform::Length(d), 0.5f * kFrame, 1e-4);
+    struct Case {
+        float pull;   // distance of the target from his spot: a fifth of the ball's
+        float speed;  // units per second
+    };
+    // 2.5 units per second for each unit left, at most the attack speed; a standing footballer
+    // whose place has moved less than that asks of a run stays where he is.
+    for (Case c : {Case{0.3f, 0.0f}, Case{1.0f, 2.5f}, Case{10.0f, 0.8f * p->PlayerSpeed}}) {
+        SCOPED_TRACE(c.pull);
+        p->ResetPlayer();
+        Place(p, spot);
+        View(p, spot + Vec3(0, 0, 5.0f * c.pull), Home(9));
+        const Vec3 d = Step(p);
+        EXPECT_NEAR(platform::Length(d), c.speed * kFrame, 1e-4);
+    }
+}
+
+TEST_F(Movement, AFootballerReachingHisSpotSettlesWithinASecondAndStaysIdle) {
+    PlayerController* p = Home(7);
+    mc->IsHomeBall = true;
+    mc->LastPlayerTouch = Home(9);
+    // The ball rests at Home(9)'s feet, far away, so he is his squad's chaser, not Home(7).
+    SetBall(Home(9)->object()->position() + Vec3(0.0f, -0.5f, 1.0f));
+    engine.Frame(kFrame);
+    // He heads for his place plus a fifth of his own offset to the ball: he rests where the two
+    // balance.
+    const Vec3 target = (p->AttackPosition->position() + mc->BallPosition() * 0.2f) / 1.2f;
+    Place(p, target + Vec3(-5, 0, 2));
+    std::string clip;
+    int switches = 0;
+    double arrived = -1.0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        engine.Frame(kFrame);
+        const std::string now = p->CurrentClipName();
+        if ((now == "Run" || now == "Idle") && now != clip) {
+            if (!clip.empty() && arrived >= 0.0) ++switches;
+            clip = now;
+        }
+        const float left = platform::Length(Vec3(target.x, 1, target.z) - p->object()->position());
+        if (arrived < 0.0 && left < 1.0f) arrived = frame * kFrame;
+    }
+    ASSERT_GE(arrived, 0.0) << "he gets there";
+    EXPECT_LT(arrived, 3.0);
+    EXPECT_EQ(clip, "Idle");
+    EXPECT_LE(switches, 1) << "one stop after arriving, no flicker";
+    EXPECT_LT(platform::Length(Vec3(target.x, 1, target.z) - p->object()->position()), 0.5f);
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ TEST(RefereeRun, KeepsBetweenSevenAndFifteenUnitsFromTwoThirdsOfTheBall) {
     }
 }
 
+TEST(RefereeRun, OnceRunningHeGoesOnIntoTheBandBeforeStanding) {
+    struct Case {
+        int motion;
+        float distance;
+        int next;
+    };
+    const Case cases[] = {
+        {0, 15.5f, 1},  {1, 14.0f, 1}, {1, 11.5f, 1},  {1, 11.0f, 0},
+        {0, 14.0f, 0},  {0, 6.5f, -1}, {-1, 8.0f, -1}, {-1, 9.9f, -1},
+        {-1, 10.0f, 0}, {0, 8.0f, 0},  {1, 6.0f, 0},   {-1, 16.0f, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RefereeController::NextMotion(c.motion, c.distance), c.next)
+            << c.motion << " at " << c.distance;
+}
+
 class Referee : public GameMatchFixture {
   protected:
     RefereeController* controller() const { return referee->GetComponent<RefereeController>(); }
@@ -72,6 +88,32 @@ TEST_F(Referee, RunsAtEightUnitsASecondOnlyWhilePlayIsOn) {
     referee->SetPosition({20.0f, 1.0f, -3.0f});
     Seconds(0.25);
     EXPECT_NEAR(referee->position().z, -5.0f, 0.02f);
+}
+
+TEST_F(Referee, AtTheEdgeOfHisBandHeSettlesInsteadOfFlickering) {
+    // The ball creeps away, so his goal point drifts past the far edge of his band again and
+    // again; he should run into the band and stand, not start and stop with every frame.
+    ParkEveryone();
+    mc->PlayingMatch = true;
+    auto* animator = referee->GetComponentInChildren<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Vec3 ball{0.0f, 0.25f, 0.0f};
+    referee->SetPosition({0.0f, 1.0f, -14.9f});
+    std::string clip;
+    int switches = 0;
+    const double seconds = 10.0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        ball.z += 1.5f * static_cast<float>(kFrame);
+        SetBall(ball);
+        engine.Frame(kFrame);
+        const std::string now = animator->CurrentClipName();
+        if (now != clip) {
+            if (!clip.empty()) ++switches;
+            clip = now;
+        }
+    }
+    EXPECT_LE(switches / seconds, 1.0);
+    EXPECT_GT(switches, 0) << "he did follow the ball";
 }
 
 TEST_F(Referee, HisFigureIsBuiltOnceWithSkinAndEyesFromTheMaterials) {

@@ -79,6 +79,36 @@ TEST_F(Tackles, NoLungeWhileTheBallIsOutOfPlayOrHeld) {
     }
 }
 
+TEST_F(Tackles, TheComputersAutomaticTackleLungesOncePerApproach) {
+    // A computer defender sees the ball within a unit with the user's carrier close to it: the
+    // conditions hold frame after frame, but he lunges once until the ball has got away.
+    PlayerController* tackler = Away(6);
+    PlayerController* carrier = Home(9);
+    mc->IsHomeBall = true;
+    mc->LastPlayerTouch = carrier;
+    int lunges = 0;
+    bool wasTackling = false;
+    auto frames = [&](int n, Vec3 seen) {
+        for (int frame = 0; frame < n; ++frame) {
+            // The real ball lies clear of his volume; his last look put it at `seen`.
+            SetBall(Vec3(2.0f, 0.25f, 0.0f));
+            Place(carrier, Vec3(-1.5f, 1, 0));
+            Place(tackler, Vec3(0, 1, 0));
+            Access::ballDistance(*tackler) = seen;
+            Access::closestOpponent(*tackler) = carrier;
+            engine.Frame(kFrame);
+            if (tackler->Tackling && !wasTackling) ++lunges;
+            wasTackling = tackler->Tackling;
+        }
+    };
+    frames(60, Vec3(0.6f, -0.5f, 0.0f));
+    EXPECT_EQ(lunges, 1);
+    // The ball gets away and comes back: a new approach, a new lunge.
+    frames(1, Vec3(3.0f, -0.5f, 0.0f));
+    frames(30, Vec3(0.6f, -0.5f, 0.0f));
+    EXPECT_EQ(lunges, 2);
+}
+
 TEST_F(Tackles, TheButtonsCoolDownHoldsBackASecondLungeUntilItEnds) {
     mc->PlayingMatch = false;  // nothing else moves or touches the ball meanwhile
     mc->IsHomeBall = false;

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -143,6 +148,69 @@ TEST(CharacterControllers, ShotHoldsARunningFootballerThenHeRunsOn) {
     EXPECT_EQ(held, 30);  // half a second at 60 frames per second
     frame(true);
     EXPECT_EQ(a->CurrentStateName(), "Run");
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the shipped animation directory with one file replaced (or removed, when text is
+// empty), for the loader's table of damaged assets.
+struct DamagedAssets {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("football-animation-" + std::to_string(::getpid()));
+    DamagedAssets(const std::string& file, const std::string& text) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(CharacterControllers::DefaultDirectory(), dir);
+        std::filesystem::remove(dir / file);
+        if (!text.empty()) std::ofstream(dir / file) << text;
+    }
+    ~DamagedAssets() { std::filesystem::remove_all(dir); }
+    std::string path(const std::string& file) const { return (dir / file).string(); }
+};
+
+std::string ReadAsset(const std::string& file) {
+    std::ifstream in(CharacterControllers::DefaultDirectory() + "/" + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(CharacterControllers, AMissingOrBrokenAssetIsNamedWithItsProblem) {
+    const std::string outfield = ReadAsset(CharacterControllers::kOutfieldFile);
+    const std::string referee = ReadAsset(CharacterControllers::kRefereeFile);
+    struct Case {
+        std::string file, text;  // empty text: the file is missing
+        std::string problem;     // after "<path>: "
+    };
+    const Case cases[] = {
+        {CharacterControllers::kGoalkeeperFile, "", "cannot be read (No such file or directory)"},
+        {CharacterControllers::kOutfieldFile, outfield.substr(0, outfield.size() / 2),
+         "not valid JSON"},
+        {CharacterControllers::kOutfieldFile,
+         Replaced(outfield, "\"clip\": \"Chute\"", "\"clip\": \"Chute 9\""),
+         "state \"Chute\": clip \"Chute 9\" is not one the game has"},
+        {CharacterControllers::kRefereeFile,
+         Replaced(referee, "\"trigger\": \"run\"", "\"trigger\": \"walk\""),
+         "no transition takes the trigger \"run\", which the game fires"},
+        {CharacterControllers::kMenuFigureFile, "{\"name\": \"m\", \"length\": 1e400}",
+         "not a usable controller"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.problem);
+        const DamagedAssets assets(c.file, c.text);
+        std::string error;
+        const CharacterControllers loaded = CharacterControllers::Load(assets.dir.string(), error);
+        EXPECT_EQ(error.rfind(assets.path(c.file) + ": " + c.problem, 0), 0u) << error;
+    }
+    // The shipped assets are sound, so the game starts.
+    EXPECT_EQ(CharacterControllers::InstalledError(), "");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(GameSceneLoad, TheKeepersSideVolumesServeTheKeeperOfTheirGoal) {
     for (GoalkeeperSideJump* v : volumes) {
         if (v->isAddForce) continue;
         v->OnTriggerEnter(*mc->BallTransform->GetComponent<Collider>());
-        EXPECT_TRUE(v->GoalkeeperController->IsGoalkeeperJumping);
+        EXPECT_TRUE(v->GoalkeeperController->IsGoalkeeperSideJumping);
         break;
     }
 }

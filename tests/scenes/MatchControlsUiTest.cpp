@@ -53,6 +53,16 @@ TEST_F(MatchControlsScreen, TheButtonsDriveTheMatch) {
     EXPECT_DOUBLE_EQ(engine.time().scale, 0.65);
 }
 
+TEST_F(MatchControlsScreen, ThePressureButtonPressesWhileHeldWhenDefending) {
+    platform::Button* pressure = ButtonNamed("PressureButton");
+    ASSERT_NE(pressure, nullptr);
+    mc->IsHomeBall = false;
+    for (auto& op : pressure->onPress) op();
+    EXPECT_EQ(mc->PressureLevel, 1);
+    for (auto& op : pressure->onRelease) op();
+    EXPECT_EQ(mc->PressureLevel, 0);
+}
+
 TEST_F(MatchControlsScreen, TheLabelsAreTheButtonsOwn) {
     mc->LastPlayerTouch = Away(3);
     mc->UpdateTextCommandButtons();

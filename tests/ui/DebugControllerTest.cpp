@@ -88,6 +88,13 @@ TEST_F(DebugTool, EveryFaultyCodeOfAStartingElevenIsLoggedInOrder) {
                                "Olho com código (6) inválido no Jogador 7 do time 3.",
                                "Olho com código (-2) inválido no Jogador 1 do time 4.",
                                "Fim da checagem do Banco de Dados."}));
+    // Asked for every player, the reserve's code is listed in its team's place.
+    log.Clear();
+    debug->CheckDataBase(DebugController::kEveryPlayer);
+    const std::vector<std::string>& lines = log.Lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[5], "Olho com código (-2) inválido no Jogador 1 do time 4.");
+    EXPECT_EQ(lines[6], "Cabelo com código (20) inválido no Jogador 11 do time 6.");
 }
 
 TEST_F(DebugTool, TheCeremonyIsStagedForTheTypedTeamAndTheMenusComeBack) {

@@ -176,10 +176,11 @@ TEST_P(MenuPictures, TitleShowsPlay) {
 TEST_P(MenuPictures, SettingsRowsStayClearOfBack) {
     LoadShot("settings");
     if (HasFatalFailure() || IsSkipped()) return;
-    // The card is 670 units high: BACK 75 above its bottom, the last row 145 below the centre.
-    EXPECT_TRUE(ButtonGreen(GreenAt(-110.0f, -260.0f))) << "BACK";
-    EXPECT_LT(GreenAt(-250.0f, -145.0f, 20.0f), 0.05) << "the frame-rate row is covered";
-    EXPECT_TRUE(ButtonGreen(GreenAt(0.0f, 185.0f, 6.0f))) << "the music bar's fill";
+    // The card is 890 units high: BACK 75 above its bottom, the last row (the difficulty's note)
+    // 255 below the centre, the music bar 295 above it.
+    EXPECT_TRUE(ButtonGreen(GreenAt(-110.0f, -370.0f))) << "BACK";
+    EXPECT_LT(GreenAt(-250.0f, -255.0f, 20.0f), 0.05) << "the last row is covered";
+    EXPECT_TRUE(ButtonGreen(GreenAt(0.0f, 295.0f, 6.0f))) << "the music bar's fill";
 }
 
 TEST_P(MenuPictures, MainMenuShowsItsColumn) {

@@ -1,10 +1,10 @@
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/core/Files.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace platform {
@@ -15,12 +15,19 @@ struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Lengths, speeds and fades beyond this are typing errors, and keep the state machine's sums
+// far from a float's limits.
+constexpr int kMaxSeconds = 3600;
+
 float NonNegative(const json& o, const char* key, float fallback, const std::string& where) {
     if (!o.contains(key)) return fallback;
     if (!o[key].is_number()) throw LoadError(where + ": \"" + key + "\" must be a number");
-    const float v = o[key].get<float>();
+    // Checked as a double: a value beyond a float's range must not reach the conversion.
+    const double v = o[key].get<double>();
     if (!std::isfinite(v) || v < 0) throw LoadError(where + ": \"" + key + "\" must be 0 or more");
-    return v;
+    if (v > kMaxSeconds)
+        throw LoadError(where + ": \"" + key + "\" must be at most " + std::to_string(kMaxSeconds));
+    return static_cast<float>(v);
 }
 
 std::string Text(const json& o, const char* key, const std::string& where) {
@@ -131,6 +138,9 @@ AnimatorController::LoadResult AnimatorController::Parse(const std::string& text
         result.controller = std::make_shared<const AnimatorController>(Build(doc));
     } catch (const json::parse_error& e) {
         result.error = source + ": not valid JSON (" + e.what() + ")";
+    } catch (const json::exception& e) {
+        // A number the library cannot hold (1e400), a value of an unexpected type.
+        result.error = source + ": not a usable controller (" + e.what() + ")";
     } catch (const std::exception& e) {
         result.error = source + ": " + e.what();
     }
@@ -138,11 +148,9 @@ AnimatorController::LoadResult AnimatorController::Parse(const std::string& text
 }
 
 AnimatorController::LoadResult AnimatorController::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadResult{nullptr, path + ": cannot be opened"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    const FileRead file = ReadRegularFile(path);
+    if (!file.ok()) return LoadResult{nullptr, file.error};
+    return Parse(file.text, path);
 }
 
 }  // namespace platform

@@ -1,6 +1,12 @@
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -25,8 +31,25 @@ void DebugLog(std::string_view line) {
 namespace logging {
 void OpenFile(const std::string& path) {
     CloseFile();
-    g_file = std::fopen(path.c_str(), "w");
-    if (!g_file) DebugLog("log: cannot open " + path + "; logging to stderr only");
+    // Something other than a regular file in the log's place (a FIFO would block the start) is
+    // left alone; so is a symbolic link, which the log never follows.
+    struct stat st {};
+    const bool present = ::lstat(path.c_str(), &st) == 0;
+    if (present && !S_ISREG(st.st_mode)) {
+        DebugLog("log: " + path + " is not a regular file; logging to stderr only");
+        return;
+    }
+    // The previous run's log is kept: it tells what happened before a restart.
+    if (present && std::rename(path.c_str(), (path + kPreviousSuffix).c_str()) != 0)
+        DebugLog("log: cannot keep the previous log as " + path + kPreviousSuffix + ": " +
+                 std::strerror(errno));
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) g_file = ::fdopen(fd, "w");
+    if (!g_file) {
+        if (fd >= 0) ::close(fd);
+        DebugLog("log: cannot open " + path + "; logging to stderr only");
+    }
 }
 void CloseFile() {
     if (g_file) std::fclose(g_file);

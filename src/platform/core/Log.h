@@ -12,7 +12,11 @@ namespace platform {
 void DebugLog(std::string_view line);
 
 namespace logging {
-// Opens (truncates) the log file; lines go only to stderr until this is called.
+// The previous run's log is kept under the log's name with this suffix ("football.log.1").
+inline constexpr const char* kPreviousSuffix = ".1";
+// Opens a fresh log file, first renaming the one there to path + kPreviousSuffix (replacing an
+// older one); lines go only to stderr until this is called. A path holding something other than
+// a regular file is left alone and the log stays on stderr.
 void OpenFile(const std::string& path);
 void CloseFile();
 // Stops lines reaching stderr (the file and captures still get them).

@@ -22,6 +22,8 @@ std::string_view ActionName(Action a) {
             return "penalty centre";
         case Action::PenaltyRight:
             return "penalty right";
+        case Action::Pressure:
+            return "pressure";
         case Action::Count:
             break;
     }

@@ -15,6 +15,7 @@ enum class Action {
     PenaltyLeft,
     PenaltyCentre,
     PenaltyRight,
+    Pressure,  // held: press the ball carrier while defending
     Count
 };
 

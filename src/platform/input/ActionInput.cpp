@@ -47,6 +47,8 @@ ActionInput::ActionInput(Engine& engine) : engine_(engine), previous_(g_current)
     BindKey(Action::PenaltyRight, SDLK_3);
     BindKey(Action::PenaltyRight, SDLK_KP_6);
     BindPad(Action::PenaltyRight, PadButton::DpadRight);
+    BindKey(Action::Pressure, SDLK_r);
+    BindPad(Action::Pressure, PadButton::Y);
 }
 
 ActionInput::~ActionInput() {

@@ -17,6 +17,7 @@
 //   PenaltyLeft    1, Keypad 4          ; D-pad left
 //   PenaltyCentre  2, Keypad 5          ; D-pad up
 //   PenaltyRight   3, Keypad 6          ; D-pad right
+//   Pressure (held) R                   ; Y
 // Escape is the back key (Input::BackKeyDown) and is not an action.
 
 #include <cstdint>

@@ -9,7 +9,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FigureBatch.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlFigureBatch.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/GlTexture.h"
@@ -72,6 +74,7 @@ struct GlRenderer::MeshDraw {
 GlRenderer::GlRenderer(bool es)
     : es_(es),
       meshShader_("mesh", shaders::kMeshVertex, shaders::kMeshFragment, es),
+      figureShader_("figure", shaders::kFigureVertex, shaders::kMeshFragment, es),
       skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment, es),
       spriteShader_("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, es),
       white_(Texture::Solid(Vec4(1.0f))) {
@@ -93,7 +96,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::ok() const {
-    return meshShader_.valid() && skyShader_.valid() && spriteShader_.valid();
+    return meshShader_.valid() && figureShader_.valid() && skyShader_.valid() &&
+           spriteShader_.valid();
 }
 
 const MaterialPtr& GlRenderer::MissingMaterial() {
@@ -177,36 +181,103 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     v.haze = Vec3(camera.skyHorizonColor);
     v.cullingMask = camera.cullingMask;
 
-    // Gather what this camera sees.
+    // Gather what this camera sees. The parts of a FigureBatch's subtree are collected for it.
     std::vector<MeshDraw> opaque, transparent;
-    for (const auto& root : scene.roots()) {
-        root->Visit(false, [&](const SceneObject& o) {
-            if (!camera.DrawsLayer(o.layer())) return;
+    figures_.clear();
+    auto sphere = [](const MeshRenderer& r, const Mat4& model, Vec3& centre, float& radius) {
+        const Vec3 lo = r.mesh->boundsMin(), hi = r.mesh->boundsMax();
+        centre = Vec3(model * Vec4((lo + hi) * 0.5f, 1.0f));
+        const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                      glm::length(Vec3(model[2]))});
+        radius = glm::length(hi - lo) * 0.5f * scale;
+    };
+    auto inFrustum = [&](const Vec3& centre, float radius) {
+        for (const Plane& p : v.frustum)
+            if (glm::dot(p.n, centre) + p.d < -radius) return false;
+        return true;
+    };
+    auto addSubmeshes = [&](const MeshRenderer& r, const GlMesh& gm, const Mat4& model, float dist,
+                            std::uint32_t skip) {
+        for (std::size_t s = 0; s < gm.submeshes().size(); ++s) {
+            if (gm.submeshes()[s].count == 0 || (s < 32 && ((skip >> s) & 1u))) continue;
+            const auto& list = r.sharedMaterials();
+            const Material* mat =
+                s < list.size() && list[s] ? list[s].get() : MissingMaterial().get();
+            (mat->transparent ? transparent : opaque).push_back({&gm, s, mat, model, dist});
+        }
+    };
+    auto gather = [&](auto& self, const SceneObject& o, FigureWork* figure) -> void {
+        if (!figure) {
             for (const auto& c : o.components()) {
-                const auto* r = dynamic_cast<const MeshRenderer*>(c.get());
-                if (!r || !r->enabled() || !r->mesh || r->mesh->vertexCount() == 0) continue;
-                const Mat4 model = o.WorldMatrix();
-                const Vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
-                const Vec3 centre = Vec3(model * Vec4((lo + hi) * 0.5f, 1.0f));
-                const float scale =
-                    std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                              glm::length(Vec3(model[2]))});
-                const float radius = glm::length(hi - lo) * 0.5f * scale;
-                bool visible = true;
-                for (const Plane& p : v.frustum)
-                    if (glm::dot(p.n, centre) + p.d < -radius) visible = false;
-                if (!visible) continue;
-                ++stats_.meshRenderers;
-                const GlMesh& gm = GlMesh::Ensure(*r->mesh, context_);
-                const float dist = glm::length(centre - v.cameraPosition);
-                for (std::size_t s = 0; s < gm.submeshes().size(); ++s) {
-                    if (gm.submeshes()[s].count == 0) continue;
-                    MaterialPtr m = r->MaterialFor(s);
-                    const Material* mat = m ? m.get() : MissingMaterial().get();
-                    (mat->transparent ? transparent : opaque).push_back({&gm, s, mat, model, dist});
+                const auto* b = dynamic_cast<const FigureBatch*>(c.get());
+                if (b && b->enabled()) {
+                    figures_.push_back({});
+                    figures_.back().batch = b;
+                    figure = &figures_.back();
+                    break;
                 }
             }
-        });
+        }
+        const bool drawn = camera.DrawsLayer(o.layer());
+        for (const auto& c : o.components()) {
+            const auto* r = dynamic_cast<const MeshRenderer*>(c.get());
+            if (!r || !r->enabled() || !r->mesh || r->mesh->vertexCount() == 0) continue;
+            if (figure) {
+                figure->parts.push_back(r);
+                figure->keys.push_back(GlFigureBatch::KeyOf(*r));
+                figure->drawn.push_back(drawn);
+                continue;
+            }
+            if (!drawn) continue;
+            const Mat4 model = o.WorldMatrix();
+            Vec3 centre;
+            float radius;
+            sphere(*r, model, centre, radius);
+            if (!inFrustum(centre, radius)) continue;
+            ++stats_.meshRenderers;
+            const GlMesh& gm = GlMesh::Ensure(*r->mesh, context_);
+            addSubmeshes(*r, gm, model, glm::length(centre - v.cameraPosition), 0);
+        }
+        for (const auto& ch : o.children())
+            if (ch->activeSelf()) self(self, *ch, figure);
+    };
+    for (const auto& root : scene.roots())
+        if (root->activeSelf()) gather(gather, *root, nullptr);
+
+    // A figure is posed from its parts' world matrices; parts it could not merge, its
+    // transparent submeshes and parts on layers this camera skips are handled one by one.
+    for (FigureWork& f : figures_) {
+        GlFigureBatch& g = GlFigureBatch::Ensure(*f.batch, f.keys, f.parts, context_);
+        f.gpu = &g;
+        f.bones.assign(std::min<std::size_t>(f.parts.size(), shaders::kMaxFigureParts), Mat4(0.0f));
+        f.normals.assign(f.bones.size(), glm::mat3(0.0f));
+        bool any = false;
+        for (std::size_t i = 0; i < f.parts.size(); ++i) {
+            const MeshRenderer& r = *f.parts[i];
+            if (!f.drawn[i]) continue;
+            const Mat4 model = r.object()->WorldMatrix();
+            Vec3 centre;
+            float radius;
+            sphere(r, model, centre, radius);
+            const bool visible = inFrustum(centre, radius);
+            if (visible) ++stats_.meshRenderers;
+            const bool merged = g.Merged(i);
+            if (merged) {
+                f.bones[i] = model;
+                f.normals[i] = glm::transpose(glm::inverse(glm::mat3(model)));
+                any = any || visible;
+            }
+            const std::uint32_t skip = merged ? f.keys[i].mergedSlots : 0u;
+            if (!visible) continue;
+            bool rest = !merged;
+            for (std::size_t s = 0; !rest && s < r.mesh->submeshCount(); ++s)
+                rest =
+                    !((skip >> s) & 1u) && r.mesh->SubmeshValid(s) && !r.mesh->submesh(s).empty();
+            if (!rest) continue;
+            const GlMesh& gm = GlMesh::Ensure(*r.mesh, context_);
+            addSubmeshes(r, gm, model, glm::length(centre - v.cameraPosition), skip);
+        }
+        f.visible = any;
     }
 
     glEnable(GL_DEPTH_TEST);
@@ -231,6 +302,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
         return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
     });
     for (const MeshDraw& d : opaque) DrawMesh(d, v);
+    DrawFigures(v, camera);
     DrawSky(v, camera);
 
     BuildSprites(scene, v, target);
@@ -256,6 +328,48 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     DrawSprites(SpriteBatch::kText);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawFigures(const FrameView& v, const Camera& camera) {
+    if (!figureShader_.valid()) return;
+    bool set = false;
+    for (const FigureWork& f : figures_) {
+        if (!f.visible || f.gpu->groups().empty()) continue;
+        if (!set) {
+            figureShader_.Use();
+            figureShader_.Set("uViewProj", v.viewProj);
+            figureShader_.Set("uSunDirection", v.sunDirection);
+            figureShader_.Set("uSunColor", v.sunColor);
+            figureShader_.Set("uAmbient", v.ambient);
+            figureShader_.Set("uCameraPosition", v.cameraPosition);
+            figureShader_.Set("uHazeColor", v.haze);
+            figureShader_.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
+            figureShader_.Set("uTexture", 0);
+            set = true;
+        }
+        const int n = static_cast<int>(f.bones.size());
+        figureShader_.Set("uParts", f.bones.data(), n);
+        figureShader_.Set("uPartNormals", f.normals.data(), n);
+        glBindVertexArray(f.gpu->vao());
+        for (const GlFigureBatch::Group& grp : f.gpu->groups()) {
+            const Material& m = *grp.material;
+            if (m.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            figureShader_.Set("uColor", m.color);
+            figureShader_.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+            figureShader_.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
+            figureShader_.Set("uUvScale", m.textureScale);
+            glBindTexture(GL_TEXTURE_2D,
+                          GlTexture::Ensure(m.mainTexture ? *m.mainTexture : *white_, context_));
+            glDrawElements(GL_TRIANGLES, grp.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(grp.offset));
+            ++stats_.drawCalls;
+            stats_.triangles += grp.count / 3;
+        }
+    }
+    if (set) meshShader_.Use();
 }
 
 void GlRenderer::DrawSky(const FrameView& v, const Camera& camera) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/GlAtlasTexture.h"
+#include "platform/render/GlFigureBatch.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Material.h"
@@ -18,6 +19,7 @@
 namespace platform {
 
 class Camera;
+class FigureBatch;
 class MeshRenderer;
 class SpriteBatch;
 class TextLabel3D;
@@ -42,7 +44,19 @@ class GlRenderer : public Renderer {
   private:
     struct FrameView;
     struct MeshDraw;
+    // One FigureBatch of this frame: its parts in tree order and their pose.
+    struct FigureWork {
+        const FigureBatch* batch = nullptr;
+        std::vector<const MeshRenderer*> parts;
+        std::vector<GlFigureBatch::Key> keys;
+        std::vector<bool> drawn;  // on a layer the camera draws
+        std::vector<Mat4> bones;
+        std::vector<glm::mat3> normals;
+        const GlFigureBatch* gpu = nullptr;
+        bool visible = false;
+    };
     void DrawScene(const Scene& scene, const Camera& camera, const RenderTarget& target);
+    void DrawFigures(const FrameView& view, const Camera& camera);
     void DrawSky(const FrameView& view, const Camera& camera);
     void DrawMesh(const MeshDraw& d, const FrameView& view);
     void BuildSprites(const Scene& scene, const FrameView& view, const RenderTarget& target);
@@ -53,6 +67,7 @@ class GlRenderer : public Renderer {
     bool es_;
     std::shared_ptr<int> context_ = std::make_shared<int>(0);  // GPU copies check it is alive
     GlShader meshShader_;
+    GlShader figureShader_;
     GlShader skyShader_;
     GlShader spriteShader_;
     GLuint emptyVao_ = 0;
@@ -61,6 +76,7 @@ class GlRenderer : public Renderer {
     GlAtlasTexture atlasTexture_;
     std::unique_ptr<SpriteBatch> sprites_;
     std::unique_ptr<UiPass> ui_;
+    std::vector<FigureWork> figures_;  // this frame's figures
     int width_ = 0, height_ = 0;
     // Pipeline-statistics queries in a ring, read a few frames later (0: not supported).
     static constexpr int kQueries = 3;

@@ -82,5 +82,11 @@ void GlShader::Set(const char* uniform, const Mat4& m) {
 void GlShader::Set(const char* uniform, const glm::mat3& m) {
     glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(m));
 }
+void GlShader::Set(const char* uniform, const Mat4* m, int count) {
+    if (count > 0) glUniformMatrix4fv(Location(uniform), count, GL_FALSE, glm::value_ptr(m[0]));
+}
+void GlShader::Set(const char* uniform, const glm::mat3* m, int count) {
+    if (count > 0) glUniformMatrix3fv(Location(uniform), count, GL_FALSE, glm::value_ptr(m[0]));
+}
 
 }  // namespace platform

@@ -36,6 +36,9 @@ class GlShader {
     void Set(const char* uniform, const Vec4& v);
     void Set(const char* uniform, const Mat4& m);
     void Set(const char* uniform, const glm::mat3& m);
+    // count elements of a uniform array, from its first.
+    void Set(const char* uniform, const Mat4* m, int count);
+    void Set(const char* uniform, const glm::mat3* m, int count);
 
   private:
     std::string name_;

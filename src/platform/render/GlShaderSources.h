@@ -43,6 +43,47 @@ void main() {
 }
 )";
 
+// The mesh vertex step for a figure drawn as one mesh: each vertex names its rigid part, whose
+// world and normal matrices come from a palette set once per figure.
+inline constexpr int kMaxFigureParts = 24;
+inline constexpr const char* kFigureVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aPart;
+uniform mat4 uParts[24];
+uniform mat3 uPartNormals[24];
+uniform mat4 uViewProj;
+uniform vec2 uUvScale;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+uniform float uDoubleSided;
+uniform vec3 uCameraPosition;
+uniform float uHazeDensity;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out float vHaze;
+void main() {
+    int part = int(aPart + 0.5);
+    vec4 world = uParts[part] * vec4(aPosition, 1.0);
+    vec3 n = normalize(uPartNormals[part] * aNormal);
+    float facing = dot(n, -uSunDirection);
+    facing = mix(facing, abs(facing), uDoubleSided);
+    float sun = max((facing + 0.15) / 1.15, 0.0);
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vUv = aUv * uUvScale;
+    vColor = aColor;
+    vec3 fromCamera = world.xyz - uCameraPosition;
+    vHaze = min(dot(fromCamera, fromCamera) * uHazeDensity * uHazeDensity, 0.6);
+    gl_Position = uViewProj * world;
+}
+)";
+
 // Lighting and haze are per vertex (the models are low-poly and flat-shaded; the haze is a few
 // per cent, growing with the square of the distance), so a pixel costs one texture read.
 inline constexpr const char* kMeshFragment = R"(
@@ -126,8 +167,10 @@ void main() {
 }
 )";
 
-// UI in drawable pixels. Rounded corners from a distance field, so edges are crisp at any size:
-// mode 0 a plain (rounded) rectangle, 1 an image, 2 text coverage from the glyph atlas.
+// UI in drawable pixels. Rounded corners from a distance field, so edges are crisp at any size.
+// One program per kind of rectangle, so a pixel pays only for what its rectangle needs: a
+// software rasteriser runs both sides of a branch. The UI pass gives the distance field only
+// the rim of a rounded rectangle; its inside is drawn flat.
 // aShape: the fragment's offset from the rectangle's centre (xy) and the half size (zw).
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -150,25 +193,31 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShape;
-in float vRadius;
-uniform int uMode;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTexture, vUv);
-    else if (uMode == 2) c.a *= texture(uTexture, vUv).r;
-    if (vRadius > 0.0) {
-        vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
-    }
-    fragColor = c;
-}
-)";
+#define FOOTBALL_UI_FRAGMENT_HEAD                                         \
+    "in vec2 vUv;\nin vec4 vColor;\nin vec4 vShape;\nin float vRadius;\n" \
+    "uniform sampler2D uTexture;\nout vec4 fragColor;\n"
+#define FOOTBALL_UI_ROUND                                                      \
+    "    vec2 q = abs(vShape.xy) - vShape.zw + vRadius;\n"                     \
+    "    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;\n" \
+    "    c.a *= clamp(0.5 - d, 0.0, 1.0);\n"
+
+// A plain rectangle, or the inside of a rounded one.
+inline constexpr const char* kUiFlatFragment =
+    FOOTBALL_UI_FRAGMENT_HEAD "void main() { fragColor = vColor; }\n";
+// The rim of a rounded rectangle.
+inline constexpr const char* kUiRoundFragment = FOOTBALL_UI_FRAGMENT_HEAD
+    "void main() {\n    vec4 c = vColor;\n" FOOTBALL_UI_ROUND "    fragColor = c;\n}\n";
+inline constexpr const char* kUiImageFragment =
+    FOOTBALL_UI_FRAGMENT_HEAD "void main() { fragColor = vColor * texture(uTexture, vUv); }\n";
+inline constexpr const char* kUiImageRoundFragment = FOOTBALL_UI_FRAGMENT_HEAD
+    "void main() {\n    vec4 c = vColor * texture(uTexture, vUv);\n" FOOTBALL_UI_ROUND
+    "    fragColor = c;\n}\n";
+// Text coverage from the glyph atlas.
+inline constexpr const char* kUiTextFragment = FOOTBALL_UI_FRAGMENT_HEAD
+    "void main() {\n    vec4 c = vColor;\n    c.a *= texture(uTexture, vUv).r;\n"
+    "    fragColor = c;\n}\n";
+
+#undef FOOTBALL_UI_FRAGMENT_HEAD
+#undef FOOTBALL_UI_ROUND
 
 }  // namespace platform::shaders

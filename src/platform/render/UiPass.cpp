@@ -15,14 +15,22 @@
 namespace platform {
 namespace {
 
-constexpr int kModeRect = 0;
-constexpr int kModeImage = 1;
-constexpr int kModeText = 2;
+// A rectangle's kind and the program that draws it.
+constexpr int kModeFlat = 0;
+constexpr int kModeRound = 1;
+constexpr int kModeImage = 2;
+constexpr int kModeImageRound = 3;
+constexpr int kModeText = 4;
 
 }  // namespace
 
-UiPass::UiPass(bool es, std::shared_ptr<void> context)
-    : shader_("ui", shaders::kUiVertex, shaders::kUiFragment, es), context_(std::move(context)) {
+UiPass::UiPass(bool es, std::shared_ptr<void> context) : context_(std::move(context)) {
+    const char* names[kModes] = {"ui-flat", "ui-round", "ui-image", "ui-image-round", "ui-text"};
+    const char* bodies[kModes] = {shaders::kUiFlatFragment, shaders::kUiRoundFragment,
+                                  shaders::kUiImageFragment, shaders::kUiImageRoundFragment,
+                                  shaders::kUiTextFragment};
+    for (int i = 0; i < kModes; ++i)
+        shaders_[i] = std::make_unique<GlShader>(names[i], shaders::kUiVertex, bodies[i], es);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -53,6 +61,31 @@ UiPass::~UiPass() {
 
 void UiPass::Quad(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
                   const Vec4& uv, const Vec4& color, float radius) {
+    const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
+    radius = std::min({radius, hx, hy});
+    const int flat = mode == kModeImageRound ? kModeImage : mode == kModeRound ? kModeFlat : mode;
+    if (radius <= 0.0f) {
+        Piece(flat, texture, x0, y0, x1, y1, x0, y0, x1, y1, uv, color, 0.0f);
+        return;
+    }
+    // Only the rim, within the radius (and a pixel) of an edge, can be partly covered: the
+    // distance field runs there, and the inside is drawn flat.
+    const float band = std::max(radius, 1.0f);
+    const float ix0 = x0 + band, ix1 = x1 - band, iy0 = y0 + band, iy1 = y1 - band;
+    if (ix0 >= ix1 || iy0 >= iy1) {
+        Piece(mode, texture, x0, y0, x1, y1, x0, y0, x1, y1, uv, color, radius);
+        return;
+    }
+    Piece(flat, texture, x0, y0, x1, y1, ix0, iy0, ix1, iy1, uv, color, radius);
+    Piece(mode, texture, x0, y0, x1, y1, x0, y0, x1, iy0, uv, color, radius);
+    Piece(mode, texture, x0, y0, x1, y1, x0, iy1, x1, y1, uv, color, radius);
+    Piece(mode, texture, x0, y0, x1, y1, x0, iy0, ix0, iy1, uv, color, radius);
+    Piece(mode, texture, x0, y0, x1, y1, ix1, iy0, x1, iy1, uv, color, radius);
+}
+
+void UiPass::Piece(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
+                   float px0, float py0, float px1, float py1, const Vec4& uv, const Vec4& color,
+                   float radius) {
     Batch* b = batches_.empty() ? nullptr : &batches_.back();
     const bool clipped = !clips_.empty();
     int clip[4] = {0, 0, 0, 0};
@@ -75,24 +108,31 @@ void UiPass::Quad(int mode, const Texture* texture, float x0, float y0, float x1
         b = &batches_.back();
     }
     const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
-    radius = std::min({radius, hx, hy});
-    auto v = [&](float x, float y, float u, float w, float sx, float sy) {
-        vertices_.push_back(
-            {{x, y}, {u, w}, {color.r, color.g, color.b, color.a}, {sx, sy, hx, hy}, radius});
+    const float cx = x0 + hx, cy = y0 + hy;
+    const float iw = x1 > x0 ? 1.0f / (x1 - x0) : 0.0f, ih = y1 > y0 ? 1.0f / (y1 - y0) : 0.0f;
+    // The piece's uv and shape offset are the whole rectangle's, taken at the piece's corners.
+    auto v = [&](float x, float y) {
+        const float u = uv.x + (uv.z - uv.x) * (x - x0) * iw;
+        const float w = uv.y + (uv.w - uv.y) * (y - y0) * ih;
+        vertices_.push_back({{x, y},
+                             {u, w},
+                             {color.r, color.g, color.b, color.a},
+                             {x - cx, y - cy, hx, hy},
+                             radius});
     };
-    // Two triangles; the shape offset is interpolated from the corners.
-    v(x0, y0, uv.x, uv.y, -hx, -hy);
-    v(x1, y0, uv.z, uv.y, hx, -hy);
-    v(x1, y1, uv.z, uv.w, hx, hy);
-    v(x0, y0, uv.x, uv.y, -hx, -hy);
-    v(x1, y1, uv.z, uv.w, hx, hy);
-    v(x0, y1, uv.x, uv.w, -hx, hy);
+    v(px0, py0);
+    v(px1, py0);
+    v(px1, py1);
+    v(px0, py0);
+    v(px1, py1);
+    v(px0, py1);
     b->count += 6;
 }
 
 void UiPass::Rect(const DrawCommand& c, Vec2 s) {
-    Quad(kModeRect, nullptr, c.rect.x * s.x, c.rect.y * s.y, (c.rect.x + c.rect.w) * s.x,
-         (c.rect.y + c.rect.h) * s.y, Vec4(0, 0, 1, 1), c.color, c.cornerRadius * s.y);
+    Quad(c.cornerRadius > 0.0f ? kModeRound : kModeFlat, nullptr, c.rect.x * s.x, c.rect.y * s.y,
+         (c.rect.x + c.rect.w) * s.x, (c.rect.y + c.rect.h) * s.y, Vec4(0, 0, 1, 1), c.color,
+         c.cornerRadius * s.y);
 }
 
 void UiPass::Image(const DrawCommand& c, Vec2 s) {
@@ -100,8 +140,9 @@ void UiPass::Image(const DrawCommand& c, Vec2 s) {
         Rect(c, s);
         return;
     }
-    Quad(kModeImage, c.texture.get(), c.rect.x * s.x, c.rect.y * s.y, (c.rect.x + c.rect.w) * s.x,
-         (c.rect.y + c.rect.h) * s.y, c.uv, c.color, c.cornerRadius * s.y);
+    Quad(c.cornerRadius > 0.0f ? kModeImageRound : kModeImage, c.texture.get(), c.rect.x * s.x,
+         c.rect.y * s.y, (c.rect.x + c.rect.w) * s.x, (c.rect.y + c.rect.h) * s.y, c.uv, c.color,
+         c.cornerRadius * s.y);
 }
 
 void UiPass::Text(const DrawCommand& c, Vec2 s, GlyphAtlas& atlas) {
@@ -179,7 +220,7 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
         stats.uiCommands = commandsBefore;
         Build(lists, target, atlas, stats);
     }
-    if (vertices_.empty() || !shader_.valid()) return;
+    if (vertices_.empty()) return;
 
     const GLuint atlasName = atlasTexture.Sync(atlas);
     glDisable(GL_DEPTH_TEST);
@@ -187,15 +228,13 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    shader_.Set("uViewport", target.drawableSize);
-    shader_.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     const int drawableH = static_cast<int>(target.drawableSize.y);
+    int used = -1;
     for (const Batch& b : batches_) {
         if (b.clipped) {
             if (b.clip[2] == 0 || b.clip[3] == 0) continue;
@@ -204,10 +243,17 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        shader_.Set("uMode", b.mode);
+        GlShader& shader = *shaders_[b.mode];
+        if (!shader.valid()) continue;
+        if (b.mode != used) {
+            shader.Use();
+            shader.Set("uViewport", target.drawableSize);
+            shader.Set("uTexture", 0);
+            used = b.mode;
+        }
         if (b.mode == kModeText)
             glBindTexture(GL_TEXTURE_2D, atlasName);
-        else if (b.mode == kModeImage)
+        else if (b.mode == kModeImage || b.mode == kModeImageRound)
             glBindTexture(GL_TEXTURE_2D, GlTexture::Ensure(*b.texture, context_));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats.drawCalls;

@@ -53,10 +53,15 @@ class UiPass {
     // Turns the draw lists into vertices and batches.
     void Build(const std::vector<const DrawList*>& lists, const RenderTarget& target,
                GlyphAtlas& atlas, RenderStats& stats);
+    // A rectangle of the given kind; a rounded one is split into its flat inside and its rim.
     void Quad(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
               const Vec4& uv, const Vec4& color, float radius);
+    // The part px0..py1 of the rectangle x0..y1.
+    void Piece(int mode, const Texture* texture, float x0, float y0, float x1, float y1, float px0,
+               float py0, float px1, float py1, const Vec4& uv, const Vec4& color, float radius);
 
-    GlShader shader_;
+    static constexpr int kModes = 5;
+    std::unique_ptr<GlShader> shaders_[kModes];
     std::shared_ptr<void> context_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;

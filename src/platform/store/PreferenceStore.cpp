@@ -1,18 +1,20 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SetAsideFiles.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -21,41 +23,13 @@ namespace {
 
 std::unique_ptr<PreferenceStore> g_store;
 
-constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kLegacyTempSuffix = ".tmp";  // the one shared name saves once used
 constexpr const char* kDamagedSuffix = ".damaged";
+constexpr const char* kLockSuffix = ".lock";
 constexpr int kMaxDamagedCopies = 1000;
 
 void Log(const std::string& text) {
     DebugLog("preference store: " + text);
-}
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
-// Writes all of text to fd, retrying short writes.
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes a finished rename survive power loss on file systems that need the directory synced.
-void SyncDirectoryOf(const std::string& file) {
-    const std::string dir = fs::path(file).parent_path().string();
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 bool FitsInt(const nlohmann::json& value) {
@@ -63,6 +37,56 @@ bool FitsInt(const nlohmann::json& value) {
     if (!value.is_number_integer()) return false;
     const long long v = value.get<long long>();
     return v >= INT_MIN && v <= INT_MAX;
+}
+
+// An advisory lock on "<file>.lock", held while one instance saves or clears leftovers, so two
+// instances sharing a data directory never remove each other's save in progress.
+class SaveLock {
+  public:
+    explicit SaveLock(const std::string& file) {
+        const std::string lock = file + kLockSuffix;
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd_ < 0) {
+            error_ = "cannot open the lock " + lock + ": " + std::strerror(errno);
+            return;
+        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            error_ = errno == EWOULDBLOCK ? "another instance is saving " + file
+                                          : "cannot lock " + lock + ": " + std::strerror(errno);
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~SaveLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    const std::string& error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    std::string error_;
+};
+
+// Temporary files of saves that never reached their rename: the store file is still whole.
+void RemoveUnfinishedSaves(const std::string& file) {
+    std::error_code ec;
+    const fs::path path(file);
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string legacy = path.filename().string() + kLegacyTempSuffix;
+    const std::string prefix = fs::path(TemporaryPrefixFor(file)).filename().string();
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == legacy || name.rfind(prefix, 0) == 0) leftovers.push_back(it->path());
+    }
+    for (const fs::path& p : leftovers) {
+        fs::remove(p, ec);
+        Log("discarded an unfinished save " + p.string());
+    }
 }
 
 }  // namespace
@@ -128,47 +152,46 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Load() {
     if (path_.empty()) return;
-    std::error_code ec;
-    // A temporary file is a save that never reached its rename: the store file is still whole.
-    const std::string temp = path_ + kTempSuffix;
-    if (fs::exists(temp, ec)) {
-        fs::remove(temp, ec);
-        Log("discarded an unfinished save " + temp);
+    {
+        // Another instance holding the lock is saving now: its temporary file is not a leftover.
+        SaveLock lock(path_);
+        if (lock.held()) RemoveUnfinishedSaves(path_);
     }
-    if (!fs::exists(path_, ec)) return;
-
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        SetAside("cannot be read");
+    const FileRead file = ReadRegularFile(path_);
+    if (file.status == FileRead::Status::Missing) return;
+    if (!file.ok()) {
+        // The reason after "<path>: ".
+        SetAside(file.error.substr(std::min(file.error.size(), path_.size() + 2)));
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        SetAside("cannot be read");
-        return;
-    }
+    std::string reason;
+    if (!ParseText(file.text, values_, reason)) SetAside(reason);
+}
 
+bool PreferenceStore::ParseText(std::string_view text, std::unordered_map<std::string, int>& values,
+                                std::string& reason) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        SetAside(std::string("is not valid JSON (") + e.what() + ")");
-        return;
+        doc = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers the library cannot hold (1e400) alike.
+        reason = std::string("is not valid JSON (") + e.what() + ")";
+        return false;
     }
     if (!doc.is_object()) {
-        SetAside("does not hold a JSON object");
-        return;
+        reason = "does not hold a JSON object";
+        return false;
     }
     std::unordered_map<std::string, int> loaded;
     for (const auto& [key, value] : doc.items()) {
         if (!FitsInt(value)) {
-            SetAside("has a value that is not a 32-bit integer under key \"" + key + "\"");
-            return;
+            reason = "has a value that is not a 32-bit integer under key \"" + key + "\"";
+            return false;
         }
         loaded.emplace(key, value.get<int>());
     }
-    values_ = std::move(loaded);
+    values = std::move(loaded);
+    return true;
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
@@ -185,25 +208,7 @@ void PreferenceStore::SetAside(const std::string& reason) {
         return;
     }
     Log(path_ + " " + reason + "; moved it to " + target + " and starting empty");
-}
-
-bool PreferenceStore::WriteFileSynced(const std::string& file, const std::string& text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log("cannot create " + file + ": " + ErrnoText());
-        return false;
-    }
-    bool ok = WriteAll(fd, text);
-    if (!ok) Log("cannot write " + file + ": " + ErrnoText());
-    if (ok && ::fsync(fd) != 0) {
-        Log("cannot sync " + file + ": " + ErrnoText());
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        Log("cannot close " + file + ": " + ErrnoText());
-        ok = false;
-    }
-    return ok;
+    RecordSetAsideFile({path_, target, reason});
 }
 
 bool PreferenceStore::Save() {
@@ -213,25 +218,24 @@ bool PreferenceStore::Save() {
     }
     nlohmann::json doc = nlohmann::json::object();  // its object keeps keys sorted
     for (const auto& [key, value] : values_) doc[key] = value;
-    const std::string temp = path_ + kTempSuffix;
 
     std::error_code ec;
     fs::create_directories(fs::path(path_).parent_path(), ec);
+    SaveLock lock(path_);
+    if (!lock.held()) {
+        // Changes stay unsaved, so the next save (or the one at quit) tries again.
+        Log("cannot save " + path_ + ": " + lock.error());
+        return false;
+    }
     // A key with broken UTF-8 is written with replacement characters rather than failing the save.
     const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!WriteFileSynced(temp, text + "\n")) {
-        fs::remove(temp, ec);
+    std::string error;
+    const WriteSteps steps =
+        fault_ == SaveFault::StopAfterWrite ? WriteSteps::StopBeforeRename : WriteSteps::All;
+    if (!WriteFileAtomically(path_, text + "\n", error, steps)) {
+        if (fault_ != SaveFault::StopAfterWrite) Log(error);  // the fault stands in for a crash
         return false;
     }
-    if (fault_ == SaveFault::StopAfterWrite) return false;  // as if the game died here
-
-    fs::rename(temp, path_, ec);
-    if (ec) {
-        Log("cannot replace " + path_ + ": " + ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncDirectoryOf(path_);
     PersistUserData();
     changed_ = false;
     return true;

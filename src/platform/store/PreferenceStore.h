@@ -2,16 +2,22 @@
 // The persistent key-value preference store: 32-bit integers by string key, kept in memory and
 // written to one JSON file in the user's data directory only by Save.
 //
-// Save is atomic: the whole store goes to "<file>.tmp", is flushed and synced, then renamed over
-// the file, so a crash at any point leaves either the old store or the new one, never a mix.
-// A file that cannot be read or parsed is renamed aside ("<file>.damaged", then ".damaged-2"...)
-// with a log line, and the store starts empty; nothing the user had is deleted.
+// Save is atomic: the whole store goes to a temporary file of its own ("<file>.tmp-XXXXXX"), is
+// flushed and synced, then renamed over the file, so a crash at any point leaves either the old
+// store or the new one, never a mix. Saves hold an advisory lock ("<file>.lock"): a second
+// instance saving at the same moment fails with a log line and keeps its changes unsaved, and
+// an instance starting up removes leftover temporary files only while no one else saves.
+// A file that cannot be read or parsed (not a regular file, over platform::kMaxFileBytes, not a
+// JSON object of 32-bit integers) is renamed aside ("<file>.damaged", then ".damaged-2"...) with
+// a log line and a platform::SetAsideFile record, and the store starts empty; nothing the user
+// had is deleted.
 //
 // The game reaches the one store of the run through Get(). Tests point it at a temporary
 // directory with UseDirectory, or keep it in memory only with UseMemory.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -56,10 +62,13 @@ class PreferenceStore {
     std::size_t size() const { return values_.size(); }
     void InjectSaveFault(SaveFault fault) { fault_ = fault; }
 
+    // Reads the store's JSON text into values; false with the reason when it is damaged.
+    static bool ParseText(std::string_view text, std::unordered_map<std::string, int>& values,
+                          std::string& reason);
+
   private:
     void Load();
     void SetAside(const std::string& reason);
-    bool WriteFileSynced(const std::string& file, const std::string& text);
 
     std::string path_;
     std::unordered_map<std::string, int> values_;  // the file is written sorted by key

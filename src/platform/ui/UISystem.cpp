@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -13,11 +14,29 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/UIOverlay.h"
 
 namespace platform {
 
 namespace {
+
+// Shrinks, then cuts, a text that would spill out of its rectangle (window units, the same
+// scale the renderer multiplies by, so the fitting holds at every window size and DPI).
+void Fit(const Text& text, DrawCommand& cmd) {
+    const Font* font = cmd.bold ? Font::Bold() : Font::Regular();
+    if (!font || cmd.fontSize <= 0.0f) return;
+    Text::FitCache& c = text.fitCache;
+    const Vec2 box{cmd.rect.w, cmd.rect.h};
+    if (c.text != cmd.text || c.px != cmd.fontSize || c.box != box || c.bold != cmd.bold ||
+        c.wrap != cmd.wrap || c.align != cmd.align) {
+        const FittedText fitted = FitText(*font, cmd.text, cmd.fontSize, box, cmd.align, cmd.wrap);
+        c = {cmd.text, cmd.fontSize, box, cmd.bold, cmd.wrap, cmd.align, fitted.text, fitted.px};
+    }
+    cmd.text = c.fittedText;
+    cmd.fontSize = c.fittedPx;
+}
+
 UISystem* g_current = nullptr;
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;
 
@@ -198,6 +217,7 @@ void DrawNode(const Image* image, const Text* text, const UIRect& rect, Vec2 abs
         cmd.bold = text->bold;
         cmd.wrap = text->wrap;
         cmd.align = text->alignment;
+        if (text->fit == TextFit::ShrinkThenEllipsis) Fit(*text, cmd);
         if (cmd.color.a > kInvisibleAlpha) draw.commands.push_back(std::move(cmd));
     }
 }

@@ -213,6 +213,19 @@ TEST(AnimatorControllerLoading, BrokenControllersNameTheFileAndTheProblem) {
         {R"({"name": "c", "default": "A", "states": [{"name": "A", "clip": "a"}],
              "transitions": [{"trigger": "t", "to": "Q"}]})",
          "bad.json: transition \"t\": state \"Q\" does not exist"},
+        // Numbers the JSON library cannot hold make it throw outside its parse errors.
+        {R"({"name": "c", "default": "A", "states": [{"name": "A", "clip": "a", "length": 1e400}]})",
+         "bad.json: not a usable controller"},
+        // Beyond a float: must be refused before the conversion, not turned into infinity.
+        {R"({"name": "c", "default": "A", "states": [{"name": "A", "clip": "a", "speed": 1e300}]})",
+         "bad.json: state \"A\": \"speed\" must be at most 3600"},
+        {R"({"name": "c", "default": "A", "states": [{"name": "A", "clip": "a", "length": 18446744073709551615}]})",
+         "bad.json: state \"A\": \"length\" must be at most 3600"},
+        {R"({"name": "c", "default": "A", "states": [{"name": "A", "clip": "a"}],
+             "transitions": [{"trigger": "t", "to": "A", "fade": -0.0e5, "from": [1]}]})",
+         "bad.json: transition \"t\": \"from\" must list state names"},
+        {R"({"name": 7})", "bad.json: controller: \"name\" must be a non-empty string"},
+        {"[]", "bad.json: the top level must be an object"},
     };
     for (const Case& c : cases) {
         auto r = AnimatorController::Parse(c.text, "bad.json");
@@ -221,7 +234,11 @@ TEST(AnimatorControllerLoading, BrokenControllersNameTheFileAndTheProblem) {
     }
     auto missing = AnimatorController::LoadFile("no/such/controller.json");
     EXPECT_FALSE(missing.controller);
-    EXPECT_EQ(missing.error, "no/such/controller.json: cannot be opened");
+    EXPECT_EQ(missing.error, "no/such/controller.json: cannot be read (No such file or directory)");
+    // Only regular files are read: a directory is named as one, not called broken JSON.
+    auto directory = AnimatorController::LoadFile(".");
+    EXPECT_FALSE(directory.controller);
+    EXPECT_EQ(directory.error, ".: is a directory, not a regular file");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FigureBatch.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -212,6 +215,89 @@ TEST_F(RenderPixels, RetexturingASharedMaterialChangesEveryRendererUsingIt) {
     EXPECT_THAT(At(int(a.x), int(a.y)), Near(glm::ivec4(255, 255, 0, 255), 2));
 }
 
+TEST_F(RenderPixels, AFigureBatchDrawsItsPartsAsTheyWouldBeDrawnOneByOne) {
+    // A figure of three parts under a lit sun: two share a material, one has its own, and a
+    // transparent part stays on the part-by-part path.
+    SceneObject* sun = scene().CreateObject("sun");
+    sun->AddComponent<Light>();
+    sun->SetRotation(LookRotation({0.3f, -0.4f, 1.0f}));
+    auto kit = Material::Create("kit", {0.9f, 0.2f, 0.2f, 1});
+    auto skin = Material::Create("skin", {0.9f, 0.7f, 0.5f, 1});
+    auto glass = Material::Create("glass", {0.2f, 0.2f, 1.0f, 0.5f});
+    glass->transparent = true;
+    SceneObject* root = scene().CreateObject("figure");
+    auto* batch = root->AddComponent<FigureBatch>();
+    auto part = [&](SceneObject* parent, Vec3 at, MaterialPtr m) {
+        SceneObject* o = parent->CreateChild("part");
+        o->AddComponent<MeshRenderer>(Square(), std::vector{std::move(m)});
+        o->SetLocalPosition(at);
+        o->SetLocalScale(Vec3(0.9f, 0.6f, 1.0f));  // unequal scale: normals need their own matrix
+        return o;
+    };
+    SceneObject* body = part(root, {-2.5f, 0, 0}, kit);
+    SceneObject* arm = part(body, {3.0f, 1.5f, 0}, kit);  // a part on a part
+    arm->SetLocalRotation(Euler(0, 0, 30));
+    SceneObject* head = part(root, {0, -2.5f, 0}, skin);
+    part(root, {2.5f, -2.5f, -0.5f}, glass);
+
+    batch->SetEnabled(false);
+    Draw();
+    const std::vector<std::uint8_t> oneByOne = px;
+    const int oneByOneDraws = backend->renderer()->stats().drawCalls;
+    batch->SetEnabled(true);
+    Draw();
+    int differing = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(int(px[i + k]) - int(oneByOne[i + k])) > 2) {
+                ++differing;
+                break;
+            }
+    EXPECT_EQ(differing, 0);
+    // kit and skin merged (one draw each), the transparent part on its own: one draw fewer.
+    EXPECT_EQ(backend->renderer()->stats().drawCalls, oneByOneDraws - 1);
+
+    // A pose change moves the part; a material swap and a hidden part are seen without a rebuild
+    // call from the game.
+    const Vec3 at = camera->WorldToScreenPoint(head->position(), {kW, kH});
+    head->SetLocalPosition({0, -6.0f, 0});
+    Draw();
+    EXPECT_LT(At(int(at.x), int(at.y)).r, 40);  // the sky, not the skin
+    head->SetLocalPosition({0, -2.5f, 0});
+    head->GetComponent<MeshRenderer>()->SetMaterials({Unlit({0, 0, 1, 1})});
+    Draw();
+    EXPECT_THAT(At(int(at.x), int(at.y)), Near(glm::ivec4(0, 0, 255, 255), 2));
+    head->SetActive(false);
+    Draw();
+    EXPECT_LT(At(int(at.x), int(at.y)).r, 40);
+}
+
+TEST_F(RenderPixels, RoundedRectanglesHaveNoSeamBetweenTheirInsideAndTheirRim) {
+    camera->SetEnabled(false);
+    DrawList ui;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Rect;
+    c.rect = {10.3f, 10.6f, 200.0f, 60.0f};
+    c.color = {1, 1, 1, 0.5f};  // half transparent: an overlap would blend twice, a gap not at all
+    c.cornerRadius = 10;
+    ui.commands.push_back(c);
+    std::vector<std::uint8_t> img(4 * 4, 255);
+    c.kind = DrawCommand::Kind::Image;
+    c.rect = {10, 100, 60, 60};
+    c.color = {1, 1, 1, 1};
+    c.texture = Texture::Create(2, 2, img);
+    ui.commands.push_back(c);
+    Draw(&ui);
+    const glm::ivec4 inside = At(110, 40);
+    EXPECT_GT(inside.r, 100);
+    for (int x = 13; x < 208; ++x) EXPECT_THAT(At(x, 40), Near(inside, 1)) << "x " << x;
+    for (int y = 14; y < 68; ++y) EXPECT_THAT(At(110, y), Near(inside, 1)) << "y " << y;
+    EXPECT_LT(At(11, 11).r, inside.r / 2);  // the corner is cut away
+    // The rounded image: white inside, its corner cut.
+    for (int x = 11; x < 69; ++x) EXPECT_THAT(At(x, 130), Near(glm::ivec4(255), 1)) << "x " << x;
+    EXPECT_LT(At(10, 100).r, 100);
+}
+
 TEST_F(RenderPixels, NameLabelsShowAndCharacterSizeZeroHidesThem) {
     SceneObject* o = scene().CreateObject("label");
     auto* label = o->AddComponent<TextLabel3D>("MMMM");
@@ -314,6 +400,67 @@ TEST_F(RenderPixels, UiRectsImagesTextAndClipsLandWhereTheDrawListSays) {
         }
     EXPECT_GT(white, 150);
     EXPECT_EQ(farWhite, 0);
+}
+
+// Text whose size changes every frame (the animated title) fills the glyph atlas with sizes no
+// longer shown. The frame that runs out of room must still show all of its own text.
+TEST_F(RenderPixels, TextStillShowsInTheFrameTheGlyphAtlasFillsUp) {
+    camera->SetEnabled(false);
+    const Font* font = Font::Regular();
+    ASSERT_NE(font, nullptr);
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // Sizes whose alphabets together just fit the renderer's atlas, found with a model of it.
+    // The next size is the first that does not fit after them.
+    std::vector<int> sizes;
+    int overflow = 0;
+    {
+        GlyphAtlas model;
+        for (int px = 100; px < GlyphAtlas::kMaxPixelSize && !overflow; px += 7) {
+            for (char c : alphabet) model.Get(*font, static_cast<unsigned char>(c), px);
+            if (model.full())
+                overflow = px;
+            else
+                sizes.push_back(px);
+        }
+        ASSERT_FALSE(sizes.empty());
+        ASSERT_NE(overflow, 0);
+    }
+    auto cmd = [](DrawCommand::Kind kind, UIRect r, Vec4 color) {
+        DrawCommand c;
+        c.kind = kind;
+        c.rect = r;
+        c.color = color;
+        return c;
+    };
+    // Filler text under an empty clip: its glyphs go into the atlas but nothing is drawn.
+    auto filler = [&](DrawList& ui, const std::vector<int>& px) {
+        ui.commands.push_back(cmd(DrawCommand::Kind::PushClip, {0, 0, 0, 0}, {}));
+        for (int p : px) {
+            ui.commands.push_back(cmd(DrawCommand::Kind::Text, {0, 0, 4000, 400}, {1, 1, 1, 1}));
+            ui.commands.back().text = alphabet;
+            ui.commands.back().fontSize = static_cast<float>(p);
+        }
+        ui.commands.push_back(cmd(DrawCommand::Kind::PopClip, {}, {}));
+    };
+    DrawList first;
+    filler(first, sizes);
+    Draw(&first);
+    // The next frame shows other sizes, then a label; old and new glyphs do not fit together.
+    DrawList second;
+    filler(second, {overflow});
+    second.commands.push_back(cmd(DrawCommand::Kind::Text, {10, 60, 300, 60}, {0, 1, 0, 1}));
+    second.commands.back().text = "KICK OFF";
+    second.commands.back().fontSize = 40;
+    auto greenPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) n += At(x, y).g > 200 && At(x, y).r < 80;
+        return n;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw(&second);
+        EXPECT_GT(greenPixels(), 150) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderPixels, AScreenshotFileHoldsThePictureTopRowFirst) {
