@@ -112,7 +112,13 @@ Vec3 PositionOf(const PlayerController* p) {
 AutoplayPilot::AutoplayPilot(int matchesToPlay, Limits limits)
     : matchesToPlay_(std::max(1, matchesToPlay)), limits_(limits) {}
 
+void AutoplayPilot::PlayTournament(bool cup, int stopAfter) {
+    tournament_.emplace(cup, stopAfter);
+}
+
 void AutoplayPilot::Step(platform::Engine& engine) {
+    if (tournament_ && tournament_->done() && !tournamentReport_ && GameController::instance)
+        tournamentReport_ = AutoplayTournament::Collect(*GameController::instance);
     if (!failure_.empty() || finished()) {
         LiftFingers(engine);
         engine.Quit();
@@ -232,7 +238,14 @@ void AutoplayPilot::MenuStep(platform::Engine& engine, GameController& game, GUI
         return;
     }
     if (awaitingKickOff_ > 0) return;
-    if (PanelShown(gui, uiid::kFriendly)) {
+    if (tournament_) {
+        bool startsMatch = false;
+        SceneObject* next = tournament_->Next(game, gui, startsMatch);
+        pressed = next && Click(next);
+        if (pressed) tournament_->Pressed(next);
+        if (pressed && startsMatch) kickOffPressed_ = true;
+        if (tournament_->done()) return;
+    } else if (PanelShown(gui, uiid::kFriendly)) {
         FriendlyStep(game, gui);
         pressed = mouse_.down;
     } else if (PanelShown(gui, uiid::kModeMenu)) {
@@ -345,6 +358,7 @@ void AutoplayPilot::FinishMatch(platform::Engine& engine, GameController& game) 
     m.view = view_.Result();
     if (const MatchController* mc = MatchController::instance) m.play = stats_.Finish(*mc);
     matches_.push_back(std::move(m));
+    if (tournament_) tournament_->MatchFinished();
     phase_ = Phase::Menus;
     friendlyClicks_.clear();
     idleFrames_ = 0;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/AutoplayReport.h"
+#include "app/AutoplayTournament.h"
 #include "app/AutoplayView.h"
 #include "platform/core/Math.h"
 
@@ -52,11 +53,23 @@ class AutoplayPilot {
 
     explicit AutoplayPilot(int matchesToPlay, Limits limits = {});
 
+    // Plays a whole cup or league through its screens instead of friendlies (the tournament
+    // stored in the data directory is continued), quitting after `stopAfter` of the user's
+    // matches unless it is -1.
+    void PlayTournament(bool cup, int stopAfter);
+
     void Step(platform::Engine& engine);
 
-    // The friendlies finished so far, in order.
+    // The user's matches finished so far, in order.
     const std::vector<AutoplayMatch>& matches() const { return matches_; }
-    bool finished() const { return static_cast<int>(matches_.size()) >= matchesToPlay_; }
+    bool finished() const {
+        return tournament_ ? tournament_->done()
+                           : static_cast<int>(matches_.size()) >= matchesToPlay_;
+    }
+    // The tournament as stored when the run ended; none for friendlies.
+    const std::optional<AutoplayTournament>& tournament() const { return tournamentReport_; }
+    // The tournament's navigation; none for friendlies.
+    const TournamentNavigator* navigator() const { return tournament_ ? &*tournament_ : nullptr; }
     // Why the pilot gave up; empty while it has not.
     const std::string& failure() const { return failure_; }
 
@@ -126,6 +139,10 @@ class AutoplayPilot {
     std::set<int> halvesPlayed_;
     bool shootOut_ = false;
     AutoplayStatsCollector stats_;
+
+    // A whole tournament instead of friendlies.
+    std::optional<TournamentNavigator> tournament_;
+    std::optional<AutoplayTournament> tournamentReport_;
 };
 
 }  // namespace football

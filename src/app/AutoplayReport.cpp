@@ -51,6 +51,7 @@ std::string AutoplayReport::ToJson() const {
         WritePlayFields(j, m.play);
         doc["matches"].push_back(std::move(j));
     }
+    if (tournament) doc["tournament"] = tournament->ToJson();
     // Team and player names come from a user's database: invalid UTF-8 is replaced, not thrown.
     return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

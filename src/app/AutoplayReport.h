@@ -3,8 +3,10 @@
 //   {"seed": N, "matches": [{"home", "away", "home_id", "away_id", "score", "penalties",
 //                            "goals", "halves", "frames", "game_seconds", "view", "stats",
 //                            "motion", "difficulty"}, ...]}
-// or as one line per match. A run stopped by SIGINT or SIGTERM adds "interrupted": true after
-// "seed" and lists the matches finished before the signal. Scripts read these names: keep them. The
+// and, for a tournament, "tournament": {"mode", "team", "results", "tables", "bracket",
+// "champion"} (AutoplayTournament); or as one line per match. A run stopped by SIGINT or
+// SIGTERM adds "interrupted": true after "seed" and lists the matches finished before the
+// signal. Scripts read these names: keep them. The
 // same records give the same bytes, so two runs of one seed can be compared with a plain file
 // compare.
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/AutoplayMatchStats.h"
+#include "app/AutoplayTournament.h"
 #include "app/AutoplayView.h"
 
 namespace football {
@@ -41,6 +44,8 @@ struct AutoplayMatch {
 struct AutoplayReport {
     std::uint64_t seed = 1;
     std::vector<AutoplayMatch> matches;
+    // With --mode cup|league: the tournament as stored at the end of the run.
+    std::optional<AutoplayTournament> tournament;
     bool interrupted = false;  // stopped by a signal before the matches asked for were played
 
     std::string ToJson() const;

@@ -145,9 +145,22 @@ const std::vector<OptionSpec>& Specs() {
              o.reportFile = v;
              return !v.empty();
          }},
+        {"--mode", "MODE",
+         "with --autoplay: friendly (default), or play a whole cup or league through the "
+         "screens, continuing the one stored in the data directory",
+         [](Options& o, const std::string& v) {
+             o.mode = v;
+             return v == "friendly" || v == "cup" || v == "league";
+         }},
+        {"--stop-after", "K",
+         "with --autoplay --mode cup|league: quit after K of the user's matches, the "
+         "tournament stored",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.stopAfter) && o.stopAfter >= 1 && o.stopAfter <= 1000;
+         }},
         {"--shot-state", "STATE",
-         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu or "
-         "mode",
+         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu, "
+         "mode, groups, bracket, champion or league",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();
@@ -183,6 +196,8 @@ const std::vector<OptionSpec>& Specs() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     std::string pilotOption;
+    bool matchesGiven = false;
+    bool stopAfterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const OptionSpec* spec = nullptr;
@@ -204,11 +219,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "bad value '" + value + "' for option " + a;
             return r;
         }
-        if (a == "--matches" || a == "--report") pilotOption = a;
+        if (a == "--matches" || a == "--report" || a == "--mode" || a == "--stop-after")
+            pilotOption = a;
+        if (a == "--matches") matchesGiven = true;
+        if (a == "--stop-after") stopAfterGiven = true;
     }
     // The match count and the report belong to the pilot's run; alone they would do nothing.
     if (!pilotOption.empty() && !r.options.autoplay)
         r.error = "option " + pilotOption + " needs --autoplay";
+    // A tournament runs to its end (or --stop-after): a count of friendlies means nothing there.
+    const bool tournament = r.options.mode != "friendly";
+    if (r.error.empty() && tournament && matchesGiven)
+        r.error = "option --matches has no meaning with --mode " + r.options.mode +
+                  " (the tournament is played to its end; see --stop-after)";
+    if (r.error.empty() && !tournament && stopAfterGiven)
+        r.error = "option --stop-after needs --mode cup or --mode league";
     // Both drive the game scene by themselves; together they would fight over it.
     if (r.error.empty() && r.options.autoplay && !r.options.shotState.empty())
         r.error = "option --shot-state cannot go with --autoplay";

@@ -38,8 +38,10 @@ struct Options {
     bool fastForward = false;  // --fast-forward: fixed steps, several frames per picture
     int matches = 1;           // --matches: friendlies the pilot plays before it quits
     std::string reportFile;    // --report: the JSON report of those matches; empty: one line each
-    std::string shotState;     // "friendly", "match", "goal", "prematch", "title", "settings",
-                               // "menu" or "mode": drive the game there; empty: no
+    std::string mode = "friendly";  // --mode: friendly, cup or league
+    int stopAfter = -1;     // --stop-after: quit a tournament after K of the user's matches; -1: no
+    std::string shotState;  // "friendly", "match", "goal", "prematch", "title", "settings",
+                            // "menu" or "mode": drive the game there; empty: no
     // The desktop's advertising service: none (every request "no fill", the default) or test
     // (simulated ads that close by themselves).
     std::string ads = "none";

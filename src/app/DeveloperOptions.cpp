@@ -30,7 +30,8 @@ DebugController* FindDebugController(platform::Engine& engine) {
 }  // namespace
 
 int RunTeamCheck(std::shared_ptr<const TeamDatabase> database) {
-    // The game scene empties the store when it starts: keep the user's out of reach.
+    // The tool's scene writes to the store (it clears the service counters): keep the user's
+    // out of reach.
     platform::PreferenceStore::UseMemory();
     platform::logging::SetQuiet(true);
     std::vector<std::string> lines;

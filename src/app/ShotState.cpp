@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/store/PreferenceStore.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
@@ -27,6 +28,10 @@ std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "settings") return ShotState::Settings;
     if (name == "menu") return ShotState::MainMenu;
     if (name == "mode") return ShotState::ModeMenu;
+    if (name == "groups") return ShotState::Groups;
+    if (name == "bracket") return ShotState::Bracket;
+    if (name == "champion") return ShotState::Champion;
+    if (name == "league") return ShotState::League;
     return std::nullopt;
 }
 
@@ -52,6 +57,27 @@ platform::Routine ShotStateDriver::Drive() {
     const int teams = static_cast<int>(game->TeamDataObjects.size());
     if (teams == 0) {
         platform::DebugLog("ShotStateDriver: the team database is empty");
+        co_return;
+    }
+    if (state == ShotState::Groups || state == ShotState::Bracket || state == ShotState::Champion ||
+        state == ShotState::League) {
+        // Rounds simulated as the game would after the user's matches, then the view opened
+        // as CONTINUE opens it.
+        const int rounds = state == ShotState::Groups   ? 2
+                           : state == ShotState::League ? 10
+                                                        : game->Rules().RoundCount();
+        game->SelectTournamentTeam(kTournamentTeam % teams);
+        for (int r = 0; r < rounds; ++r) {
+            game->UpdateFinals2();
+            game->SimulateMatches(r);
+        }
+        gui->DisablePanel(uiid::kMainMenu);
+        game->ContinueTournament();
+        if (state != ShotState::Champion) co_return;
+        co_await platform::WaitSeconds(2.5);
+        if (game->Rules().Champion() == game->TournamentTeamID)
+            game->SelectTournamentTeam((game->TournamentTeamID + 1) % teams);
+        game->StartTournamentMatch();
         co_return;
     }
     if (state == ShotState::MainMenu) co_return;
@@ -108,6 +134,10 @@ int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamD
         });
         return kTitleSceneIndex;
     }
+    // Pictures of a tournament must not write into the user's stored one.
+    if (state == ShotState::Groups || state == ShotState::Bracket || state == ShotState::Champion ||
+        state == ShotState::League)
+        platform::PreferenceStore::UseMemory();
     engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
         BuildGameScene(s, *database);
         s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;

@@ -9,6 +9,11 @@
 //   settings  the title screen with its settings panel open
 //   menu      the game scene's main menu
 //   mode      the mode screen (friendly or tournament) once its buttons have flown in
+//   groups    a cup after two group rounds: the group tables (user's team 3)
+//   bracket   a finished cup: the bracket with every score
+//   champion  a finished cup won by another team: the champion panel
+//   league    a league after ten rounds: the table (needs the 20-team database, --teams)
+// The tournament states play their results into a store in memory, never the user's.
 // The same seed gives the same picture.
 
 #include <memory>
@@ -25,7 +30,20 @@ namespace football {
 
 struct TeamDatabase;
 
-enum class ShotState { Friendly, Match, Goal, PreMatch, Title, Settings, MainMenu, ModeMenu };
+enum class ShotState {
+    Friendly,
+    Match,
+    Goal,
+    PreMatch,
+    Title,
+    Settings,
+    MainMenu,
+    ModeMenu,
+    Groups,
+    Bracket,
+    Champion,
+    League
+};
 
 std::optional<ShotState> ParseShotState(const std::string& name);
 
@@ -35,6 +53,8 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     // The friendly's teams: ids into the database, kept inside any database's size.
     static constexpr int kHomeTeam = 0;
     static constexpr int kAwayTeam = 5;
+    // The user's team in the tournament states.
+    static constexpr int kTournamentTeam = 3;
     // Game-time speed-up of the match intro, so a picture of play needs no long wait.
     static constexpr double kIntroTimeScale = 8.0;
     // ... and at most this much game time a frame.

@@ -50,6 +50,7 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
     football::AutoplayReport report;
     report.seed = options.seed;
     report.matches = pilot.matches();
+    report.tournament = pilot.tournament();
     report.interrupted = football::StopSignal() != 0;
     int failed = 0;
     if (!options.reportFile.empty()) {
@@ -70,6 +71,10 @@ int FinishAutoplay(const football::AutoplayPilot& pilot, const football::Options
     }
     if (!pilot.failure().empty()) {
         std::fprintf(stderr, "football: autoplay gave up: %s\n", pilot.failure().c_str());
+        failed = 1;
+    } else if (!pilot.finished() && pilot.navigator()) {
+        std::fprintf(stderr, "football: autoplay stopped before the %s's end\n",
+                     pilot.navigator()->mode().c_str());
         failed = 1;
     } else if (!pilot.finished()) {
         std::fprintf(stderr, "football: autoplay stopped after %zu of %d matches\n",
@@ -134,8 +139,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     // A broken team database stops the game before anything is shown.
-    const std::string teamsPath =
-        options.teamsFile.empty() ? football::TeamDatabaseFile::DefaultPath() : options.teamsFile;
+    const std::string teamsPath = !options.teamsFile.empty() ? options.teamsFile
+                                  : options.mode == "league"
+                                      ? football::TeamDatabaseFile::DefaultLeaguePath()
+                                      : football::TeamDatabaseFile::DefaultPath();
     // The check tool lists every faulty appearance code itself, so its load lets them through.
     football::TeamDatabaseLoad teams = football::TeamDatabaseFile::Load(
         teamsPath, options.checkTeams ? football::AppearanceCodes::Unchecked
@@ -145,6 +152,19 @@ int main(int argc, char** argv) {
     if (!teamsError.empty()) {
         std::fprintf(stderr, "football: %s\n", teamsError.c_str());
         return 1;
+    }
+
+    // A tournament asked for by name needs a database of its size.
+    if (options.mode != "friendly") {
+        const bool cup = teams.database->Mode() == football::TournamentMode::Cup;
+        if (cup != (options.mode == "cup")) {
+            std::fprintf(
+                stderr, "football: --mode %s needs a database of %zu teams; %s has %zu\n",
+                options.mode.c_str(),
+                options.mode == "cup" ? football::kCupTeamCount : football::kLeagueTeamCount,
+                teamsPath.c_str(), teams.database->teams.size());
+            return 1;
+        }
     }
 
     if (options.ceremonyTeam >= static_cast<int>(teams.database->teams.size())) {
@@ -174,6 +194,26 @@ int main(int argc, char** argv) {
     if (!options.galleryDir.empty())
         return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
     if (!options.webIconsDir.empty()) return football::WriteWebIcons(options.webIconsDir);
+
+    // The other kind of tournament's database: the shipped one of that kind.
+    football::GameDatabases databases;
+    {
+        const bool cup = teams.database->Mode() == football::TournamentMode::Cup;
+        const std::string otherPath = cup ? football::TeamDatabaseFile::DefaultLeaguePath()
+                                          : football::TeamDatabaseFile::DefaultPath();
+        football::TeamDatabaseLoad other = football::TeamDatabaseFile::Load(otherPath);
+        std::string otherError =
+            other.ok() ? football::TeamDatabaseFile::CheckTournamentSize(*other.database)
+                       : other.error;
+        if (otherError.empty() && (other.database->Mode() == football::TournamentMode::Cup) == cup)
+            otherError = otherPath + ": holds the same kind of tournament as " + teamsPath;
+        if (!otherError.empty()) {
+            std::fprintf(stderr, "football: %s\n", otherError.c_str());
+            return 1;
+        }
+        auto shared = std::make_shared<const football::TeamDatabase>(std::move(*other.database));
+        (cup ? databases.league : databases.cup) = std::move(shared);
+    }
 
     if (!options.dataDir.empty()) platform::SetUserDataDir(options.dataDir);
     platform::logging::OpenFile(platform::UserDataDir() + "/football.log");
@@ -263,7 +303,9 @@ int main(int argc, char** argv) {
     LogSettingsAtStart(audio, window);
     if (options.difficulty) football::GameSettings::Get().SetDifficultyForRun(*options.difficulty);
     auto database = std::make_shared<const football::TeamDatabase>(std::move(*teams.database));
-    football::RegisterScenes(engine, database);
+    (database->Mode() == football::TournamentMode::Cup ? databases.cup : databases.league) =
+        database;
+    football::RegisterScenes(engine, databases, database->Mode() == football::TournamentMode::Cup);
     int startScene = options.startScene;
     if (const auto shot = football::ParseShotState(options.shotState)) {
         startScene = football::RegisterShotStateScene(engine, database, *shot);
@@ -283,6 +325,8 @@ int main(int argc, char** argv) {
     loop.fastForward = options.fastForward;
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
+        if (options.mode != "friendly")
+            pilot->PlayTournament(options.mode == "cup", options.stopAfter);
         // A headless run stopped by a signal still reports the matches it finished.
         if (options.headless) football::CatchStopSignals();
     }

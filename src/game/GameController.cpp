@@ -23,13 +23,9 @@ namespace football {
 using platform::SceneObject;
 using platform::Vec3;
 
-GameController::GameController()
-    : FinalsMatchesHomeTeam(9, 0),
-      FinalsMatchesAwayTeam(9, 0),
-      higScores{2, 3, 4, 2, 3, 4, 3, 3, 2, 3, 4, 1, 5, 4},
-      medScores{1, 2, 1, 2, 0, 3, 1, 2, 2, 1, 0, 1, 2, 3},
-      lowScores{0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 2} {
+GameController::GameController() {
     RegisterRoutine<GameController>(kTimerRun, &GameController::TimerRun);
+    RegisterRoutine<GameController>(kMatchIntro, &GameController::MatchIntro);
     RegisterRoutine<GameController>(kEndHalf, &GameController::EndHalf);
     RegisterCompetitionRoutines();
 }
@@ -77,8 +73,10 @@ platform::AudioSource* GameController::Audio(int index) const {
 
 void GameController::Start() {
     auto& store = platform::PreferenceStore::Get();
-    // Nothing of a tournament or of the service counters survives a return to the title.
-    store.DeleteAll();
+    // A tournament is kept across a return to the title and a restart; the service counters
+    // start afresh with every visit, so the ad pace and the review prompt count one visit.
+    store.DeleteKey(keys::kAdsTimer);
+    store.DeleteKey(keys::kPlayTime);
     store.Save();
     // The team database, in hierarchy order: the index is the team id everywhere.
     TeamDataObjects.clear();
@@ -92,12 +90,18 @@ void GameController::Start() {
     if (guiManager) {
         guiManager->EnablePanel(uiid::kOverlay);
         guiManager->EnablePanel(uiid::kMenuBackdrop);
-        guiManager->EnablePanel(uiid::kMainMenu);
+        guiManager->EnablePanel(OpenTournamentMenuOnStart ? uiid::kTournamentMenu
+                                                          : uiid::kMainMenu);
     }
-    // The team of a stored tournament.
+    // The team of a stored tournament, unless it names a team this database lacks (the other
+    // kind of tournament's choice).
     TournamentTeamID = store.GetInt(keys::kTournamentTeamID, 0);
+    if (TournamentTeamID < 0 || TournamentTeamID >= static_cast<int>(TeamDataObjects.size()))
+        TournamentTeamID = 0;
     // CONTINUE only with a tournament in progress.
     CheckContinueTournamentButton();
+    if (CupModeButton) CupModeButton->interactable = CanOpenTournament(true);
+    if (LeagueModeButton) LeagueModeButton->interactable = CanOpenTournament(false);
     // Menu music.
     if (platform::AudioSource* music = Audio(0)) music->Play();
     // The crests on the menu buttons.
@@ -150,9 +154,30 @@ void GameController::Start() {
 }
 
 void GameController::CheckContinueTournamentButton() {
-    const int started = platform::PreferenceStore::Get().GetInt(keys::kTournament, 0);
     if (guiManager)
-        guiManager->SetButtonInteractable(uiid::kButtonContinueTournament, started == 1);
+        guiManager->SetButtonInteractable(uiid::kButtonContinueTournament,
+                                          HasTournamentToContinue());
+}
+
+bool GameController::HasTournamentToContinue() const {
+    const auto& store = platform::PreferenceStore::Get();
+    if (store.GetInt(keys::kTournament, 0) != 1) return false;
+    // A tournament of the other kind (the cup and the league share the store) is not this
+    // scene's to continue; a store from before the mode key was kept needs a team of this
+    // database.
+    const int mode = store.GetInt(keys::kTournamentMode, 0);
+    if (mode != 0) return mode == TournamentModeKey();
+    const int team = store.GetInt(keys::kTournamentTeamID, 0);
+    return team >= 0 && team < static_cast<int>(TeamDataObjects.size());
+}
+
+int GameController::TournamentModeKey() const {
+    return IsCupMode() ? keys::kTournamentModeCup : keys::kTournamentModeLeague;
+}
+
+void GameController::SaveTournament() {
+    // Written at once (atomically) so that quitting or a crash loses no stored result.
+    platform::PreferenceStore::Get().Save();
 }
 
 void GameController::UpdateButtonLogos() {

@@ -3,10 +3,12 @@
 // played, the match clock and score, the tournament state and the shared assets (character
 // templates, materials, sound sources) that other components borrow.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/TournamentRules.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
@@ -17,6 +19,7 @@ class ParticleEffect;
 class AudioSource;
 class Text;
 class Image;
+class Button;
 }  // namespace platform
 
 namespace football {
@@ -35,27 +38,14 @@ using MaterialPtr = std::shared_ptr<platform::Material>;
 class GameController : public platform::ComponentOf<GameController> {
   public:
     // One fixture, rebuilt from the preference store whenever a fixture list is asked for.
-    struct Match {
-        int HomeTeamID = 0;
-        int AwayTeamID = 0;
-        int ScoreHome = 0;
-        int ScoreAway = 0;
-        int Played = 0;
-    };
+    using Match = TournamentRules::Match;
     // One standings row.
-    struct TeamRanked {
-        int TeamID = 0;
-        int TeamPts = 0;
-        int TeamW = 0;
-        int TeamL = 0;
-        int TeamD = 0;
-        int TeamGb = 0;
-    };
+    using TeamRanked = TournamentRules::TeamRanked;
 
     // Team id marker: no fixture for the user's team this round, or a slot not decided yet.
-    static constexpr int kNoTeam = 99;
+    static constexpr int kNoTeam = TournamentRules::kNoTeam;
     // More teams than this: cup mode (built for 32); this many or fewer: league mode (for 20).
-    static constexpr int kLeagueMaxTeams = 20;
+    static constexpr int kLeagueMaxTeams = TournamentRules::kLeagueMaxTeams;
 
     GameController();
 
@@ -107,6 +97,12 @@ class GameController : public platform::ComponentOf<GameController> {
     std::vector<platform::Text*> RRLeaderboardTeamPts;
     std::vector<platform::Text*> RRLeaderboardTeamGb;
     std::vector<platform::Image*> RRLeaderboardTeamLogo;
+    // The other columns of a table row: entry kStatColumns * row + c. Cup: P W D L GF GA (GD
+    // and PTS are LeaderboardTeamGb and Pts); league: P D L GF GA GD (W and PTS are
+    // RRLeaderboardTeamGb and Pts).
+    static constexpr int kStatColumns = 6;
+    std::vector<platform::Text*> LeaderboardTeamStats;
+    std::vector<platform::Text*> RRLeaderboardTeamStats;
     std::vector<platform::Image*> MatchesHomeTeams;
     std::vector<platform::Image*> MatchesAwayTeams;
     std::vector<platform::Text*> MatchesHomeScores;
@@ -114,6 +110,8 @@ class GameController : public platform::ComponentOf<GameController> {
     std::vector<platform::Image*> TournamentHomeTeams;
     std::vector<platform::Image*> TournamentAwayTeams;
     std::vector<platform::Text*> TournamentScores;
+    std::vector<platform::Text*> TournamentHomeNames;  // beside the bracket's crests
+    std::vector<platform::Text*> TournamentAwayNames;
     std::vector<platform::Text*> StrikerNames;
     std::vector<platform::Text*> StrikerGoals;
     std::vector<platform::Image*> StrikerTeams;
@@ -128,11 +126,6 @@ class GameController : public platform::ComponentOf<GameController> {
     std::vector<platform::AudioSource*> AudioSources;
     std::vector<int> GroupMatchesHomeTeam;
     std::vector<int> GroupMatchesAwayTeam;
-    std::vector<int> FinalsMatchesHomeTeam;
-    std::vector<int> FinalsMatchesAwayTeam;
-    std::vector<int> higScores;
-    std::vector<int> medScores;
-    std::vector<int> lowScores;
     SmoothFollow* cameraSmoothFollow = nullptr;
     platform::Sprite knobSprite;
     bool matchInit = false;
@@ -163,6 +156,12 @@ class GameController : public platform::ComponentOf<GameController> {
 
     // --- Tournament store ---
     void CheckContinueTournamentButton();
+    // True when the store holds a started tournament of this scene's kind.
+    bool HasTournamentToContinue() const;
+    // The "tournamentMode" value of this scene's kind of tournament.
+    int TournamentModeKey() const;
+    // Saves the store, so that a stored result survives quitting.
+    void SaveTournament();
 
     // --- Team, kit and player customisation ---
     void UpdateButtonLogos();
@@ -195,6 +194,16 @@ class GameController : public platform::ComponentOf<GameController> {
     void PreMatchAdvance();
     void PreMatchBack();
     platform::Routine MatchIntro();
+    // The intro's fifteen steps; a tap, click, Space, Enter or pad button skips what is left of
+    // them (`SkipIntro` runs the remaining steps at once, kick-off included).
+    static constexpr int kIntroSteps = 15;
+    static constexpr const char* kMatchIntro = "MatchIntro";
+    void IntroStep(int step);
+    bool IntroRunning() const;
+    // The step under way, -1 outside the intro.
+    int introStep() const { return introStep_; }
+    bool introSkipped() const { return introSkipped_; }
+    void SkipIntro();
     void PoseInit(int poseID);
     std::string LineUpText(int teamID) const;
 
@@ -245,15 +254,41 @@ class GameController : public platform::ComponentOf<GameController> {
 
     static constexpr const char* kContinueTournamentRoutine = "ContinueTournamentRoutine";
     static constexpr const char* kExitTournamentRoutine = "ExitTournamentRoutine";
-    static constexpr int kCupTeams = 32;
-    static constexpr int kLeagueTeams = 20;
-    static constexpr int kCupRounds = 7;
-    static constexpr int kLeagueRounds = 19;
-    static constexpr int kFirstKnockOutMatch = 48;
-    static constexpr int kFinalMatch = 63;
+    static constexpr int kCupTeams = TournamentRules::kCupTeams;
+    static constexpr int kLeagueTeams = TournamentRules::kLeagueTeams;
+    static constexpr int kCupRounds = TournamentRules::kCupRounds;
+    static constexpr int kLeagueRounds = TournamentRules::kLeagueRounds;
+    static constexpr int kFirstKnockOutMatch = TournamentRules::kFirstKnockOutMatch;
+    static constexpr int kFinalMatch = TournamentRules::kFinalMatch;
+
+    // The tournament's rules over the store and the generator of the run and this scene's
+    // database; they hold the knock-out slots and the simulation's goal tables.
+    TournamentRules& Rules() const;
 
     // Matches played to their end since the scene loaded (for the autoplay report).
     int matchesFinished = 0;
+
+    // --- The kind of tournament ---
+    // Set by the scene's registration when the other kind of tournament is available: reloads
+    // the game scene with that kind's database (true: the cup), landing on its tournament menu.
+    std::function<void(bool cup)> SwitchTournamentMode;
+    // The first frame opens the tournament menu instead of the main menu (after a switch).
+    bool OpenTournamentMenuOnStart = false;
+    // The mode screen's CUP (true) or LEAGUE button: this scene's tournament menu, or the
+    // other kind's scene.
+    void OpenTournament(bool cup);
+    // Whether OpenTournament(cup) can be followed.
+    bool CanOpenTournament(bool cup) const;
+    // The pre-match screen's heading (the round of a tournament match) and the marks over the
+    // user's side.
+    platform::Text* PreMatchHeading = nullptr;
+    platform::Text* PreMatchHomeMark = nullptr;
+    platform::Text* PreMatchAwayMark = nullptr;
+    // The champion's name on the end-of-tournament panel, under the crest.
+    platform::Text* ChampionName = nullptr;
+    // The mode screen's CUP and LEAGUE buttons, greyed when their kind cannot be opened.
+    platform::Button* CupModeButton = nullptr;
+    platform::Button* LeagueModeButton = nullptr;
 
   private:
     void ToggleKit(bool isHome, int teamID);
@@ -270,11 +305,16 @@ class GameController : public platform::ComponentOf<GameController> {
     void ReviewPlay();
     void ShowInterstitial();
     bool secondHalfStarting_ = false;
+    mutable TournamentRules rules_;
+    int introStep_ = -1;
+    bool introSkipped_ = false;
     // --- Competition (private) ---
     void RegisterCompetitionRoutines();
-    // The fixture of a knock-out match (48 to 63) with its stored result.
-    Match KnockOutFixture(int matchID) const;
-    int KnockOutResult(int matchID, bool winner) const;
+    // True when the cup goes on without the user's team: no fixture of its in the next round.
+    bool IsUserOutOfCup() const;
+    // Simulates every cup round still to come, each one's bracket slots filled first.
+    void PlayOutCup();
+    bool showTeamOut_ = false;  // the knocked-out notice comes up with the view
     // Starts the trophy ceremony of the user's team; false when the match has none to play.
     bool StartTrophyCeremony();
 };

@@ -147,6 +147,12 @@ Routine GameController::EndHalf() {
         const int round = GetCurrentRound();
         StoreTournamentResult(round);
         SimulateMatches(round);
+        // Out of the cup: the rest is played out now, and the view says so as it comes back.
+        if (IsUserOutOfCup()) {
+            PlayOutCup();
+            showTeamOut_ = true;
+        }
+        SaveTournament();
         UpdateLeaderboardMatches();
         bool ceremony = false;
         if (IsCupMode() && GetWinnerTeamID(kFinalMatch) == TournamentTeamID) {

@@ -54,6 +54,7 @@ void GameController::SelectTournamentTeam(int selectedTeamID) {
     if (!team) return;
     TournamentTeamID = selectedTeamID;
     platform::PreferenceStore::Get().SetInt(keys::kTournamentTeamID, selectedTeamID);
+    SaveTournament();
     if (guiManager) {
         guiManager->SetImageSprite(uiid::kImageTournamentTeamLogo, team->TeamLogo);
         guiManager->UpdateLabelText(uiid::kLabelTournamentTeamName, team->TeamName);

@@ -3,6 +3,7 @@
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 #include "ui/GUIManager.h"
 #include "vocabulary/UiIds.h"
 
@@ -31,8 +32,10 @@ Routine GameController::EndTournament() {
     const bool ceremony = champion == TournamentTeamID && StartTrophyCeremony();
     if (!ceremony) {
         if (guiManager) {
-            if (const TeamDataObject* team = Team(champion))
+            if (const TeamDataObject* team = Team(champion)) {
                 guiManager->SetImageSprite(uiid::kImageChampionLogo, team->TeamLogo);
+                if (ChampionName) ChampionName->text = team->TeamName;
+            }
             guiManager->DisablePanel(view);
             guiManager->EnablePanel(uiid::kChampion);
         }

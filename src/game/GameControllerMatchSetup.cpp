@@ -1,4 +1,5 @@
 // Match setup and intro: from a choice in the menus to kick-off.
+#include <array>
 #include <string>
 
 #include "game/GameController.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/ui/Text.h"
 #include "players/BallObject.h"
 #include "players/PlayerController.h"
 #include "ui/GUIManager.h"
@@ -79,7 +81,7 @@ void GameController::StartQuickMatch() {
     HomeScore = AwayScore = 0;
     // In a friendly the user always plays the home side.
     if (matchController) matchController->IsPlayerHome = true;
-    StartRoutine(MatchIntro());
+    StartRoutine(kMatchIntro);
 }
 
 void GameController::PreMatch() {
@@ -97,6 +99,17 @@ void GameController::PreMatch() {
         guiManager->UpdateLabelText(uiid::kLabelPreMatchHomeLineUp, LineUpText(CurrentHomeTeamID));
         guiManager->UpdateLabelText(uiid::kLabelPreMatchAwayLineUp, LineUpText(CurrentAwayTeamID));
     }
+    // A tournament match says which round it is and which side is the user's.
+    const bool tournament = CurrentMatchType == 1;
+    if (PreMatchHeading)
+        PreMatchHeading->text =
+            tournament ? Rules().RoundName(GetCurrentRound(), TournamentMatchID) : "Line-ups";
+    if (PreMatchHomeMark)
+        PreMatchHomeMark->text =
+            tournament && CurrentHomeTeamID == TournamentTeamID ? "YOUR TEAM" : "";
+    if (PreMatchAwayMark)
+        PreMatchAwayMark->text =
+            tournament && CurrentAwayTeamID == TournamentTeamID ? "YOUR TEAM" : "";
     // Both sides start in their home kits; the screen's kit buttons may change that.
     UpdateUniformSelection(true, CurrentHomeTeamID);
     UpdateUniformSelection(false, CurrentAwayTeamID);
@@ -109,7 +122,7 @@ void GameController::PreMatch() {
 void GameController::PreMatchAdvance() {
     if (matchInit) return;
     matchInit = true;
-    StartRoutine(MatchIntro());
+    StartRoutine(kMatchIntro);
 }
 
 void GameController::PreMatchBack() {
@@ -149,127 +162,198 @@ void GameController::CloneFootballers() {
     for (std::size_t i = 0; i < away.size(); ++i) clone(away[i], i == 0 ? 5 : 3);
 }
 
+// The intro's steps, each followed by its wait (the last one by none). Skipping runs the steps
+// not yet run at once, so a skipped intro leaves everything as a full one would.
+namespace {
+constexpr std::array<double, GameController::kIntroSteps> kIntroWaits = {
+    1.0, 2.0, 2.5, 6.0, 0.5, 2.0, 0.5, 0.25, 0.25, 0.25, 0.25, 0.25, 0.75, 1.0, 0.0};
+}  // namespace
+
 Routine GameController::MatchIntro() {
-    // Set-up.
-    CloneFootballers();
-    SetFootballersActive(true);
-    SetCamera(camera_mode::kLineUp);
-    if (matchController) {
-        matchController->FirstShootOK = false;
-        matchController->IsGoalkeeperBall = false;
-        // The last match may have ended with the ball in a net or over a line (a shoot-out's
-        // last kick), which left it deaf to the volumes until a restart re-armed it.
-        if (BallObject* ball = matchController->Ball()) ball->JustCollide = false;
-        if (matchController->CelebrationScenaryObject)
-            matchController->CelebrationScenaryObject->SetActive(false);
+    introSkipped_ = false;
+    for (int step = 0; step < kIntroSteps; ++step) {
+        introStep_ = step;
+        IntroStep(step);
+        if (kIntroWaits[static_cast<std::size_t>(step)] > 0.0)
+            co_await WaitSeconds(kIntroWaits[static_cast<std::size_t>(step)]);
     }
-    TeamDataObject* home = Team(CurrentHomeTeamID);
-    TeamDataObject* away = Team(CurrentAwayTeamID);
-    if (guiManager) {
-        for (int i = 0; i < kSlidersHud; ++i) guiManager->SetSliderValue(i, 0.5f);
-        if (SceneObject* mirror = guiManager->Object(uiid::kObjectSideMirror)) {
-            const bool playerHome = !matchController || matchController->IsPlayerHome;
-            mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
+    introStep_ = -1;
+}
+
+bool GameController::IntroRunning() const {
+    return introStep_ >= 0;
+}
+
+void GameController::SkipIntro() {
+    if (introStep_ < 0) return;
+    const int from = introStep_ + 1;
+    introStep_ = -1;
+    introSkipped_ = true;
+    StopRoutine(kMatchIntro);
+    for (int step = from; step < kIntroSteps; ++step) IntroStep(step);
+}
+
+void GameController::IntroStep(int step) {
+    switch (step) {
+        case 0: {
+            // Set-up.
+            CloneFootballers();
+            SetFootballersActive(true);
+            SetCamera(camera_mode::kLineUp);
+            if (matchController) {
+                matchController->FirstShootOK = false;
+                matchController->IsGoalkeeperBall = false;
+                // The last match may have ended with the ball in a net or over a line (a
+                // shoot-out's last kick), which left it deaf to the volumes until a restart
+                // re-armed it.
+                if (BallObject* ball = matchController->Ball()) ball->JustCollide = false;
+                if (matchController->CelebrationScenaryObject)
+                    matchController->CelebrationScenaryObject->SetActive(false);
+            }
+            TeamDataObject* home = Team(CurrentHomeTeamID);
+            TeamDataObject* away = Team(CurrentAwayTeamID);
+            if (guiManager) {
+                for (int i = 0; i < kSlidersHud; ++i) guiManager->SetSliderValue(i, 0.5f);
+                if (SceneObject* mirror = guiManager->Object(uiid::kObjectSideMirror)) {
+                    const bool playerHome = !matchController || matchController->IsPlayerHome;
+                    mirror->SetLocalScale(Vec3(playerHome ? 1.0f : -1.0f, 1.0f, 1.0f));
+                }
+                guiManager->UpdateLabelText(uiid::kLabelIntroTitle, CurrentMatchType != 0
+                                                                        ? "Tournament Match"
+                                                                        : "Friendly Match");
+            }
+            if (platform::AudioSource* crowd = Audio(kAmbienceSource)) {
+                crowd->SetVolume(0.2f);
+                crowd->Play();
+            }
+            // Two sides the user cannot tell apart never take the field.
+            AvoidKitClash();
+            PlayerCustomization();
+            if (!RefereePerfilados.empty() && RefereePerfilados[0] &&
+                RefereePerfilados[0]->parent())
+                RefereePerfilados[0]->parent()->SetActive(true);
+            PoseInit(0);
+            if (guiManager) {
+                using namespace uiid;
+                for (int id : {kImageIntroHomeLogo, kImageScoreBoardHomeLogo, kImageResultHomeLogo,
+                               kImagePenaltyBoardHomeLogo})
+                    if (home) guiManager->SetImageSprite(id, home->TeamLogo);
+                for (int id : {kImageIntroAwayLogo, kImageScoreBoardAwayLogo, kImageResultAwayLogo,
+                               kImagePenaltyBoardAwayLogo})
+                    if (away) guiManager->SetImageSprite(id, away->TeamLogo);
+                for (int id : {kLabelIntroHomeName, kLabelResultHomeName})
+                    if (home) guiManager->UpdateLabelText(id, home->TeamName);
+                for (int id : {kLabelIntroAwayName, kLabelResultAwayName})
+                    if (away) guiManager->UpdateLabelText(id, away->TeamName);
+                guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
+                for (int id : {kLabelScoreBoardHome, kLabelResultHome})
+                    guiManager->UpdateLabelText(id, std::to_string(HomeScore));
+                for (int id : {kLabelScoreBoardAway, kLabelResultAway})
+                    guiManager->UpdateLabelText(id, std::to_string(AwayScore));
+                guiManager->UpdateLabelText(uiid::kLabelClock, "00:00");
+                guiManager->DisableActivePanels(uiid::kOverlay);
+                guiManager->EnablePanel(uiid::kMatchIntro);
+            }
+            break;
         }
-        guiManager->UpdateLabelText(uiid::kLabelIntroTitle,
-                                    CurrentMatchType != 0 ? "Tournament Match" : "Friendly Match");
+        case 1: {
+            // The overlay reveals the line-up.
+            if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+            break;
+        }
+        case 2: {
+            // The intro card closes.
+            if (guiManager) guiManager->DisablePanel(uiid::kMatchIntro);
+            break;
+        }
+        case 3: {
+            // The pan along the line-up.
+            if (cameraSmoothFollow)
+                cameraSmoothFollow->SetInitialPositionByID(
+                    camera_mode::PresetEntry(camera_mode::kIntroPan));
+            SetCamera(camera_mode::kIntroPan);
+            break;
+        }
+        case 4: {
+            // Fade out of the line-up.
+            if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
+            break;
+        }
+        case 5: {
+            // Behind the overlay: the referee takes the field and both squads their kick-off
+            // places.
+            if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
+            if (!RefereePerfilados.empty() && RefereePerfilados[0] &&
+                RefereePerfilados[0]->parent())
+                RefereePerfilados[0]->parent()->SetActive(false);
+            if (RefereeParent) RefereeParent->SetActive(true);
+            if (matchController) {
+                // The level is fixed for the whole match as it stands at kick-off.
+                matchController->difficulty = GameSettings::Get().difficulty();
+                matchController->ResetPlayers(true);
+            }
+            SetCamera(camera_mode::kKickOffWide);
+            break;
+        }
+        case 6: {
+            // The wide camera over the pitch.
+            SetCamera(camera_mode::kHalfTime);
+            break;
+        }
+        case 7: {
+            // The menu music fades into the crowd.
+            SetVolume(Audio(kAmbienceSource), 0.3f);
+            SetVolume(Audio(kMenuMusicSource), 0.8f);
+            break;
+        }
+        case 8: {
+            SetVolume(Audio(kAmbienceSource), 0.4f);
+            SetVolume(Audio(kMenuMusicSource), 0.6f);
+            break;
+        }
+        case 9: {
+            SetVolume(Audio(kAmbienceSource), 0.5f);
+            SetVolume(Audio(kMenuMusicSource), 0.4f);
+            break;
+        }
+        case 10: {
+            SetVolume(Audio(kMenuMusicSource), 0.2f);
+            break;
+        }
+        case 11: {
+            if (platform::AudioSource* music = Audio(kMenuMusicSource)) {
+                music->Stop();
+                music->SetVolume(1.0f);
+            }
+            break;
+        }
+        case 12: {
+            // The camera follows play.
+            CameraToFollow();
+            break;
+        }
+        case 13: {
+            // The kick-off whistle and the score board.
+            if (platform::AudioSource* whistle = Audio(kWhistleSource)) whistle->Play();
+            if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
+            break;
+        }
+        case 14: {
+            // Kick-off.
+            StartRoutine(kTimerRun);
+            if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
+            if (platform::VirtualJoystick* stick =
+                    platform::VirtualJoystick::Find(MatchController::kJoystickName)) {
+                stick->Enable();
+                stick->RefreshPlacement();
+            }
+            if (matchController) matchController->RunMatch();
+            matchInit = false;
+            break;
+        }
+        default:
+            break;
     }
-    if (platform::AudioSource* crowd = Audio(kAmbienceSource)) {
-        crowd->SetVolume(0.2f);
-        crowd->Play();
-    }
-    // Two sides the user cannot tell apart never take the field.
-    AvoidKitClash();
-    PlayerCustomization();
-    if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
-        RefereePerfilados[0]->parent()->SetActive(true);
-    PoseInit(0);
-    if (guiManager) {
-        using namespace uiid;
-        for (int id : {kImageIntroHomeLogo, kImageScoreBoardHomeLogo, kImageResultHomeLogo,
-                       kImagePenaltyBoardHomeLogo})
-            if (home) guiManager->SetImageSprite(id, home->TeamLogo);
-        for (int id : {kImageIntroAwayLogo, kImageScoreBoardAwayLogo, kImageResultAwayLogo,
-                       kImagePenaltyBoardAwayLogo})
-            if (away) guiManager->SetImageSprite(id, away->TeamLogo);
-        for (int id : {kLabelIntroHomeName, kLabelResultHomeName})
-            if (home) guiManager->UpdateLabelText(id, home->TeamName);
-        for (int id : {kLabelIntroAwayName, kLabelResultAwayName})
-            if (away) guiManager->UpdateLabelText(id, away->TeamName);
-        guiManager->UpdateLabelText(kLabelHalf, std::to_string(MatchHalf));
-        for (int id : {kLabelScoreBoardHome, kLabelResultHome})
-            guiManager->UpdateLabelText(id, std::to_string(HomeScore));
-        for (int id : {kLabelScoreBoardAway, kLabelResultAway})
-            guiManager->UpdateLabelText(id, std::to_string(AwayScore));
-        guiManager->UpdateLabelText(uiid::kLabelClock, "00:00");
-        guiManager->DisableActivePanels(uiid::kOverlay);
-        guiManager->EnablePanel(uiid::kMatchIntro);
-    }
-    co_await WaitSeconds(1.0);
-    // The overlay reveals the line-up.
-    if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
-    co_await WaitSeconds(2.0);
-    // The intro card closes.
-    if (guiManager) guiManager->DisablePanel(uiid::kMatchIntro);
-    co_await WaitSeconds(2.5);
-    // The pan along the line-up.
-    if (cameraSmoothFollow)
-        cameraSmoothFollow->SetInitialPositionByID(
-            camera_mode::PresetEntry(camera_mode::kIntroPan));
-    SetCamera(camera_mode::kIntroPan);
-    co_await WaitSeconds(6.0);
-    // Fade out of the line-up.
-    if (guiManager) guiManager->EnablePanel(uiid::kOverlay);
-    co_await WaitSeconds(0.5);
-    // Behind the overlay: the referee takes the field and both squads their kick-off places.
-    if (guiManager) guiManager->DisablePanel(uiid::kOverlay);
-    if (!RefereePerfilados.empty() && RefereePerfilados[0] && RefereePerfilados[0]->parent())
-        RefereePerfilados[0]->parent()->SetActive(false);
-    if (RefereeParent) RefereeParent->SetActive(true);
-    if (matchController) {
-        // The level is fixed for the whole match as it stands at kick-off.
-        matchController->difficulty = GameSettings::Get().difficulty();
-        matchController->ResetPlayers(true);
-    }
-    SetCamera(camera_mode::kKickOffWide);
-    co_await WaitSeconds(2.0);
-    // The wide camera over the pitch.
-    SetCamera(camera_mode::kHalfTime);
-    co_await WaitSeconds(0.5);
-    // The menu music fades into the crowd.
-    SetVolume(Audio(kAmbienceSource), 0.3f);
-    SetVolume(Audio(kMenuMusicSource), 0.8f);
-    co_await WaitSeconds(0.25);
-    SetVolume(Audio(kAmbienceSource), 0.4f);
-    SetVolume(Audio(kMenuMusicSource), 0.6f);
-    co_await WaitSeconds(0.25);
-    SetVolume(Audio(kAmbienceSource), 0.5f);
-    SetVolume(Audio(kMenuMusicSource), 0.4f);
-    co_await WaitSeconds(0.25);
-    SetVolume(Audio(kMenuMusicSource), 0.2f);
-    co_await WaitSeconds(0.25);
-    if (platform::AudioSource* music = Audio(kMenuMusicSource)) {
-        music->Stop();
-        music->SetVolume(1.0f);
-    }
-    co_await WaitSeconds(0.25);
-    // The camera follows play.
-    CameraToFollow();
-    co_await WaitSeconds(0.75);
-    // The kick-off whistle and the score board.
-    if (platform::AudioSource* whistle = Audio(kWhistleSource)) whistle->Play();
-    if (guiManager) guiManager->EnablePanel(uiid::kScoreBoard);
-    co_await WaitSeconds(1.0);
-    // Kick-off.
-    StartRoutine(kTimerRun);
-    if (guiManager) guiManager->EnablePanel(uiid::kMatchControls);
-    if (platform::VirtualJoystick* stick =
-            platform::VirtualJoystick::Find(MatchController::kJoystickName)) {
-        stick->Enable();
-        stick->RefreshPlacement();
-    }
-    if (matchController) matchController->RunMatch();
-    matchInit = false;
 }
 
 namespace {

@@ -1,6 +1,4 @@
-// Standings with their tie-breaks, and the tables and bracket of the tournament views.
-#include <algorithm>
-#include <array>
+// The tables and the bracket of the tournament views, filled from the standings and results.
 #include <string>
 
 #include "game/GameController.h"
@@ -18,37 +16,8 @@ namespace football {
 
 namespace {
 
-constexpr int kGroups = 8;
+constexpr int kGroups = TournamentRules::kGroups;
 constexpr int kSlots = 16;
-
-// Points, wins, losses and draws of one result; goal difference when keeping it.
-template <std::size_t N>
-void Count(std::array<GameController::TeamRanked, N>& rows, const GameController::Match& m,
-           bool goalDifference) {
-    if (m.HomeTeamID < 0 || m.HomeTeamID >= static_cast<int>(N) || m.AwayTeamID < 0 ||
-        m.AwayTeamID >= static_cast<int>(N))
-        return;
-    auto& home = rows[static_cast<std::size_t>(m.HomeTeamID)];
-    auto& away = rows[static_cast<std::size_t>(m.AwayTeamID)];
-    if (m.ScoreHome > m.ScoreAway) {
-        home.TeamPts += 3;
-        ++home.TeamW;
-        ++away.TeamL;
-    } else if (m.ScoreHome == m.ScoreAway) {
-        ++home.TeamPts;
-        ++away.TeamPts;
-        ++home.TeamD;
-        ++away.TeamD;
-    } else {
-        away.TeamPts += 3;
-        ++away.TeamW;
-        ++home.TeamL;
-    }
-    if (goalDifference) {
-        home.TeamGb += m.ScoreHome - m.ScoreAway;
-        away.TeamGb += m.ScoreAway - m.ScoreHome;
-    }
-}
 
 using platform::At;
 
@@ -63,56 +32,7 @@ void SetSprite(const std::vector<platform::Image*>& list, int i, const platform:
     if (platform::Image* image = At(list, i)) image->sprite = sprite;
 }
 
-std::string ScoreText(const GameController::Match& m) {
-    return std::to_string(m.ScoreHome) + " - " + std::to_string(m.ScoreAway);
-}
-
 }  // namespace
-
-std::vector<GameController::TeamRanked> GameController::TeamsRanked(int groupID) const {
-    std::vector<TeamRanked> list;
-    if (IsCupMode()) {
-        if (groupID < 0 || groupID >= kGroups) {
-            platform::DebugLog("GameController: group " + std::to_string(groupID) +
-                               " does not exist; no standings");
-            return list;
-        }
-        const int g = groupID;
-        std::array<TeamRanked, kCupTeams> rows{};
-        const int rounds = std::min(GetCurrentRound(), 3);
-        const std::vector<Match> all = Matches();
-        for (int j = 0; j < rounds; ++j)
-            for (int f = 0; f < 2; ++f)
-                Count(rows, all[static_cast<std::size_t>(16 * j + 2 * g + f)], true);
-        // Source order: the teams of the first group round's two fixtures.
-        for (int team : {4 * g, 4 * g + 3, 4 * g + 1, 4 * g + 2}) {
-            TeamRanked row = rows[static_cast<std::size_t>(team)];
-            row.TeamID = team;
-            list.push_back(row);
-        }
-        std::stable_sort(list.begin(), list.end(), [](const TeamRanked& a, const TeamRanked& b) {
-            if (a.TeamPts != b.TeamPts) return a.TeamPts > b.TeamPts;
-            return a.TeamGb > b.TeamGb;
-        });
-        return list;
-    }
-    std::array<TeamRanked, kLeagueTeams> rows{};
-    const int rounds = std::min(GetCurrentRound(), static_cast<int>(kLeagueRounds));
-    const std::vector<Match> all = Matches();
-    for (int j = 0; j < rounds; ++j)
-        for (int k = 0; k < 10; ++k) Count(rows, all[static_cast<std::size_t>(10 * j + k)], false);
-    for (int team = 0; team < kLeagueTeams; ++team) {
-        TeamRanked row = rows[static_cast<std::size_t>(team)];
-        row.TeamID = team;
-        list.push_back(row);
-    }
-    // Level on points, the team with fewer wins ranks higher.
-    std::stable_sort(list.begin(), list.end(), [](const TeamRanked& a, const TeamRanked& b) {
-        if (a.TeamPts != b.TeamPts) return a.TeamPts > b.TeamPts;
-        return a.TeamW < b.TeamW;
-    });
-    return list;
-}
 
 void GameController::UpdateLeaderboardMatches() {
     const bool cup = IsCupMode();
@@ -126,19 +46,27 @@ void GameController::UpdateLeaderboardMatches() {
                                        team->TeamLogo);
         }
     const int teams = static_cast<int>(TeamDataObjects.size());
-    auto fillRow =
-        [&](const std::vector<platform::Text*>& names, const std::vector<platform::Text*>& pts,
-            const std::vector<platform::Text*>& second, const std::vector<platform::Image*>& logos,
-            int row, const TeamRanked& t, int secondValue) {
-            const bool mine = t.TeamID == TournamentTeamID;
-            const TeamDataObject* team = t.TeamID >= 0 && t.TeamID < teams
-                                             ? TeamDataObjects[static_cast<std::size_t>(t.TeamID)]
-                                             : nullptr;
-            SetText(names, row, team ? team->TeamName : std::string(), mine);
-            SetText(pts, row, std::to_string(t.TeamPts), mine);
-            SetText(second, row, std::to_string(secondValue), mine);
-            SetSprite(logos, row, team ? team->TeamLogo : platform::Sprite{});
-        };
+    auto fillRow = [&](const std::vector<platform::Text*>& names,
+                       const std::vector<platform::Text*>& pts,
+                       const std::vector<platform::Text*>& second,
+                       const std::vector<platform::Image*>& logos, int row, const TeamRanked& t,
+                       int secondValue) {
+        const bool mine = t.TeamID == TournamentTeamID;
+        const int played = t.TeamW + t.TeamD + t.TeamL;
+        const int gd = t.TeamGF - t.TeamGA;
+        const int cupStats[kStatColumns] = {played, t.TeamW, t.TeamD, t.TeamL, t.TeamGF, t.TeamGA};
+        const int leagueStats[kStatColumns] = {played, t.TeamD, t.TeamL, t.TeamGF, t.TeamGA, gd};
+        for (int c = 0; c < kStatColumns; ++c)
+            SetText(cup ? LeaderboardTeamStats : RRLeaderboardTeamStats, kStatColumns * row + c,
+                    std::to_string(cup ? cupStats[c] : leagueStats[c]), mine);
+        const TeamDataObject* team = t.TeamID >= 0 && t.TeamID < teams
+                                         ? TeamDataObjects[static_cast<std::size_t>(t.TeamID)]
+                                         : nullptr;
+        SetText(names, row, team ? team->TeamName : std::string(), mine);
+        SetText(pts, row, std::to_string(t.TeamPts), mine);
+        SetText(second, row, std::to_string(secondValue), mine);
+        SetSprite(logos, row, team ? team->TeamLogo : platform::Sprite{});
+    };
 
     if (!cup) {
         const std::vector<TeamRanked> rows = TeamsRanked(0);
@@ -164,17 +92,27 @@ void GameController::UpdateLeaderboardMatches() {
         SetSprite(TournamentHomeTeams, s, knobSprite);
         SetSprite(TournamentAwayTeams, s, knobSprite);
         SetText(TournamentScores, s, ". - .", false);
+        SetText(TournamentHomeNames, s, "", false);
+        SetText(TournamentAwayNames, s, "", false);
     }
     auto logoOf = [&](int team) {
         return team >= 0 && team < teams ? TeamDataObjects[static_cast<std::size_t>(team)]->TeamLogo
                                          : knobSprite;
     };
+    auto nameOf = [&](int team) {
+        return team >= 0 && team < teams ? TeamDataObjects[static_cast<std::size_t>(team)]->TeamName
+                                         : std::string();
+    };
     auto showTeams = [&](int slot, const Match& m) {
         SetSprite(TournamentHomeTeams, slot, logoOf(m.HomeTeamID));
         SetSprite(TournamentAwayTeams, slot, logoOf(m.AwayTeamID));
+        SetText(TournamentHomeNames, slot, nameOf(m.HomeTeamID), m.HomeTeamID == TournamentTeamID);
+        SetText(TournamentAwayNames, slot, nameOf(m.AwayTeamID), m.AwayTeamID == TournamentTeamID);
     };
+    // Slot s holds match 48 + s; a shoot-out shows after the level score.
+    const TournamentRules& rules = Rules();
     auto showScore = [&](int slot, const Match& m) {
-        SetText(TournamentScores, slot, ScoreText(m), false);
+        SetText(TournamentScores, slot, rules.ResultText(kFirstKnockOutMatch + slot, m), false);
     };
     // Slot s shows match 48 + s: round of 16 from the finals list, the rest from the slots.
     const int r = GetCurrentRound();

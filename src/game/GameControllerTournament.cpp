@@ -1,6 +1,7 @@
 // The tournament's store and flow: starting, resetting, entering and leaving a tournament, the
 // round in progress, and the press of the tournament view's play button.
 #include <string>
+#include <utility>
 
 #include "game/GameController.h"
 #include "match/MatchController.h"
@@ -21,17 +22,54 @@ platform::PreferenceStore& Store() {
     return platform::PreferenceStore::Get();
 }
 
-constexpr int kGroupMatches = 48;
-constexpr int kCupMatches = 64;
-constexpr int kLeagueFixturesPerRound = 10;
-// The first match of each cup round: the round is stored once its first match is.
-constexpr int kFirstMatchOfRound[GameController::kCupRounds] = {0, 16, 32, 48, 56, 60, 62};
+constexpr int kCupMatches = TournamentRules::kCupMatches;
+constexpr int kLeagueFixturesPerRound = TournamentRules::kLeagueFixturesPerRound;
 }  // namespace
 
 void GameController::RegisterCompetitionRoutines() {
     RegisterRoutine<GameController>(kContinueTournamentRoutine,
                                     &GameController::ContinueTournamentRoutine);
     RegisterRoutine<GameController>(kExitTournamentRoutine, &GameController::ExitTournamentRoutine);
+}
+
+bool GameController::CanOpenTournament(bool cup) const {
+    return cup == IsCupMode() || static_cast<bool>(SwitchTournamentMode);
+}
+
+void GameController::OpenTournament(bool cup) {
+    if (cup == IsCupMode()) {
+        if (guiManager) {
+            guiManager->DisablePanel(uiid::kModeMenu);
+            guiManager->EnablePanel(uiid::kTournamentMenu);
+        }
+        return;
+    }
+    if (!SwitchTournamentMode) {
+        platform::DebugLog(std::string("GameController: no ") + (cup ? "cup" : "league") +
+                           " database; the mode screen's button does nothing");
+        return;
+    }
+    SwitchTournamentMode(cup);
+}
+
+bool GameController::IsUserOutOfCup() const {
+    TournamentRules& rules = Rules();
+    if (!rules.IsCupMode()) return false;
+    const int r = rules.GetCurrentRound();
+    if (r >= kCupRounds) return false;
+    rules.UpdateFinals2();
+    int first = 0;
+    for (const Match& m : rules.RoundFixtures(r, first))
+        if (m.HomeTeamID == TournamentTeamID || m.AwayTeamID == TournamentTeamID) return false;
+    return true;
+}
+
+void GameController::PlayOutCup() {
+    // Round by round, each one's bracket slots filled from the results before it.
+    for (int k = GetCurrentRound(); k < kCupRounds; ++k) {
+        UpdateFinals2();
+        SimulateMatches(k);
+    }
 }
 
 void GameController::NewTournamentPopUp() {
@@ -53,44 +91,13 @@ void GameController::StartNewTournament() {
     }
     UpdateLeaderboardMatches();
     Store().SetInt(keys::kTournament, 1);
+    Store().SetInt(keys::kTournamentMode, TournamentModeKey());
+    // A team id from the other kind of tournament may lie outside this database.
+    if (TournamentTeamID < 0 || TournamentTeamID >= static_cast<int>(TeamDataObjects.size()))
+        TournamentTeamID = 0;
     SelectTournamentTeam(TournamentTeamID);
     CheckContinueTournamentButton();
-}
-
-void GameController::ResetTournament() {
-    auto& store = Store();
-    if (IsCupMode()) {
-        for (int n = 0; n < kCupMatches; ++n) {
-            store.SetInt(keys::CupKey(keys::kHome, n), 0);
-            store.SetInt(keys::CupKey(keys::kAway, n), 0);
-            store.SetInt(keys::CupKey(keys::kPlayed, n), 0);
-            if (n >= kFirstKnockOutMatch) {
-                store.SetInt(keys::CupKey(keys::kPenaltyHome, n), 0);
-                store.SetInt(keys::CupKey(keys::kPenaltyAway, n), 0);
-            }
-        }
-        return;
-    }
-    for (int r = 0; r < kLeagueRounds; ++r)
-        for (int k = 0; k < kLeagueFixturesPerRound; ++k) {
-            store.SetInt(keys::LeagueKey(keys::kHome, r, k), 0);
-            store.SetInt(keys::LeagueKey(keys::kAway, r, k), 0);
-            store.SetInt(keys::LeagueKey(keys::kPlayed, r, k), 0);
-        }
-}
-
-int GameController::GetCurrentRound() const {
-    const auto& store = Store();
-    int round = 0;
-    if (IsCupMode()) {
-        for (int first : kFirstMatchOfRound)
-            if (store.GetInt(keys::CupKey(keys::kPlayed, first), 0) == 1) ++round;
-        return round;
-    }
-    // A round's fixtures are stored together, so its first fixture tells.
-    for (int r = 0; r < kLeagueRounds; ++r)
-        if (store.GetInt(keys::LeagueKey(keys::kPlayed, r, 0), 0) == 1) ++round;
-    return round;
+    SaveTournament();
 }
 
 void GameController::ContinueTournament() {
@@ -122,6 +129,7 @@ Routine GameController::ContinueTournamentRoutine() {
     if (IsCupMode()) {
         guiManager->EnablePanel(uiid::kCupView);
         guiManager->EnablePanel(GetCurrentRound() < 3 ? uiid::kGroupTables : uiid::kBracket);
+        if (std::exchange(showTeamOut_, false)) guiManager->EnablePanel(uiid::kTeamOut);
     } else {
         guiManager->EnablePanel(uiid::kLeagueView);
         guiManager->EnablePanel(uiid::kLeagueTable);
@@ -147,7 +155,7 @@ Routine GameController::ExitTournamentRoutine() {
 }
 
 void GameController::StoreTournamentResult(int round) {
-    auto& store = Store();
+    TournamentRules& rules = Rules();
     if (IsCupMode()) {
         const int n = TournamentMatchID;
         if (n < 0 || n >= kCupMatches) {
@@ -155,13 +163,9 @@ void GameController::StoreTournamentResult(int round) {
                                " does not exist; result not stored");
             return;
         }
-        store.SetInt(keys::CupKey(keys::kHome, n), HomeScore);
-        store.SetInt(keys::CupKey(keys::kAway, n), AwayScore);
-        store.SetInt(keys::CupKey(keys::kPlayed, n), 1);
-        if (matchController && matchController->IsPenaltyShooting) {
-            store.SetInt(keys::CupKey(keys::kPenaltyHome, n), HomePenaltyScore);
-            store.SetInt(keys::CupKey(keys::kPenaltyAway, n), AwayPenaltyScore);
-        }
+        const int penalties[2] = {HomePenaltyScore, AwayPenaltyScore};
+        const bool shootOut = matchController && matchController->IsPenaltyShooting;
+        rules.StoreCupResult(n, HomeScore, AwayScore, shootOut ? penalties : nullptr);
         return;
     }
     const int k = TournamentMatchID;
@@ -170,9 +174,7 @@ void GameController::StoreTournamentResult(int round) {
                            std::to_string(k) + " does not exist; result not stored");
         return;
     }
-    store.SetInt(keys::LeagueKey(keys::kHome, round, k), HomeScore);
-    store.SetInt(keys::LeagueKey(keys::kAway, round, k), AwayScore);
-    store.SetInt(keys::LeagueKey(keys::kPlayed, round, k), 1);
+    rules.StoreLeagueResult(round, k, HomeScore, AwayScore);
 }
 
 void GameController::StartTournamentMatch() {
@@ -230,22 +232,8 @@ void GameController::StartTournamentMatch() {
     }
     // The fixtures of round r with their match numbers; the knock-out slots from the results.
     UpdateFinals2();
-    std::vector<Match> fixtures;
     int first = 0;
-    if (r < 3) {
-        const std::vector<Match> all = Matches();
-        fixtures.assign(all.begin() + 16 * r, all.begin() + 16 * r + 16);
-        first = 16 * r;
-    } else if (r == 3) {
-        fixtures = MatchesFinals();
-        first = kGroupMatches;
-    } else {
-        const std::vector<Match> all = MatchesFinals2();
-        const int from = r == 4 ? 0 : r == 5 ? 4 : 6;
-        const int count = r == 4 ? 4 : 2;
-        fixtures.assign(all.begin() + from, all.begin() + from + count);
-        first = 56 + from;
-    }
+    const std::vector<Match> fixtures = Rules().RoundFixtures(r, first);
     for (std::size_t i = 0; i < fixtures.size(); ++i)
         if (involvesUser(fixtures[i])) {
             setSide(fixtures[i], first + static_cast<int>(i));
@@ -256,12 +244,9 @@ void GameController::StartTournamentMatch() {
         PreMatch();
         return;
     }
-    // The user's team is out: the rest of the cup is played out by simulation, round by round,
-    // each one's bracket slots filled from the results before it.
-    for (int k = r; k < kCupRounds; ++k) {
-        UpdateFinals2();
-        SimulateMatches(k);
-    }
+    // The user's team is out (a store from before the notice came at full time).
+    PlayOutCup();
+    SaveTournament();
     if (guiManager) {
         guiManager->EnablePanel(uiid::kTeamOut);
         guiManager->DisablePanel(uiid::kCupView);

@@ -288,4 +288,8 @@ std::string TeamDatabaseFile::DefaultPath() {
     return platform::AssetDir() + "/teams/cup.json";
 }
 
+std::string TeamDatabaseFile::DefaultLeaguePath() {
+    return platform::AssetDir() + "/teams/league.json";
+}
+
 }  // namespace football

@@ -37,8 +37,10 @@ class TeamDatabaseFile {
     // would make them index teams that are not there. Empty when the database is playable.
     static std::string CheckTournamentSize(const TeamDatabase& database);
 
-    // The database the game starts with.
+    // The database the game starts with: the cup's.
     static std::string DefaultPath();
+    // The league's database.
+    static std::string DefaultLeaguePath();
 };
 
 }  // namespace football

@@ -96,7 +96,10 @@ void MatchController::UpdateTextCommandButtons() {
 
 // A live match pauses itself when the window loses focus or is minimised.
 void MatchController::PauseOnFocusLoss() {
-    if (!PlayingMatch || platform::GameTime().scale == kPausedTimeScale) return;
+    // A goal's celebration and the shoot-out are part of the match too: they freeze as play does.
+    if (!(PlayingMatch || IsGoalScored || IsPenaltyShooting) ||
+        platform::GameTime().scale == kPausedTimeScale)
+        return;
     if (engine().input().FocusLostThisFrame()) ButtonPauseClick();
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/TitleScene.h"
 #include "ui/BackNavigator.h"
 #include "ui/GUIManager.h"
+#include "ui/IntroSkip.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/TeamDatabase.h"
 
@@ -43,7 +44,7 @@ SceneObject* BuildTeamDatabase(platform::Scene& scene, const TeamDatabase& datab
 
 }  // namespace
 
-void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
+GameController& BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     auto* game = scene.CreateObject("GameController")->AddComponent<GameController>();
     game->GameTitle = kGameTitle;
     game->TeamDataParent = BuildTeamDatabase(scene, database);
@@ -70,6 +71,8 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
         game->cameraSmoothFollow = follow;
     }
 
+    game->object()->AddComponent<IntroSkip>();
+
     auto* gui = scene.CreateObject("GUIManager")->AddComponent<GUIManager>();
     game->ButtonLogoTeams.assign(3 * 32, nullptr);
     const bool cup = static_cast<int>(database.teams.size()) > GameController::kLeagueMaxTeams;
@@ -86,6 +89,7 @@ void BuildGameScene(platform::Scene& scene, const TeamDatabase& database) {
     // match intro or a result card.
     scene.CreateObject("BackNavigator")->AddComponent<BackNavigator>()->stopPanels = {
         uiid::kOverlay, uiid::kMatchIntro, uiid::kResult};
+    return *game;
 }
 
 }  // namespace football

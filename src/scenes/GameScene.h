@@ -9,10 +9,12 @@ class Scene;
 
 namespace football {
 
+class GameController;
 struct TeamDatabase;
 
 inline constexpr int kGameSceneIndex = 1;
 
-void BuildGameScene(platform::Scene& scene, const TeamDatabase& database);
+// Builds the game scene for the database (its size sets the mode); returns its controller.
+GameController& BuildGameScene(platform::Scene& scene, const TeamDatabase& database);
 
 }  // namespace football

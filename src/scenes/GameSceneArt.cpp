@@ -127,8 +127,19 @@ void BuildGameSceneArt(platform::Scene& scene, GameController& game) {
         // Music and the crowd loop; the rest are one-shots.
         source->loop = i <= 1;
         source->group = i == 0 ? platform::AudioGroup::Music : platform::AudioGroup::Effects;
+        source->continueAcrossScenes = i == 0;  // the title's music goes on into the menus
         game.AudioSources.push_back(source);
     }
+}
+
+platform::AudioSource* BuildMenuMusic(platform::Scene& scene) {
+    auto* source = scene.CreateObject(kSourceNames[0])->AddComponent<platform::AudioSource>();
+    source->clip = Clips()[0];
+    source->loop = true;
+    source->group = platform::AudioGroup::Music;
+    source->continueAcrossScenes = true;
+    source->playOnAwake = true;
+    return source;
 }
 
 void BuildTeamArt(GameController& game, const TeamDatabase& database) {

@@ -4,8 +4,9 @@
 // every load of the scene; materials and templates belong to the scene that made them.
 
 namespace platform {
+class AudioSource;
 class Scene;
-}
+}  // namespace platform
 
 namespace football {
 
@@ -13,6 +14,9 @@ class GameController;
 struct TeamDatabase;
 
 void BuildGameSceneArt(platform::Scene& scene, GameController& game);
+// The title's menu music, on an object of its own: it starts with the scene, and the game
+// scene's menu music takes it over where it is (and back), so it never starts again on the way.
+platform::AudioSource* BuildMenuMusic(platform::Scene& scene);
 // Every team's logo and two jersey textures, on the team records below game.TeamDataParent (in
 // database order).
 void BuildTeamArt(GameController& game, const TeamDatabase& database);

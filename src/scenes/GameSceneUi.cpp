@@ -67,8 +67,17 @@ class Builder {
         holder_->SetActive(false);
 
         // Drawing order is tree order: screens first, pop-ups above them, the overlay on top.
-        for (int id = 1; id < uiid::kPanelCount; ++id)
-            if (id != uiid::kSettings) MakePanel(id);
+        // Both tournament views come before the frame shown with them, so its PLAY MATCH and
+        // EXIT are drawn over a view's shade, never under it.
+        for (int id = 1; id < uiid::kPanelCount; ++id) {
+            if (id == uiid::kLeagueView || id == uiid::kLeagueTable || id == uiid::kSettings)
+                continue;
+            MakePanel(id);
+            if (id == uiid::kCupView) {
+                MakePanel(uiid::kLeagueView);
+                MakePanel(uiid::kLeagueTable);
+            }
+        }
         // Settings open over the main menu and over the pause panel.
         MakePanel(uiid::kSettings);
         MakePanel(uiid::kOverlay);
@@ -213,16 +222,25 @@ class Builder {
         k->color = style::kGold;
         k->bold = true;
         intro->kick = k->object();
-        platform::Button* quick = MenuButton(p, "QuickMatchButton", {-330.0f, -60.0f}, "FRIENDLY",
-                                             style::kButtonGreen, {600.0f, 220.0f});
+        // Friendly, cup and league side by side; the kind of tournament this scene does not run
+        // reloads the scene with the other database.
+        constexpr Vec2 kModeButton{520.0f, 220.0f};
+        platform::Button* quick =
+            MenuButton(p, names::kFriendlyModeButton.data(), {-570.0f, -60.0f}, "FRIENDLY",
+                       style::kButtonGreen, kModeButton);
         Wire(quick, {uiid::kModeMenu}, {uiid::kFriendly});
         quick->onClick.push_back([game = &game_] { game->QuickMatchOpen(); });
         intro->quickmatch = quick->object();
-        platform::Button* league =
-            MenuButton(p, "TournamentButton", {330.0f, -60.0f}, cupMode_ ? "CUP" : "LEAGUE",
-                       style::kButtonBlue, {600.0f, 220.0f});
-        Wire(league, {uiid::kModeMenu}, {uiid::kTournamentMenu});
+        platform::Button* cup = MenuButton(p, names::kCupModeButton.data(), {0.0f, -60.0f}, "CUP",
+                                           style::kButtonBlue, kModeButton);
+        cup->onClick.push_back([game = &game_] { game->OpenTournament(true); });
+        intro->cupmatch = cup->object();
+        game_.CupModeButton = cup;
+        platform::Button* league = MenuButton(p, names::kLeagueModeButton.data(), {570.0f, -60.0f},
+                                              "LEAGUE", style::kButtonBlue, kModeButton);
+        league->onClick.push_back([game = &game_] { game->OpenTournament(false); });
         intro->leaguematch = league->object();
+        game_.LeagueModeButton = league;
         platform::Button* back = MenuButton(p, "BackButton", {0.0f, -330.0f}, "BACK",
                                             style::kButtonGrey, {320.0f, 100.0f});
         Wire(back, {uiid::kModeMenu}, {uiid::kMainMenu});
@@ -370,8 +388,15 @@ class Builder {
                                 ->GetComponent<platform::Text>();
         h->bold = true;
         h->color = style::kGold;
+        game_.PreMatchHeading = h;
         for (bool home : {true, false}) {
             const float cx = home ? -480.0f : 480.0f;
+            platform::Text* mark = ui::CreateText(p, home ? "HomeMark" : "AwayMark", ui::kCentre,
+                                                  {cx + 90.0f, 420.0f}, {560.0f, 40.0f}, "", 28.0f)
+                                       ->GetComponent<platform::Text>();
+            mark->bold = true;
+            mark->color = style::kGold;
+            (home ? game_.PreMatchHomeMark : game_.PreMatchAwayMark) = mark;
             ImageAt(home ? uiid::kImagePreMatchHomeLogo : uiid::kImagePreMatchAwayLogo, p,
                     ui::kCentre, {cx - 290.0f, 330.0f}, {170.0f, 170.0f});
             Label(home ? uiid::kLabelPreMatchHomeName : uiid::kLabelPreMatchAwayName, p,

@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/GameSceneArt.h"
 #include "scenes/SettingsUi.h"
 #include "ui/GameSettings.h"
 #include "ui/MoreGame.h"
@@ -76,6 +77,8 @@ void BuildTitleScene(platform::Scene& scene) {
                     {1.0f, 1.0f, 1.0f, 0.10f})
         ->GetComponent<platform::Image>()
         ->cornerRadius = 310.0f;
+
+    BuildMenuMusic(scene);
 
     SceneObject* logic = scene.CreateObject(kTitleLogicObject);
     auto* page = logic->AddComponent<startpage>();

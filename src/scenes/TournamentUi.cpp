@@ -204,7 +204,10 @@ class TournamentBuilder {
         }
     }
 
-    // Eight tables of four: row 4g + p is place p of group g.
+    // The columns of a table, left to right, with the x of each in its row.
+    static constexpr const char* kColumns[8] = {"P", "W", "D", "L", "GF", "GA", "GD", "PTS"};
+
+    // Eight tables of four, two side by side: row 4g + p is place p of group g.
     void GroupTables() {
         SceneObject* p = Panel(uiid::kGroupTables);
         const std::size_t rows = static_cast<std::size_t>(GameController::kCupTeams);
@@ -212,37 +215,52 @@ class TournamentBuilder {
         game_.LeaderboardTeamPts.assign(rows, nullptr);
         game_.LeaderboardTeamGb.assign(rows, nullptr);
         game_.LeaderboardTeamLogo.assign(rows, nullptr);
+        game_.LeaderboardTeamStats.assign(rows * GameController::kStatColumns, nullptr);
+        constexpr float kColumnX[8] = {-10.0f, 50.0f,  110.0f, 170.0f,
+                                       235.0f, 300.0f, 365.0f, 430.0f};
         for (int g = 0; g < 8; ++g) {
-            const float x = -705.0f + 470.0f * static_cast<float>(g % 4);
-            const float y = g < 4 ? 150.0f : -235.0f;
-            SceneObject* card = Card(p, {x, y}, {450.0f, 360.0f});
+            const float x = g % 2 == 0 ? -475.0f : 475.0f;
+            // Between the view's header and the frame's bar, four cards high.
+            const float y = 240.0f - 182.0f * static_cast<float>(g / 2);
+            SceneObject* card = Card(p, {x, y}, {930.0f, 176.0f});
             platform::Text* title =
-                Text(card, "Title", {0.5f, 1.0f}, {-60.0f, -40.0f}, {300.0f, 56.0f},
-                     std::string("GROUP ") + kGroupNames[g], 34.0f);
+                Text(card, "Title", {0.5f, 1.0f}, {-300.0f, -4.0f}, {300.0f, 32.0f},
+                     std::string("GROUP ") + kGroupNames[g], 26.0f);
             title->bold = true;
             title->color = style::kGold;
-            Text(card, "PtsHeading", {0.5f, 1.0f}, {140.0f, -40.0f}, {60.0f, 50.0f}, "PTS", 22.0f)
-                ->color = kDim;
-            Text(card, "GdHeading", {0.5f, 1.0f}, {195.0f, -40.0f}, {60.0f, 50.0f}, "GD", 22.0f)
-                ->color = kDim;
+            for (int c = 0; c < 8; ++c)
+                Text(card, std::string(kColumns[c]) + "Heading", {0.5f, 1.0f}, {kColumnX[c], -4.0f},
+                     {64.0f, 32.0f}, kColumns[c], 20.0f)
+                    ->color = kDim;
             for (int place = 0; place < 4; ++place) {
                 const std::size_t row = static_cast<std::size_t>(4 * g + place);
                 SceneObject* r = ui::CreateImage(
                     card, "Row" + std::to_string(place), {0.5f, 1.0f},
-                    {0.0f, -100.0f - 64.0f * static_cast<float>(place)}, {430.0f, 58.0f},
+                    {0.0f, -38.0f - 34.0f * static_cast<float>(place)}, {910.0f, 32.0f},
                     place < 2 ? Vec4{0.1f, 0.55f, 0.25f, 0.18f} : kRowShade);
-                game_.LeaderboardTeamLogo[row] = Logo(r, "Logo", {-182.0f, 0.0f}, 46.0f);
+                game_.LeaderboardTeamLogo[row] = Logo(r, "Logo", {-430.0f, 0.0f}, 30.0f);
                 platform::Text* name =
-                    Text(r, "Name", ui::kCentre, {-20.0f, 0.0f}, {260.0f, 56.0f}, "", 22.0f);
+                    Text(r, "Name", ui::kCentre, {-230.0f, 0.0f}, {360.0f, 34.0f}, "", 23.0f);
                 name->alignment = platform::TextAlign::Left;
                 name->wrap = false;
                 game_.LeaderboardTeamNames[row] = name;
-                game_.LeaderboardTeamPts[row] =
-                    Text(r, "Pts", ui::kCentre, {140.0f, 0.0f}, {60.0f, 56.0f}, "0", 26.0f);
+                for (int c = 0; c < GameController::kStatColumns; ++c)
+                    game_.LeaderboardTeamStats[row * GameController::kStatColumns +
+                                               static_cast<std::size_t>(c)] =
+                        Text(r, kColumns[c], ui::kCentre, {kColumnX[c], 0.0f}, {64.0f, 34.0f}, "0",
+                             23.0f);
                 game_.LeaderboardTeamGb[row] =
-                    Text(r, "Gd", ui::kCentre, {195.0f, 0.0f}, {60.0f, 56.0f}, "0", 26.0f);
+                    Text(r, "Gd", ui::kCentre, {kColumnX[6], 0.0f}, {64.0f, 34.0f}, "0", 23.0f);
+                game_.LeaderboardTeamPts[row] =
+                    Text(r, "Pts", ui::kCentre, {kColumnX[7], 0.0f}, {64.0f, 34.0f}, "0", 23.0f);
+                game_.LeaderboardTeamPts[row]->bold = true;
             }
         }
+        Text(p, "TieBreak", ui::kCentre, {0.0f, -407.0f}, {1800.0f, 26.0f},
+             "Ranked by points, then goal difference; teams level on both keep their draw order. "
+             "The top two of each group go through.",
+             20.0f)
+            ->color = kDim;
     }
 
     // Sixteen slots by round, left to right: the round of 16 (slots 0-7), quarter-finals (8-11),
@@ -254,22 +272,24 @@ class TournamentBuilder {
         game_.TournamentAwayTeams.assign(kSlots, nullptr);
         game_.TournamentScores.assign(kSlots, nullptr);
         if (!game_.knobSprite.texture) game_.knobSprite.texture = KnobTexture();
+        game_.TournamentHomeNames.assign(kSlots, nullptr);
+        game_.TournamentAwayNames.assign(kSlots, nullptr);
         auto place = [](int s) -> Vec2 {
             // Each round's slot sits level with the middle of the two that feed it.
-            if (s < 8) return {-720.0f, 230.0f - 84.0f * static_cast<float>(s)};
-            if (s < 12) return {-300.0f, 188.0f - 168.0f * static_cast<float>(s - 8)};
-            if (s < 14) return {120.0f, 104.0f - 336.0f * static_cast<float>(s - 12)};
-            if (s == 15) return {560.0f, 20.0f};
-            return {560.0f, -290.0f};
+            if (s < 8) return {-725.0f, 230.0f - 84.0f * static_cast<float>(s)};
+            if (s < 12) return {-295.0f, 188.0f - 168.0f * static_cast<float>(s - 8)};
+            if (s < 14) return {135.0f, 104.0f - 336.0f * static_cast<float>(s - 12)};
+            if (s == 15) return {565.0f, 20.0f};
+            return {565.0f, -290.0f};
         };
         const struct {
             const char* text;
             float x, y;
-        } captions[] = {{"ROUND OF 16", -720.0f, 300.0f},
-                        {"QUARTER-FINALS", -300.0f, 300.0f},
-                        {"SEMI-FINALS", 120.0f, 300.0f},
-                        {"FINAL", 560.0f, 90.0f},
-                        {"THIRD PLACE", 560.0f, -220.0f}};
+        } captions[] = {{"ROUND OF 16", -725.0f, 300.0f},
+                        {"QUARTER-FINALS", -295.0f, 300.0f},
+                        {"SEMI-FINALS", 135.0f, 300.0f},
+                        {"FINAL", 565.0f, 90.0f},
+                        {"THIRD PLACE", 565.0f, -220.0f}};
         for (const auto& c : captions) {
             platform::Text* t =
                 Text(p, c.text, ui::kCentre, {c.x, c.y}, {380.0f, 50.0f}, c.text, 28.0f);
@@ -278,16 +298,26 @@ class TournamentBuilder {
         }
         for (int s = 0; s < kSlots; ++s) {
             const bool final = s == 15;
+            // Home above away, each crest with its name; the score (and a shoot-out under
+            // it) on the right.
             SceneObject* slot = ui::CreateImage(p, "Slot" + std::to_string(s), ui::kCentre,
-                                                place(s), {340.0f, 72.0f}, style::kPanel);
+                                                place(s), {410.0f, 76.0f}, style::kPanel);
             auto* box = slot->GetComponent<platform::Image>();
             box->cornerRadius = 16.0f;
             if (final) box->color = {0.30f, 0.24f, 0.05f, 0.95f};
             const std::size_t i = static_cast<std::size_t>(s);
-            game_.TournamentHomeTeams[i] = Logo(slot, "Home", {-120.0f, 0.0f}, 58.0f);
-            game_.TournamentAwayTeams[i] = Logo(slot, "Away", {120.0f, 0.0f}, 58.0f);
+            for (bool home : {true, false}) {
+                const float y = home ? 18.0f : -18.0f;
+                (home ? game_.TournamentHomeTeams : game_.TournamentAwayTeams)[i] =
+                    Logo(slot, home ? "Home" : "Away", {-180.0f, y}, 32.0f);
+                platform::Text* name = Text(slot, home ? "HomeName" : "AwayName", ui::kCentre,
+                                            {-40.0f, y}, {240.0f, 34.0f}, "", 20.0f);
+                name->alignment = platform::TextAlign::Left;
+                name->wrap = false;
+                (home ? game_.TournamentHomeNames : game_.TournamentAwayNames)[i] = name;
+            }
             platform::Text* score =
-                Text(slot, "Score", ui::kCentre, {0.0f, 0.0f}, {160.0f, 70.0f}, ". - .", 36.0f);
+                Text(slot, "Score", ui::kCentre, {142.0f, 0.0f}, {116.0f, 72.0f}, ". - .", 22.0f);
             score->bold = true;
             game_.TournamentScores[i] = score;
         }
@@ -304,7 +334,7 @@ class TournamentBuilder {
         ViewHeader(p, uiid::kLabelLeagueTeamName, uiid::kImageLeagueTeamLogo, "LEAGUE");
     }
 
-    // Twenty rows: place, crest, name, wins, points.
+    // Twenty rows: place, crest, name, P W D L GF GA GD PTS.
     void LeagueTable() {
         SceneObject* p = Panel(uiid::kLeagueTable);
         const std::size_t rows = static_cast<std::size_t>(GameController::kLeagueTeams);
@@ -312,30 +342,45 @@ class TournamentBuilder {
         game_.RRLeaderboardTeamPts.assign(rows, nullptr);
         game_.RRLeaderboardTeamGb.assign(rows, nullptr);
         game_.RRLeaderboardTeamLogo.assign(rows, nullptr);
+        game_.RRLeaderboardTeamStats.assign(rows * GameController::kStatColumns, nullptr);
+        constexpr float kColumnX[8] = {40.0f,  110.0f, 180.0f, 250.0f,
+                                       320.0f, 390.0f, 460.0f, 530.0f};
+        // Which stat list entry each column shows: W is RRLeaderboardTeamGb, PTS its own list.
+        constexpr int kStat[8] = {0, -1, 1, 2, 3, 4, 5, -1};
         SceneObject* card = Card(p, {0.0f, -45.0f}, {1160.0f, 750.0f});
-        Text(card, "WinsHeading", {0.5f, 1.0f}, {300.0f, -25.0f}, {100.0f, 36.0f}, "W", 24.0f)
-            ->color = kDim;
-        Text(card, "PtsHeading", {0.5f, 1.0f}, {440.0f, -25.0f}, {100.0f, 36.0f}, "PTS", 24.0f)
-            ->color = kDim;
+        for (int c = 0; c < 8; ++c)
+            Text(card, std::string(kColumns[c]) + "Heading", {0.5f, 1.0f}, {kColumnX[c], -25.0f},
+                 {70.0f, 36.0f}, kColumns[c], 22.0f)
+                ->color = kDim;
         for (std::size_t i = 0; i < rows; ++i) {
-            const float y = -60.0f - 34.5f * static_cast<float>(i);
+            const float y = -56.0f - 32.0f * static_cast<float>(i);
             SceneObject* r = ui::CreateImage(
-                card, "Row" + std::to_string(i), {0.5f, 1.0f}, {0.0f, y}, {1120.0f, 32.0f},
+                card, "Row" + std::to_string(i), {0.5f, 1.0f}, {0.0f, y}, {1120.0f, 30.0f},
                 i == 0 ? Vec4{1.0f, 0.8f, 0.2f, 0.16f} : (i % 2 ? kRowShade : Vec4{0, 0, 0, 0}));
-            Text(r, "Place", ui::kCentre, {-510.0f, 0.0f}, {60.0f, 32.0f}, std::to_string(i + 1),
+            Text(r, "Place", ui::kCentre, {-530.0f, 0.0f}, {50.0f, 31.0f}, std::to_string(i + 1),
                  22.0f)
                 ->color = kDim;
-            game_.RRLeaderboardTeamLogo[i] = Logo(r, "Logo", {-440.0f, 0.0f}, 30.0f);
+            game_.RRLeaderboardTeamLogo[i] = Logo(r, "Logo", {-475.0f, 0.0f}, 28.0f);
             platform::Text* name =
-                Text(r, "Name", ui::kCentre, {-120.0f, 0.0f}, {560.0f, 32.0f}, "", 23.0f);
+                Text(r, "Name", ui::kCentre, {-235.0f, 0.0f}, {420.0f, 31.0f}, "", 22.0f);
             name->alignment = platform::TextAlign::Left;
             name->wrap = false;
             game_.RRLeaderboardTeamNames[i] = name;
-            game_.RRLeaderboardTeamGb[i] =
-                Text(r, "Wins", ui::kCentre, {300.0f, 0.0f}, {100.0f, 32.0f}, "0", 23.0f);
-            game_.RRLeaderboardTeamPts[i] =
-                Text(r, "Pts", ui::kCentre, {440.0f, 0.0f}, {100.0f, 32.0f}, "0", 23.0f);
+            for (int c = 0; c < 8; ++c) {
+                platform::Text* t = Text(r, kColumns[c], ui::kCentre, {kColumnX[c], 0.0f},
+                                         {70.0f, 31.0f}, "0", 22.0f);
+                if (kStat[c] >= 0)
+                    game_.RRLeaderboardTeamStats[i * GameController::kStatColumns +
+                                                 static_cast<std::size_t>(kStat[c])] = t;
+                else if (c == 1)
+                    game_.RRLeaderboardTeamGb[i] = t;
+                else
+                    (game_.RRLeaderboardTeamPts[i] = t)->bold = true;
+            }
         }
+        Text(card, "TieBreak", {0.5f, 0.0f}, {0.0f, 6.0f}, {1120.0f, 30.0f},
+             "Ranked by points, then fewer wins (more draws rank higher), then team number.", 21.0f)
+            ->color = kDim;
     }
 
     // Shown with either view: the next match and the way out.
@@ -369,11 +414,20 @@ class TournamentBuilder {
         SceneObject* p = Panel(uiid::kChampion);
         SceneObject* card = Card(p, {0.0f, 0.0f}, {900.0f, 640.0f});
         Heading(card, {0.0f, 230.0f}, "Champion", 64.0f);
-        gui_.images[uiid::kImageChampionLogo] = Logo(card, "ChampionLogo", {0.0f, 30.0f}, 260.0f);
+        gui_.images[uiid::kImageChampionLogo] = Logo(card, "ChampionLogo", {0.0f, 50.0f}, 220.0f);
+        platform::Text* name =
+            Text(card, "ChampionName", ui::kCentre, {0.0f, -100.0f}, {840.0f, 70.0f}, "", 48.0f);
+        name->bold = true;
+        game_.ChampionName = name;
         const int view = cupMode_ ? uiid::kCupView : uiid::kLeagueView;
         const int page = cupMode_ ? uiid::kBracket : uiid::kLeagueTable;
+        // One page at a time: whichever page was open when the view closed goes.
+        std::vector<int> close = {uiid::kChampion};
+        if (cupMode_)
+            for (int other : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers})
+                close.push_back(other);
         Wire(Button(card, "TablesButton", {-200.0f, -220.0f}, "TABLES", style::kButtonBlue),
-             {uiid::kChampion}, {view, page});
+             std::move(close), {view, page});
         GameController* game = &game_;
         GUIManager* gui = &gui_;
         Button(card, "MenuButton", {200.0f, -220.0f}, "MAIN MENU", style::kButtonGrey)

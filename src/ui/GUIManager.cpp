@@ -71,6 +71,12 @@ void GUIManager::DisablePanel(int panelID) {
     platform::PanelAnimator* panel = Panel(panelID);
     if (!panel || !IsPanelActive(panelID)) return;
     activePanels.erase(std::find(activePanels.begin(), activePanels.end(), panelID));
+    // A panel inside a closed one (a page of a hidden view) is not on screen: nothing to
+    // animate, and reopening its parent during the close delay would show it again.
+    if (!panel->object()->activeInHierarchy()) {
+        panel->object()->SetActive(false);
+        return;
+    }
     panel->SetTrigger(platform::kHideTrigger);
     StartRoutine(DisablePanelRoutine(panelID));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the player sets on the settings panel: music and effects volume, fullscreen, the
 // frame-rate overlay, the difficulty; and the few choices the game remembers for him. Kept in a
-// file of its own (settings.json in the user's data directory), never in the preference store,
-// which the game scene empties on every load. Changes apply at once and are saved at once
+// file of its own (settings.json in the user's data directory), apart from the preference store
+// of the tournament and the service counters. Changes apply at once and are saved at once
 // (atomically, like the store).
 
 #include <functional>

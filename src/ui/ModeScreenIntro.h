@@ -11,6 +11,7 @@ class ModeScreenIntro : public platform::ComponentOf<ModeScreenIntro> {
     platform::SceneObject* soccer = nullptr;
     platform::SceneObject* kick = nullptr;
     platform::SceneObject* quickmatch = nullptr;
+    platform::SceneObject* cupmatch = nullptr;
     platform::SceneObject* leaguematch = nullptr;
     platform::SceneObject* backbtn = nullptr;
 

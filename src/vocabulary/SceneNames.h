@@ -58,5 +58,9 @@ inline std::string Footballer(bool home, int index) {
 // Nodes of the menus that one builder makes and another wires.
 inline constexpr std::string_view kMenuCard = "Card";  // the card of a menu panel
 inline constexpr std::string_view kNewTournamentButton = "NewButton";
+// The mode screen's buttons.
+inline constexpr std::string_view kFriendlyModeButton = "QuickMatchButton";
+inline constexpr std::string_view kCupModeButton = "CupButton";
+inline constexpr std::string_view kLeagueModeButton = "LeagueButton";
 
 }  // namespace football::names

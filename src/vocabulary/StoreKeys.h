@@ -1,5 +1,5 @@
 #pragma once
-// Keys of the preference store. The store holds run-time state only, all integers.
+// Keys of the preference store, all integers. The store is kept across scene loads and runs.
 
 #include <string>
 
@@ -7,6 +7,11 @@ namespace football::keys {
 
 inline constexpr const char* kTournament = "tournament";
 inline constexpr const char* kTournamentTeamID = "tournamentTeamID";
+// Which kind of tournament "tournament" and "tournamentTeamID" belong to: the store outlives the
+// game scene, and the cup and the league scenes share it. Absent in stores written before it.
+inline constexpr const char* kTournamentMode = "tournamentMode";
+inline constexpr int kTournamentModeCup = 1;
+inline constexpr int kTournamentModeLeague = 2;
 inline constexpr const char* kAdsTimer = "xtimer";
 inline constexpr const char* kPlayTime = "PlayTime";
 

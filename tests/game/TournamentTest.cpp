@@ -1,5 +1,6 @@
-// Cup and league: the stored results, the fixtures, the simulated rounds, the standings and the
-// way a tournament is played to its end, in the real game scene.
+// Cup and league in the real game scene: the teams' strengths from the database, the way a
+// tournament is played to its end, and the tables and bracket of its views. The rules on their
+// own are tested in TournamentRulesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "GameSceneFixture.h"
 #include "game/PlayerDataObject.h"
 #include "game/TeamDataObject.h"
+#include "game/TournamentRules.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelAnimator.h"
@@ -56,202 +59,9 @@ struct Tournament : football::testing::GameSceneFixture {
         for (const auto& r : rows) ids.push_back(r.TeamID);
         return ids;
     }
-    // Reset on an empty store writes `count` keys; after a played round it zeroes them all
-    // and leaves the tournament's own two keys alone.
-    void ExpectReset(std::size_t count) {
-        store().DeleteAll();
-        game->ResetTournament();
-        EXPECT_EQ(store().size(), count);
-
-        store().SetInt(keys::kTournament, 1);
-        store().SetInt(keys::kTournamentTeamID, 7);
-        game->SimulateMatches(0);
-        ASSERT_EQ(game->GetCurrentRound(), 1);
-        game->ResetTournament();
-        EXPECT_EQ(store().size(), count + 2);
-        EXPECT_EQ(game->GetCurrentRound(), 0);
-        EXPECT_EQ(store().GetInt(keys::kTournament), 1);
-        EXPECT_EQ(store().GetInt(keys::kTournamentTeamID), 7);
-        for (const Match& m : game->Matches()) ASSERT_EQ(m.Played + m.ScoreHome + m.ScoreAway, 0);
-    }
 };
 
 // --- Store and rounds ---
-
-TEST_F(Tournament, CupResetWritesTwoHundredTwentyFourKeysAndKeepsTheTournamentKeys) {
-    Load("cup.json");
-    ExpectReset(224);
-}
-
-TEST_F(Tournament, LeagueResetWritesFiveHundredSeventyKeysAndKeepsTheTournamentKeys) {
-    Load("league.json");
-    ExpectReset(570);
-}
-
-TEST_F(Tournament, CupRoundCountsTheFirstMatchOfEachRound) {
-    Load("cup.json");
-    struct Case {
-        std::vector<int> played;
-        int round;
-    };
-    std::vector<int> groups(48);
-    for (int n = 0; n < 48; ++n) groups[static_cast<std::size_t>(n)] = n;
-    const std::vector<Case> cases = {
-        {{}, 0},  {{1, 2, 15}, 0},  // a round is counted by its first match only
-        {{0}, 1}, {groups, 3},     {{0, 16, 32, 48, 56, 60}, 6}, {{0, 16, 32, 48, 56, 60, 62}, 7},
-    };
-    for (const Case& c : cases) {
-        game->ResetTournament();
-        for (int n : c.played) StoreCup(n, 1, 0);
-        EXPECT_EQ(game->GetCurrentRound(), c.round) << c.played.size() << " matches";
-    }
-}
-
-TEST_F(Tournament, LeagueRoundCountsStoredRounds) {
-    Load("league.json");
-    EXPECT_EQ(game->GetCurrentRound(), 0);
-    SimulateRounds(0, 5);
-    EXPECT_EQ(game->GetCurrentRound(), 5);
-    SimulateRounds(5, 19);
-    EXPECT_EQ(game->GetCurrentRound(), 19);
-}
-
-// --- Fixtures ---
-
-TEST_F(Tournament, LeagueIsASingleRoundRobinWithTheSidesOfTheCircleSchedule) {
-    Load("league.json");
-    const std::vector<Match> all = game->Matches();
-    ASSERT_EQ(all.size(), 190u);
-    std::set<std::pair<int, int>> pairs;
-    for (int r = 0; r < 19; ++r) {
-        std::set<int> teams;
-        for (int k = 0; k < 10; ++k) {
-            const Match& m = all[static_cast<std::size_t>(10 * r + k)];
-            teams.insert(m.HomeTeamID);
-            teams.insert(m.AwayTeamID);
-            EXPECT_TRUE(pairs.insert(std::minmax(m.HomeTeamID, m.AwayTeamID)).second)
-                << m.HomeTeamID << "-" << m.AwayTeamID << " meet twice";
-        }
-        EXPECT_EQ(teams.size(), 20u) << "round " << r;
-        EXPECT_EQ(*teams.begin(), 0);
-        EXPECT_EQ(*teams.rbegin(), 19);
-    }
-    EXPECT_EQ(pairs.size(), 190u);
-
-    const std::vector<std::pair<int, std::vector<int>>> rounds = {
-        {0, {0, 19, 1, 18, 2, 17, 3, 16, 4, 15, 5, 14, 6, 13, 7, 12, 8, 11, 9, 10}},
-        {1, {18, 0, 17, 19, 16, 1, 15, 2, 14, 3, 13, 4, 12, 5, 11, 6, 10, 7, 9, 8}},
-        {2, {0, 17, 18, 16, 19, 15, 1, 14, 2, 13, 3, 12, 4, 11, 5, 10, 6, 9, 7, 8}},
-        {3, {16, 0, 15, 17, 14, 18, 13, 19, 12, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6}},
-        {18, {0, 1, 2, 19, 3, 18, 4, 17, 5, 16, 6, 15, 7, 14, 8, 13, 9, 12, 10, 11}},
-    };
-    for (const auto& [r, sides] : rounds)
-        for (int k = 0; k < 10; ++k) {
-            const Match& m = all[static_cast<std::size_t>(10 * r + k)];
-            EXPECT_EQ(m.HomeTeamID, sides[static_cast<std::size_t>(2 * k)]) << r << "/" << k;
-            EXPECT_EQ(m.AwayTeamID, sides[static_cast<std::size_t>(2 * k + 1)]) << r << "/" << k;
-        }
-    // Team 19 meets team 1 in round 9 at the last fixture.
-    EXPECT_EQ(all[99].HomeTeamID, 1);
-    EXPECT_EQ(all[99].AwayTeamID, 19);
-}
-
-TEST_F(Tournament, CupGroupsPlayARoundRobinUnderTheirMatchNumbers) {
-    Load("cup.json");
-    StoreCup(16 * 1 + 2 * 5 + 0, 4, 1);  // group F, round 2, fixture 0
-    const std::vector<Match> all = game->Matches();
-    ASSERT_EQ(all.size(), 48u);
-    for (int g = 0; g < 8; ++g) {
-        std::set<std::pair<int, int>> pairs;
-        for (int b = 0; b < 3; ++b)
-            for (int f = 0; f < 2; ++f) {
-                const Match& m = all[static_cast<std::size_t>(16 * b + 2 * g + f)];
-                EXPECT_EQ(m.HomeTeamID / 4, g);
-                EXPECT_EQ(m.AwayTeamID / 4, g);
-                pairs.insert(std::minmax(m.HomeTeamID, m.AwayTeamID));
-            }
-        EXPECT_EQ(pairs.size(), 6u) << "group " << g;
-    }
-    const Match& m = all[26];
-    EXPECT_EQ(m.HomeTeamID, 22);
-    EXPECT_EQ(m.AwayTeamID, 20);
-    EXPECT_EQ(m.ScoreHome, 4);
-    EXPECT_EQ(m.ScoreAway, 1);
-    EXPECT_EQ(m.Played, 1);
-}
-
-TEST_F(Tournament, RoundOfSixteenPairsGroupWinnersWithRunnersUp) {
-    Load("cup.json");
-    // Before any result the "leaders" are the first teams in each group's tie order.
-    std::vector<Match> r16 = game->MatchesFinals();
-    ASSERT_EQ(r16.size(), 8u);
-    EXPECT_EQ(r16[0].HomeTeamID, 0);  // 1st of A
-    EXPECT_EQ(r16[0].AwayTeamID, 7);  // 2nd of B: 4, 7, 5, 6
-
-    SimulateRounds(0, 3);
-    r16 = game->MatchesFinals();
-    const int pairing[8][2][2] = {{{0, 0}, {1, 1}}, {{2, 0}, {3, 1}}, {{1, 0}, {0, 1}},
-                                  {{3, 0}, {2, 1}}, {{4, 0}, {5, 1}}, {{6, 0}, {7, 1}},
-                                  {{5, 0}, {4, 1}}, {{7, 0}, {6, 1}}};
-    for (int e = 0; e < 8; ++e) {
-        EXPECT_EQ(r16[e].HomeTeamID, game->TeamsRanked(pairing[e][0][0])[pairing[e][0][1]].TeamID);
-        EXPECT_EQ(r16[e].AwayTeamID, game->TeamsRanked(pairing[e][1][0])[pairing[e][1][1]].TeamID);
-    }
-}
-
-TEST_F(Tournament, KnockOutWinnerByScoreThenShootOutThenAwaySide) {
-    Load("cup.json");
-    SimulateRounds(0, 3);
-    const Match m = game->MatchesFinals()[2];  // match 50
-    struct Case {
-        int home, away, penHome, penAway;
-        bool homeWins;
-    };
-    const Case cases[] = {
-        {3, 1, 0, 0, true},  {0, 2, 0, 0, false}, {2, 2, 4, 3, true},
-        {2, 2, 3, 5, false}, {1, 1, 0, 0, false},  // no shoot-out stored: the away side
-        {2, 2, 3, 3, false},
-    };
-    EXPECT_EQ(game->GetWinnerTeamID(50), GameController::kNoTeam);
-    EXPECT_EQ(game->GetLoserTeamID(50), GameController::kNoTeam);
-    for (const Case& c : cases) {
-        StoreCup(50, c.home, c.away);
-        store().SetInt(keys::CupKey(keys::kPenaltyHome, 50), c.penHome);
-        store().SetInt(keys::CupKey(keys::kPenaltyAway, 50), c.penAway);
-        EXPECT_EQ(game->GetWinnerTeamID(50), c.homeWins ? m.HomeTeamID : m.AwayTeamID)
-            << c.home << "-" << c.away << " (" << c.penHome << "-" << c.penAway << ")";
-        EXPECT_EQ(game->GetLoserTeamID(50), c.homeWins ? m.AwayTeamID : m.HomeTeamID);
-    }
-    // Group matches and numbers past the final have no winner.
-    for (int bad : {0, 47, 64, -1}) EXPECT_EQ(game->GetWinnerTeamID(bad), GameController::kNoTeam);
-}
-
-TEST_F(Tournament, BracketSlotsFillFromTheResultsRoundByRound) {
-    Load("cup.json");
-    SimulateRounds(0, 3);
-    game->UpdateFinals2();
-    for (int e = 0; e < 4; ++e) {
-        EXPECT_EQ(game->FinalsMatchesHomeTeam[e], GameController::kNoTeam);
-        EXPECT_EQ(game->FinalsMatchesAwayTeam[e], GameController::kNoTeam);
-    }
-    SimulateRounds(3, 7);
-    game->UpdateFinals2();
-    const std::vector<Match> later = game->MatchesFinals2();
-    const int feeds[8][2] = {{48, 49}, {50, 51}, {52, 53}, {54, 55},
-                             {56, 57}, {58, 59}, {60, 61}, {60, 61}};
-    for (int e = 0; e < 8; ++e) {
-        const bool thirdPlace = e == 6;
-        auto team = [&](int n) {
-            return thirdPlace ? game->GetLoserTeamID(n) : game->GetWinnerTeamID(n);
-        };
-        EXPECT_EQ(later[e].HomeTeamID, team(feeds[e][0])) << "slot " << e;
-        EXPECT_EQ(later[e].AwayTeamID, team(feeds[e][1])) << "slot " << e;
-        EXPECT_EQ(later[e].Played, 1);
-    }
-    EXPECT_EQ(game->GetCurrentRound(), 7);
-}
-
-// --- Simulation ---
 
 TEST_F(Tournament, TeamStrengthIsTheMeanOfWholePlayerValues) {
     Load("cup.json");
@@ -272,133 +82,6 @@ TEST_F(Tournament, TeamStrengthIsTheMeanOfWholePlayerValues) {
     players.clear();
     EXPECT_EQ(game->GetTeamForce(0), 0.0f);
 }
-
-TEST_F(Tournament, StrengthDifferenceChoosesTheGoalTables) {
-    Load("cup.json");
-    const std::set<int> hig{1, 2, 3, 4, 5}, med{0, 1, 2, 3}, low{0, 1, 2};
-    struct Case {
-        float d;
-        const std::set<int>* home;
-        const std::set<int>* away;
-    };
-    const Case cases[] = {{6.5f, &hig, &low},  {6.0f, &med, &low},  {3.5f, &med, &low},
-                          {3.0f, &med, &med},  {-3.0f, &med, &med}, {-3.5f, &low, &med},
-                          {-6.0f, &low, &med}, {-6.5f, &low, &hig}};
-    for (const Case& c : cases) {
-        std::set<int> home, away;
-        for (int i = 0; i < 400; ++i) {
-            home.insert(game->GetHomeScore(c.d));
-            away.insert(game->GetAwayScore(c.d));
-        }
-        EXPECT_EQ(home, *c.home) << "d = " << c.d;
-        EXPECT_EQ(away, *c.away) << "d = " << c.d;
-    }
-}
-
-TEST_F(Tournament, SimulatedRoundIsReproducibleFromTheSeedAndLeavesPlayedFixtures) {
-    Load("cup.json");
-    auto roundResults = [&] {
-        std::vector<std::pair<int, int>> out;
-        for (const Match& m : game->Matches()) out.emplace_back(m.ScoreHome, m.ScoreAway);
-        return out;
-    };
-    StoreCup(3, 7, 7);  // the user's match of round 0
-    Rng().Seed(42);
-    game->SimulateMatches(0);
-    const auto first = roundResults();
-    int played = 0;
-    for (const Match& m : game->Matches()) played += m.Played;
-    EXPECT_EQ(played, 16);
-    EXPECT_EQ(first[3], std::make_pair(7, 7));
-
-    game->SimulateMatches(0);  // everything already played: nothing changes
-    EXPECT_EQ(roundResults(), first);
-
-    game->ResetTournament();
-    StoreCup(3, 7, 7);
-    Rng().Seed(42);
-    game->SimulateMatches(0);
-    EXPECT_EQ(roundResults(), first);
-}
-
-TEST_F(Tournament, LopsidedFixturesStayWithinTheTables) {
-    Load("league.json");
-    for (int t = 0; t < 20; ++t) Rate(t, t % 2 ? 90 : 10);  // odd teams far stronger
-    SimulateRounds(0, 19);
-    for (const Match& m : game->Matches()) {
-        ASSERT_EQ(m.Played, 1);
-        EXPECT_LE(std::max(m.ScoreHome, m.ScoreAway), 5);
-        if (m.HomeTeamID % 2 != m.AwayTeamID % 2) {
-            const int weak = m.HomeTeamID % 2 ? m.ScoreAway : m.ScoreHome;
-            EXPECT_LE(weak, 2);
-        }
-    }
-}
-
-// --- Standings ---
-
-TEST_F(Tournament, CupGroupOrderByPointsThenGoalDifferenceThenSourceOrder) {
-    Load("cup.json");
-    for (int g = 0; g < 8; ++g)
-        EXPECT_EQ(Ids(game->TeamsRanked(g)),
-                  (std::vector<int>{4 * g, 4 * g + 3, 4 * g + 1, 4 * g + 2}));
-    // Round 1 of group B (teams 4-7): 4-7 0-0, 5-6 3-3: all level, the goals do not count.
-    for (int n = 0; n < 16; ++n) StoreCup(n, 0, 0);
-    StoreCup(3, 3, 3);
-    EXPECT_EQ(Ids(game->TeamsRanked(1)), (std::vector<int>{4, 7, 5, 6}));
-    // Round 2 (6-4, 5-7): 6 beats 4 1-0, 5 beats 7 3-0: 5 and 6 level on 4 points, 5 ahead on
-    // goal difference.
-    for (int n = 16; n < 32; ++n) StoreCup(n, 0, 0);
-    StoreCup(18, 1, 0);
-    StoreCup(19, 3, 0);
-    const auto rows = game->TeamsRanked(1);
-    EXPECT_EQ(Ids(rows), (std::vector<int>{5, 6, 4, 7}));
-    EXPECT_EQ(rows[0].TeamPts, 4);
-    EXPECT_EQ(rows[0].TeamGb, 3);
-    EXPECT_EQ(rows[3].TeamGb, -3);
-    EXPECT_EQ(rows[3].TeamL, 1);
-    EXPECT_EQ(rows[3].TeamD, 1);
-    EXPECT_TRUE(game->TeamsRanked(8).empty());
-    // Results of a round that is not complete yet do not count.
-    StoreCup(34, 9, 0);
-    EXPECT_EQ(Ids(game->TeamsRanked(1)), Ids(rows));
-}
-
-TEST_F(Tournament, LeagueOrderByPointsThenFewerWinsThenId) {
-    Load("league.json");
-    const auto before = game->TeamsRanked(0);
-    for (int t = 0; t < 20; ++t) EXPECT_EQ(before[t].TeamID, t);
-    // Seven rounds of draws, except team 1 (3 wins, 4 defeats) and team 2 (1 win, 6 draws):
-    // both on 9 points, and team 2 ranks first for having fewer wins.
-    const std::vector<Match> all = game->Matches();
-    int oneResults = 0, twoResults = 0;
-    for (int r = 0; r < 7; ++r)
-        for (int k = 0; k < 10; ++k) {
-            const Match& m = all[static_cast<std::size_t>(10 * r + k)];
-            int home = 0, away = 0;
-            auto decide = [&](int team, bool win) {
-                const bool isHome = m.HomeTeamID == team;
-                (isHome == win ? home : away) = 1;
-            };
-            if (m.HomeTeamID == 1 || m.AwayTeamID == 1) decide(1, oneResults++ < 3);
-            if (m.HomeTeamID == 2 || m.AwayTeamID == 2)
-                if (twoResults++ == 0) decide(2, true);
-            StoreLeague(r, k, home, away);
-        }
-    const auto rows = game->TeamsRanked(0);
-    auto place = [&](int team) {
-        return std::find_if(rows.begin(), rows.end(),
-                            [&](const auto& row) { return row.TeamID == team; }) -
-               rows.begin();
-    };
-    EXPECT_EQ(rows[place(1)].TeamPts, 9);
-    EXPECT_EQ(rows[place(2)].TeamPts, 9);
-    EXPECT_EQ(rows[place(2)].TeamW, 1);
-    EXPECT_LT(place(2), place(1));
-    EXPECT_EQ(rows[place(2)].TeamGb, 0);
-}
-
-// --- Playing a tournament ---
 
 TEST_F(Tournament, LeagueMatchIsFoundByItsIndexWithinTheRoundAndStoredUnderIt) {
     Load("league.json");
@@ -449,7 +132,7 @@ TEST_F(Tournament, ShootOutWinnerOfTheRoundOfSixteenGoesThroughToTheQuarterFinal
     EXPECT_EQ(store().GetInt(keys::CupKey(keys::kPenaltyAway, 48)), 3);
     EXPECT_EQ(game->GetWinnerTeamID(48), winnerOfA);
     EXPECT_EQ(game->GetCurrentRound(), 4);
-    EXPECT_EQ(game->FinalsMatchesHomeTeam[0], winnerOfA);
+    EXPECT_EQ(game->Rules().FinalsMatchesHomeTeam[0], winnerOfA);
     EXPECT_FALSE(match->IsPenaltyShooting);
 
     Play(2.5);
@@ -562,7 +245,7 @@ TEST_F(Tournament, GroupTablesShowPointsSignedGoalDifferenceAndTheUsersRowInBold
     EXPECT_FALSE(game->LeaderboardTeamNames[3]->bold);
 }
 
-TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndOnlyTheLevelScoreAfterPenalties) {
+TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndTheShootOutAfterALevelScore) {
     Load("cup.json");
     SimulateRounds(0, 2);
     game->UpdateLeaderboardMatches();
@@ -584,7 +267,7 @@ TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndOnlyTheLevelScor
     store().SetInt(keys::CupKey(keys::kPenaltyAway, 48), 4);
     SimulateRounds(3, 4);
     game->UpdateLeaderboardMatches();
-    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1");
+    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1 (5 - 4 p)");
     EXPECT_EQ(game->TournamentHomeTeams[8]->sprite, game->Team(first.HomeTeamID)->TeamLogo);
     EXPECT_EQ(game->TournamentScores[8]->text, ". - .");
     EXPECT_EQ(game->TournamentHomeTeams[12]->sprite, game->knobSprite);
@@ -665,7 +348,7 @@ TEST_F(Tournament, WinningTheCupFinalPlaysTheCeremonyThenReturnsToTheBracket) {
     Load("cup.json");
     SimulateRounds(0, 6);
     game->UpdateFinals2();
-    const int finalist = game->FinalsMatchesHomeTeam[7];
+    const int finalist = game->Rules().FinalsMatchesHomeTeam[7];
     game->SelectTournamentTeam(finalist);
     game->StartTournamentMatch();
     ASSERT_EQ(game->TournamentMatchID, 63);
@@ -719,6 +402,93 @@ TEST_F(Tournament, TheLeagueLeaderGetsTheCeremonyAtTheEndAndAnotherTeamItsCrest)
     EXPECT_TRUE(PanelOpen(uiid::kTournamentFrame));
     EXPECT_EQ(game->GetCurrentRound(), 19);
     EXPECT_EQ(Ids(game->TeamsRanked(0)), Ids(table));
+}
+
+}  // namespace
+
+namespace {
+
+// --- Screens ---
+
+int SiblingIndex(const platform::SceneObject* o) {
+    const auto& siblings = o->parent()->children();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == o) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(Tournament, TheFrameIsDrawnAboveBothViewsAndTheirShade) {
+    Load("league.json");
+    const int frame = SiblingIndex(gui->panelAnimators[uiid::kTournamentFrame]->object());
+    EXPECT_GT(frame, SiblingIndex(gui->panelAnimators[uiid::kLeagueView]->object()));
+    EXPECT_GT(frame, SiblingIndex(gui->panelAnimators[uiid::kCupView]->object()));
+    // Pop-ups that share the bottom of the screen stay above it.
+    EXPECT_LT(frame, SiblingIndex(gui->panelAnimators[uiid::kPreMatch]->object()));
+}
+
+TEST_F(Tournament, ThePreMatchScreenNamesTheRoundAndMarksTheUsersSide) {
+    Load("cup.json");
+    game->SelectTournamentTeam(3);  // group A, round 1: 0-3, away
+    game->StartTournamentMatch();
+    ASSERT_TRUE(PanelOpen(uiid::kPreMatch));
+    EXPECT_EQ(game->PreMatchHeading->text, "Group matchday 1 of 3");
+    EXPECT_EQ(game->PreMatchHomeMark->text, "");
+    EXPECT_EQ(game->PreMatchAwayMark->text, "YOUR TEAM");
+    const struct {
+        int round, match;
+        const char* name;
+    } cases[] = {{3, 48, "Round of 16"},
+                 {4, 56, "Quarter-final"},
+                 {5, 60, "Semi-final"},
+                 {6, 62, "Match for third place"},
+                 {6, 63, "Final"}};
+    for (const auto& c : cases) EXPECT_EQ(game->Rules().RoundName(c.round, c.match), c.name);
+    EXPECT_EQ(TournamentRules(store(), Rng(), 20).RoundName(4, 2), "League matchday 5 of 19");
+    // A friendly's pre-match screen is just the line-ups.
+    game->CurrentMatchType = 0;
+    game->PreMatch();
+    EXPECT_EQ(game->PreMatchHeading->text, "Line-ups");
+    EXPECT_EQ(game->PreMatchAwayMark->text, "");
+}
+
+TEST_F(Tournament, BeingKnockedOutShowsAtFullTimeWithTheRestPlayedOut) {
+    Load("cup.json");
+    SimulateRounds(0, 3);
+    const int winnerOfA = game->TeamsRanked(0)[0].TeamID;
+    game->SelectTournamentTeam(winnerOfA);
+    game->StartTournamentMatch();
+    ASSERT_EQ(game->TournamentMatchID, 48);
+    game->MatchHalf = 2;
+    game->HomeScore = 0;
+    game->AwayScore = 1;
+    game->StartRoutine(GameController::kEndHalf);
+    Play(5.2);
+    EXPECT_EQ(game->GetCurrentRound(), 7);  // everything after the round of 16 simulated
+    Play(2.5);
+    EXPECT_TRUE(PanelOpen(uiid::kTeamOut));
+    EXPECT_TRUE(PanelOpen(uiid::kCupView));
+}
+
+TEST_F(Tournament, TheChampionPanelNamesTheChampionAndItsTablesShowOnePage) {
+    Load("cup.json");
+    SimulateRounds(0, 7);
+    const int champion = game->GetWinnerTeamID(63);
+    game->SelectTournamentTeam(champion == 0 ? 1 : 0);
+    // The user had the group tables open when the view closed for the end.
+    gui->EnablePanel(uiid::kTournamentFrame);
+    gui->EnablePanel(uiid::kCupView);
+    gui->EnablePanel(uiid::kGroupTables);
+    Play(1.0);
+    game->StartTournamentMatch();
+    ASSERT_TRUE(PanelOpen(uiid::kChampion));
+    EXPECT_EQ(game->ChampionName->text, game->Team(champion)->TeamName);
+    Play(1.0);
+    platform::SceneObject* tables =
+        gui->panelAnimators[uiid::kChampion]->object()->FindChild("TablesButton");
+    tables->GetComponent<platform::Button>()->Click();
+    Play(2.5);
+    EXPECT_TRUE(gui->panelAnimators[uiid::kBracket]->object()->activeInHierarchy());
+    EXPECT_FALSE(gui->panelAnimators[uiid::kGroupTables]->object()->activeInHierarchy());
 }
 
 }  // namespace

@@ -488,6 +488,33 @@ TEST_F(ShootOut, ButtonsKeysAndPadChooseTheSpotAndBadOrLatePressesAreIgnored) {
     EXPECT_EQ(match->PenaltyRound, 4);
 }
 
+// As the window's loop does: input is polled, then the frame runs.
+void TapKey(Engine& engine, SDL_Keycode key) {
+    engine.input().BeginFrame();
+    engine.input().KeyPressed(key);
+    engine.Frame(kFrame);
+    engine.input().BeginFrame();
+    engine.input().KeyReleased(key);
+    engine.Frame(kFrame);
+    engine.input().BeginFrame();
+}
+
+TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
+    ReachShootOut();
+    ASSERT_TRUE(WaitForChoice());
+    TapKey(engine, SDLK_p);
+    EXPECT_EQ(engine.time().scale, 0.0);
+    const double frozen = engine.time().time;
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(engine.time().time, frozen);
+    EXPECT_TRUE(match->PenaltyAuthorization) << "the choice waits while paused";
+    TapKey(engine, SDLK_p);
+    EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
+    match->ButtonPenaltyClick(1);
+    Play(3.6);
+    EXPECT_EQ(match->PenaltyRound, 1) << "the shoot-out goes on after the pause";
+}
+
 TEST_F(ShootOut, OneGoalPerKickAndNoneBetweenKicks) {
     ReachShootOut();
     ASSERT_TRUE(WaitForChoice());

@@ -46,19 +46,24 @@ struct GameSceneLoad : ::testing::Test {
     }
 };
 
-TEST_F(GameSceneLoad, EveryLoadEmptiesTheStoreOpensTheMenuAndWritesTheTitle) {
+TEST_F(GameSceneLoad, EveryLoadKeepsTheTournamentClearsTheServiceCountersAndOpensTheMenu) {
     for (int load = 0; load < 2; ++load) {
-        // Whatever a tournament left behind is gone when the game scene comes back.
+        // A tournament left behind is there to continue when the game scene comes back; the
+        // ad pace and the review count start afresh.
         PreferenceStore::Get().SetInt("tournament", 1);
         PreferenceStore::Get().SetInt("tournamentTeamID", 7);
         PreferenceStore::Get().SetInt("played-0", 1);
+        PreferenceStore::Get().SetInt("xtimer", 1);
+        PreferenceStore::Get().SetInt("PlayTime", 5);
         Load("cup.json");
         GameController* game = GameController::instance;
         GUIManager* gui = GUIManager::instance;
         ASSERT_TRUE(game && gui);
-        EXPECT_FALSE(PreferenceStore::Get().HasKey("played-0"));
-        EXPECT_EQ(game->TournamentTeamID, 0);
-        EXPECT_FALSE(gui->buttons[uiid::kButtonContinueTournament]->interactable);
+        EXPECT_EQ(PreferenceStore::Get().GetInt("played-0"), 1);
+        EXPECT_FALSE(PreferenceStore::Get().HasKey("xtimer"));
+        EXPECT_FALSE(PreferenceStore::Get().HasKey("PlayTime"));
+        EXPECT_EQ(game->TournamentTeamID, 7);
+        EXPECT_TRUE(gui->buttons[uiid::kButtonContinueTournament]->interactable);
         EXPECT_EQ(gui->activePanels, (std::vector<int>{0, 1, 2}));
         EXPECT_DOUBLE_EQ(engine.time().scale, 0.65);
         for (int id = 31; id <= 37; ++id) EXPECT_EQ(gui->labelTexts[id]->text, kGameTitle) << id;

@@ -33,7 +33,7 @@ TEST_F(ServicesInGame, TheEndsOfTheHalvesCountReviewsAndBreaksAndPlayTakesTheBan
     AdsController& ads = *game->adsController;
     Play(1.0);
     ASSERT_TRUE(ads.interstitialAd && ads.interstitialAd->IsLoaded());
-    // The game controller emptied the store before the controller read it: the pace counts.
+    // The game controller cleared the pace before the controller read it: the pace counts.
     EXPECT_EQ(ads.timer, ads.timerset);
     ASSERT_EQ(ads.timerset, 3);
 

@@ -123,13 +123,98 @@ TEST_F(ShotPictures, MatchShowsPlayAndTheHud) {
     EXPECT_LT(shot.Share(530, 600, 750, 700, [](const Rgb& c) { return c.Luma() < 40; }), 0.2);
     // The tactics card: the three sliders' gold fills, half way along.
     EXPECT_GT(shot.Share(90, 128, 135, 172, Gold), 0.3);
-    // The user's footballer stands on a magenta ring, a colour no kit wears.
-    EXPECT_GT(shot.Share(0, 0, 1280, 720,
-                         [](const Rgb& c) { return c.r > 200 && c.b > 150 && c.g < 90; }),
-              0.0005);
+    // The user's footballer stands on a magenta ring, a colour no kit wears. Where he stands
+    // and how near the camera depend on how far play got before the picture, so look for the
+    // ring anywhere: enough magenta, spread as a ring on the grass seen at an angle (wider than
+    // tall), not a few stray pixels.
+    int magenta = 0, left = 1280, right = -1, top = 720, bottom = -1;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const Rgb c = shot.At(x, y);
+            if (c.r <= 200 || c.b <= 150 || c.g >= 90) continue;
+            ++magenta;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_GT(magenta, 200) << "no magenta ring under the user's footballer";
+    EXPECT_GT(right - left, 24) << "the magenta is not a ring";
+    EXPECT_GT(right - left, bottom - top) << "the magenta is not a ring on the grass";
     // The action buttons are there (the shot's pilot touches nothing, so they show).
     EXPECT_GT(shot.Share(1135, 525, 1165, 540, [](const Rgb& c) { return c.r > 150 && c.g < 110; }),
               0.9);
+}
+
+// --- The tournament's screens ---
+
+bool Bright(const Rgb& c) {
+    return c.Luma() > 160;
+}
+// The gold of headings, anti-aliased at small sizes.
+bool Golden(const Rgb& c) {
+    return c.r > 140 && c.g > 100 && c.b < 90 && c.r > c.b + 60;
+}
+
+// PLAY MATCH on the frame's bar, above its label: full green, not dimmed by a view's shade.
+void ExpectBrightPlayButton(const Picture& shot) {
+    const Rgb play = shot.Mean(560, 651, 720, 659);
+    EXPECT_GT(play.g, 120.0f);
+    EXPECT_GT(play.g, play.r + 30.0f);
+}
+
+TEST_F(ShotPictures, GroupTablesShowEveryColumnOfEightGroups) {
+    LoadShot("groups.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    ExpectBrightPlayButton(shot);
+    // Eight gold group titles, two columns of four cards.
+    for (int x : {85, 720})
+        for (int y : {155, 276, 397, 518})
+            EXPECT_GT(shot.Share(x, y - 8, x + 75, y + 8, Golden), 0.03) << x << "," << y;
+    // Rows of figures under the column headings of every card (P to PTS).
+    for (int x : {300, 935})
+        for (int y : {200, 320, 442, 563})
+            EXPECT_GT(shot.LumaSpread(x, y - 30, x + 330, y + 30), 15.0f) << x << "," << y;
+}
+
+TEST_F(ShotPictures, LeagueTableShowsTwentyRowsAndTheFramesButtons) {
+    LoadShot("league.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    ExpectBrightPlayButton(shot);
+    // Names and figures down the whole table, headings above.
+    EXPECT_GT(shot.LumaSpread(330, 180, 1010, 600), 20.0f);
+    EXPECT_GT(shot.Share(330, 180, 1010, 600, Bright), 0.005);
+}
+
+TEST_F(ShotPictures, BracketAfterTheFinalShowsNamesAndScoresInEverySlot) {
+    LoadShot("bracket.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The final's slot is the gold one.
+    const Rgb final = shot.Mean(1050, 330, 1080, 340);
+    EXPECT_GT(final.r, final.b + 20.0f);
+    // Every slot of the round of 16 holds two names and a score: text on the dark box.
+    for (int i = 0; i < 8; ++i) {
+        const int y = 206 + 56 * i;
+        EXPECT_GT(shot.LumaSpread(45, y - 20, 290, y + 20), 20.0f) << "slot " << i;
+    }
+}
+
+TEST_F(ShotPictures, ChampionPanelShowsTheCrestAndTheName) {
+    LoadShot("champion.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.LumaSpread(580, 260, 700, 390), 30.0f) << "the crest";
+    EXPECT_GT(shot.Share(500, 410, 780, 442, Bright), 0.08) << "the name under it";
+}
+
+TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
+    LoadShot("goal.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The banner's dark band across the top centre, "GOAL!" in gold on it.
+    EXPECT_GT(shot.Share(330, 20, 950, 140, [](const Rgb& c) { return c.Luma() < 60; }), 0.6);
+    EXPECT_GT(shot.Share(570, 30, 710, 70, Gold), 0.15);
+    // The minimap and the tactics card have stepped aside: no minimap pitch at the top right.
+    EXPECT_LT(
+        shot.Share(965, 25, 1115, 120,
+                   [](const Rgb& c) { return c.g > 90 && c.g < 140 && c.r < 60 && c.b < 80; }),
+        0.3);
 }
 
 // The menu screens at three window shapes (tests/CMakeLists.txt draws them offscreen first).

@@ -258,8 +258,8 @@ void SdlBackend::PollEvents(Engine& engine) {
 bool SdlBackend::PictureUnchanged(const Engine& engine, const DrawList* ui) const {
     if (windowEvent_ || overlay_.visible || !lastUiValid_) return false;
     if (!settings_.screenshotPath.empty() && !screenshotDone_) return false;
-    if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->activeSourceCount() > 0)
-        return false;  // the device's queue is topped up once a frame
+    if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->needsSteadyFrames())
+        return false;  // sound made on this thread would starve at the idle pace
     if (engine.scene() && Camera::Main(*engine.scene())) return false;
     return ui ? *ui == lastUi_ : lastUi_.commands.empty();
 }

@@ -15,6 +15,7 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       group(other.group),
+      continueAcrossScenes(other.continueAcrossScenes),
       volume_(other.volume_) {}
 
 AudioSource::~AudioSource() {
@@ -42,9 +43,20 @@ void AudioSource::Play() {
         DebugLog("audio: " + Describe() + " is inactive and cannot play");
         return;
     }
+    AudioSystem* system = AudioSystem::Current();
+    // A restart cuts the sound it replaces.
+    if (state_ == State::Playing && system) system->Stopped(voice_);
+    if (state_ != State::Playing && continueAcrossScenes && system && system->TakeOver(*this)) {
+        Notify(AudioEvent::Kind::Play);
+        return;
+    }
     position_ = 0;
     state_ = State::Playing;
-    if (AudioSystem* system = AudioSystem::Current()) system->Attach(*this);
+    if (system) {
+        voice_ = ++system->lastVoice_;
+        system->Attach(*this);
+        system->Started(*this);
+    }
     Notify(AudioEvent::Kind::Play);
 }
 
@@ -64,7 +76,10 @@ void AudioSource::Stop() {
     if (state_ == State::Stopped) return;
     state_ = State::Stopped;
     position_ = 0;
-    if (AudioSystem* system = AudioSystem::Current()) system->Detach(*this);
+    if (AudioSystem* system = AudioSystem::Current()) {
+        system->Detach(*this);
+        system->Stopped(voice_);
+    }
     Notify(AudioEvent::Kind::Stop);
 }
 

@@ -6,7 +6,10 @@
 //   Pause    holds the position; isPlaying() is false while paused
 //   UnPause  resumes a paused source
 //   Stop     ends playback and rewinds
-// A source whose object is deactivated or destroyed stops.
+// A source whose object is deactivated or destroyed stops, except that one marked
+// continueAcrossScenes and playing when its scene unloads leaves its sound playing: the next
+// scene's source of the same clip, also marked, takes it over where it is when it plays (by the
+// end of that scene's first frame; else it stops).
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +28,7 @@ class AudioSource : public ComponentOf<AudioSource> {
     bool loop = false;
     bool playOnAwake = false;
     AudioGroup group = AudioGroup::Effects;
+    bool continueAcrossScenes = false;
 
     AudioSource() = default;
     // Copies the editor fields only: a clone starts stopped.
@@ -59,6 +63,7 @@ class AudioSource : public ComponentOf<AudioSource> {
     float volume_ = 1.0f;
     State state_ = State::Stopped;
     std::size_t position_ = 0;  // frames into the clip
+    std::uint64_t voice_ = 0;   // this playback's voice; a new one on each start
 };
 
 }  // namespace platform

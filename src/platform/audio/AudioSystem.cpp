@@ -105,6 +105,13 @@ void AudioSystem::Render(float* out, std::size_t frames) {
         source->position_ = pos;
         if (pos >= length && !source->loop) ended.push_back(source);
     }
+    // A carried sound is heard on the device's thread only; here it just keeps its place.
+    for (Carried& c : carried_) {
+        const std::size_t length = c.clip->frames();
+        c.position += frames;
+        if (c.position >= length && c.loop) c.position %= length;
+    }
+    std::erase_if(carried_, [](const Carried& c) { return c.position >= c.clip->frames(); });
     for (AudioSource* source : ended) {
         source->state_ = AudioSource::State::Stopped;
         source->position_ = 0;
@@ -114,7 +121,67 @@ void AudioSystem::Render(float* out, std::size_t frames) {
 }
 
 void AudioSystem::PostUpdate() {
+    // A carried sound that no source of the new scene took over in its first frame stops.
+    std::erase_if(carried_, [this](const Carried& c) {
+        if (c.frame >= engine_.time().frameCount) return false;
+        stopped_.push_back(c.voice);
+        return true;
+    });
     backend_->Pump(*this, engine_.time().unscaledDeltaTime);
+    started_.clear();
+    stopped_.clear();
+}
+
+void AudioSystem::SceneUnloading(Scene& /*scene*/) {
+    std::erase_if(sources_, [this](AudioSource* source) {
+        if (!source->continueAcrossScenes || source->state_ != AudioSource::State::Playing ||
+            !source->clip)
+            return false;
+        carried_.push_back({source->clip, source->voice_, source->position_, source->volume_,
+                            source->group, source->loop, engine_.time().frameCount});
+        // Its destruction must not stop the sound it leaves behind.
+        source->state_ = AudioSource::State::Stopped;
+        source->position_ = 0;
+        return true;
+    });
+}
+
+bool AudioSystem::TakeOver(AudioSource& source) {
+    auto it = std::find_if(carried_.begin(), carried_.end(),
+                           [&source](const Carried& c) { return c.clip == source.clip; });
+    if (it == carried_.end()) return false;
+    source.position_ = it->position;
+    source.voice_ = it->voice;
+    source.state_ = AudioSource::State::Playing;
+    carried_.erase(it);
+    Attach(source);
+    return true;
+}
+
+AudioVoice AudioSystem::VoiceOf(const AudioSource& source) const {
+    AudioVoice v;
+    v.id = source.voice_;
+    v.clip = source.clip;
+    v.gain = source.volume_ * MasterVolume(source.group);
+    v.loop = source.loop;
+    v.paused = source.state_ == AudioSource::State::Paused;
+    return v;
+}
+
+void AudioSystem::ListVoices(std::vector<AudioVoice>& out) const {
+    out.clear();
+    for (const AudioSource* source : sources_)
+        if (source->clip) out.push_back(VoiceOf(*source));
+    for (const Carried& c : carried_)
+        out.push_back({c.voice, c.clip, c.volume * MasterVolume(c.group), c.loop, false});
+}
+
+void AudioSystem::Started(const AudioSource& source) {
+    if (source.clip) started_.push_back(VoiceOf(source));
+}
+
+void AudioSystem::Stopped(std::uint64_t voice) {
+    if (voice != 0) stopped_.push_back(voice);
 }
 
 void AudioSystem::Attach(AudioSource& source) {

@@ -166,6 +166,33 @@ void PhysicsWorld::Impl::Build(ColliderProxy& p, const Vec3& gravity) {
     }
     p.built = true;
     p.dirty = false;
+    p.staticAabbValid = false;
+}
+
+void FootballDynamicsWorld::updateAabbs() {
+    BT_PROFILE("updateAabbs");
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        auto* p = static_cast<ColliderProxy*>(o->getUserPointer());
+        const bool still = p && !p->body && o->isStaticObject();
+        if (!still) {
+            if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+            continue;
+        }
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        if (!p->staticAabbValid) {
+            // The same box updateSingleAabb makes for a static object.
+            const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                      gContactBreakingThreshold);
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), p->staticAabbMin,
+                                            p->staticAabbMax);
+            p->staticAabbMin -= threshold;
+            p->staticAabbMax += threshold;
+            p->staticAabbValid = true;
+        }
+        m_broadphasePairCache->setAabb(o->getBroadphaseHandle(), p->staticAabbMin, p->staticAabbMax,
+                                       m_dispatcher1);
+    }
 }
 
 void PhysicsWorld::Impl::Sync(const Vec3& gravity) {
@@ -208,6 +235,7 @@ void PhysicsWorld::Impl::Sync(const Vec3& gravity) {
             const btTransform t(ToBt(rot), ToBt(pos));
             p.object->setWorldTransform(t);
             if (p.dynamic()) p.rigid()->setInterpolationWorldTransform(t);
+            p.staticAabbValid = false;
             p.position = pos;
             p.rotation = rot;
         }

@@ -38,6 +38,9 @@ struct ColliderProxy {
     float mass = 0.0f;
     btTransform before;        // pose before the step, for sweeping fast bodies
     btVector3 velocityBefore;  // velocity before the step, for bounces of fast bodies
+    // A static volume's bounding box as Bullet computes it, kept until the volume moves.
+    btVector3 staticAabbMin, staticAabbMax;
+    bool staticAabbValid = false;
 
     bool dynamic() const { return body && !kinematic; }
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
@@ -57,10 +60,14 @@ struct ContactInfo {
     Vec3 normalOnB{0.0f};  // points from b towards a
 };
 
-// Lets the events see the contacts Bullet makes for fast bodies ahead of time.
+// Lets the events see the contacts Bullet makes for fast bodies ahead of time. A static volume
+// (a collider without a rigid body) keeps its bounding box until it moves instead of having it
+// recomputed from its shape every step; the broadphase still gets it each step, as before, so
+// pairs are found in the same order.
 class FootballDynamicsWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
     const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
         return m_predictiveManifolds;
     }

@@ -32,7 +32,21 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world, const Vec2& screen) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
+    // From the list of cameras; a tie on depth goes to the first in the scene, which only the
+    // tree knows.
     Camera* best = nullptr;
+    bool tie = false;
+    ForEach([&](Camera& c) {
+        if (!c.LiveIn(scene)) return;
+        if (!best || c.depth < best->depth) {
+            best = &c;
+            tie = false;
+        } else if (c.depth == best->depth) {
+            tie = true;
+        }
+    });
+    if (!tie) return best;
+    best = nullptr;
     for (const auto& root : scene.roots())
         for (Camera* c : root->GetComponentsInChildren<Camera>())
             if (c->enabled() && (!best || c->depth < best->depth)) best = c;

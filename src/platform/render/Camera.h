@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
 class Scene;
 
-class Camera : public ComponentOf<Camera> {
+class Camera : public ComponentOf<Camera, ListedComponent<Camera>> {
   public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;      // scene units

@@ -1,6 +1,7 @@
 #include "platform/render/GlFigureBatch.h"
 
 #include "platform/render/FigureBatch.h"
+#include "platform/render/GlMesh.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -44,8 +45,7 @@ GlFigureBatch::Key GlFigureBatch::KeyOf(const MeshRenderer& r) {
     if (!m || m->normals().size() != m->vertexCount() || m->submeshCount() > 32) return k;
     const auto& materials = r.sharedMaterials();
     for (std::size_t s = 0; s < m->submeshCount() && s < materials.size(); ++s)
-        if (materials[s] && !materials[s]->transparent && m->SubmeshValid(s) &&
-            !m->submesh(s).empty())
+        if (materials[s] && !materials[s]->transparent && !m->submesh(s).empty())
             k.mergedSlots |= 1u << s;
     return k;
 }
@@ -96,7 +96,8 @@ void GlFigureBatch::Upload(const std::vector<const MeshRenderer*>& parts) {
         }
         const auto& materials = parts[p]->sharedMaterials();
         for (std::size_t s = 0; s < mesh.submeshCount(); ++s) {
-            if (!((key.mergedSlots >> s) & 1u)) continue;
+            // A broken submesh is not drawn, merged or not (the part path skips it too).
+            if (!((key.mergedSlots >> s) & 1u) || !mesh.SubmeshValid(s)) continue;
             std::size_t g = 0;
             while (g < groups_.size() && groups_[g].material != materials[s]) ++g;
             if (g == groups_.size()) {
@@ -113,27 +114,9 @@ void GlFigureBatch::Upload(const std::vector<const MeshRenderer*>& parts) {
         indices.insert(indices.end(), lists[g].begin(), lists[g].end());
         triangles_ += static_cast<int>(lists[g].size() / 3);
     }
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)),
-                 verts.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    UploadVertexArray(vao_, vbo_, ibo_, verts, indices);
+    // The part index picks the figure part's matrices from the palette.
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, part)));

@@ -184,6 +184,9 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     // Gather what this camera sees. The parts of a FigureBatch's subtree are collected for it.
     std::vector<MeshDraw> opaque, transparent;
     figures_.clear();
+    shadows_.clear();
+    effects_.clear();
+    labels_.clear();
     auto sphere = [](const MeshRenderer& r, const Mat4& model, Vec3& centre, float& radius) {
         const Vec3 lo = r.mesh->boundsMin(), hi = r.mesh->boundsMax();
         centre = Vec3(model * Vec4((lo + hi) * 0.5f, 1.0f));
@@ -221,7 +224,15 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
         const bool drawn = camera.DrawsLayer(o.layer());
         for (const auto& c : o.components()) {
             const auto* r = dynamic_cast<const MeshRenderer*>(c.get());
-            if (!r || !r->enabled() || !r->mesh || r->mesh->vertexCount() == 0) continue;
+            if (!r) {
+                // What the sprite batch draws, gathered on the same walk.
+                if (!drawn || !c->enabled()) continue;
+                if (auto* b = dynamic_cast<const BlobShadow*>(c.get())) shadows_.push_back(b);
+                if (auto* p = dynamic_cast<const ParticleEffect*>(c.get())) effects_.push_back(p);
+                if (auto* l = dynamic_cast<const TextLabel3D*>(c.get())) labels_.push_back(l);
+                continue;
+            }
+            if (!r->enabled() || !r->mesh || r->mesh->vertexCount() == 0) continue;
             if (figure) {
                 figure->parts.push_back(r);
                 figure->keys.push_back(GlFigureBatch::KeyOf(*r));
@@ -242,7 +253,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
             if (ch->activeSelf()) self(self, *ch, figure);
     };
     for (const auto& root : scene.roots())
-        if (root->activeSelf()) gather(gather, *root, nullptr);
+        if (root->activeInHierarchy()) gather(gather, *root, nullptr);
 
     // A figure is posed from its parts' world matrices; parts it could not merge, its
     // transparent submeshes and parts on layers this camera skips are handled one by one.
@@ -271,8 +282,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
             if (!visible) continue;
             bool rest = !merged;
             for (std::size_t s = 0; !rest && s < r.mesh->submeshCount(); ++s)
-                rest =
-                    !((skip >> s) & 1u) && r.mesh->SubmeshValid(s) && !r.mesh->submesh(s).empty();
+                rest = !((skip >> s) & 1u) && !r.mesh->submesh(s).empty();
             if (!rest) continue;
             const GlMesh& gm = GlMesh::Ensure(*r.mesh, context_);
             addSubmeshes(r, gm, model, glm::length(centre - v.cameraPosition), skip);
@@ -305,7 +315,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     DrawFigures(v, camera);
     DrawSky(v, camera);
 
-    BuildSprites(scene, v, target);
+    BuildSprites(v, target);
     spriteShader_.Use();
     spriteShader_.Set("uViewProj", v.viewProj);
     spriteShader_.Set("uTexture", 0);
@@ -457,26 +467,11 @@ void GlRenderer::AddLabels(const std::vector<const TextLabel3D*>& labels, const 
     }
 }
 
-void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const RenderTarget&) {
+void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
     SpriteBatch& b = *sprites_;
     b.Clear();
-    std::vector<const BlobShadow*> shadows;
-    std::vector<const ParticleEffect*> effects;
-    std::vector<const TextLabel3D*> labels;
-    for (const auto& root : scene.roots()) {
-        root->Visit(false, [&](const SceneObject& o) {
-            if (o.layer() < 0 || o.layer() > 31 || !((v.cullingMask >> o.layer()) & 1u)) return;
-            for (const auto& c : o.components()) {
-                if (!c->enabled()) continue;
-                if (auto* s = dynamic_cast<const BlobShadow*>(c.get())) shadows.push_back(s);
-                if (auto* p = dynamic_cast<const ParticleEffect*>(c.get())) effects.push_back(p);
-                if (auto* l = dynamic_cast<const TextLabel3D*>(c.get())) labels.push_back(l);
-            }
-        });
-    }
-
     b.Begin(SpriteBatch::kShadow);
-    for (const BlobShadow* s : shadows) {
+    for (const BlobShadow* s : shadows_) {
         const Vec3 p = s->object()->position();
         const float height = std::max(0.0f, p.y + s->heightOffset - s->groundY);
         const float fade = s->fadeHeight > 0 ? Clamp01(1.0f - height / s->fadeHeight) : 1.0f;
@@ -487,7 +482,7 @@ void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const Rend
     }
 
     std::vector<ParticleSample> samples;
-    for (const ParticleEffect* e : effects) {
+    for (const ParticleEffect* e : effects_) {
         e->Sample(samples);
         const bool confetti = e->kind == ParticleEffect::Kind::Confetti;
         b.Begin(confetti ? SpriteBatch::kConfetti : SpriteBatch::kSpark);
@@ -503,14 +498,14 @@ void GlRenderer::BuildSprites(const Scene& scene, const FrameView& v, const Rend
 
     b.Begin(SpriteBatch::kText);
     const int labelsBefore = stats_.labels;
-    AddLabels(labels, v);
+    AddLabels(labels_, v);
     if (atlas_.full()) {
         // A glyph found no room: start the atlas afresh and lay the labels out again, rather
         // than drawing names with letters missing.
         atlas_.Clear();
         stats_.labels = labelsBefore;
         b.RestartLastRange();
-        AddLabels(labels, v);
+        AddLabels(labels_, v);
     }
     b.Upload();
 }

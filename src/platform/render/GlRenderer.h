@@ -18,7 +18,10 @@
 
 namespace platform {
 
+class BlobShadow;
 class Camera;
+class ParticleEffect;
+class TextLabel3D;
 class FigureBatch;
 class MeshRenderer;
 class SpriteBatch;
@@ -59,7 +62,7 @@ class GlRenderer : public Renderer {
     void DrawFigures(const FrameView& view, const Camera& camera);
     void DrawSky(const FrameView& view, const Camera& camera);
     void DrawMesh(const MeshDraw& d, const FrameView& view);
-    void BuildSprites(const Scene& scene, const FrameView& view, const RenderTarget& target);
+    void BuildSprites(const FrameView& view, const RenderTarget& target);
     // The 3D labels' glyph quads, into the sprite batch's open text range.
     void AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v);
     void DrawSprites(int mode);
@@ -76,7 +79,11 @@ class GlRenderer : public Renderer {
     GlAtlasTexture atlasTexture_;
     std::unique_ptr<SpriteBatch> sprites_;
     std::unique_ptr<UiPass> ui_;
-    std::vector<FigureWork> figures_;  // this frame's figures
+    // This frame's figures and sprite sources, found on one walk of the scene.
+    std::vector<FigureWork> figures_;
+    std::vector<const BlobShadow*> shadows_;
+    std::vector<const ParticleEffect*> effects_;
+    std::vector<const TextLabel3D*> labels_;
     int width_ = 0, height_ = 0;
     // Pipeline-statistics queries in a ring, read a few frames later (0: not supported).
     static constexpr int kQueries = 3;

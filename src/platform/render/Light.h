@@ -3,14 +3,14 @@
 // the node); the renderer uses the first active light it finds, or a default sun when there is
 // none.
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
 class Scene;
 
-class Light : public ComponentOf<Light> {
+class Light : public ComponentOf<Light, ListedComponent<Light>> {
   public:
     Vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;

@@ -217,6 +217,88 @@ TEST_F(Sound, MixAppliesVolumesPerGroupAndClipsTheSum) {
     EXPECT_FLOAT_EQ(out[0], 1.0f);
 }
 
+TEST_F(Sound, VoicesNameEachPlaybackAndRestartsOrStopsAreHandedOn) {
+    // What a device mixing on its own thread is told: one voice per playback.
+    std::vector<AudioVoice> voices;
+    ambience->Play();
+    whistle->Play();
+    audio->ListVoices(voices);
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(audio->startedVoices().size(), 2u);
+    const std::uint64_t first = voices[1].id;
+    whistle->Play();  // from the start again: a new voice, the old one cut
+    audio->ListVoices(voices);
+    EXPECT_NE(voices[1].id, first);
+    ASSERT_EQ(audio->stoppedVoices().size(), 1u);
+    EXPECT_EQ(audio->stoppedVoices()[0], first);
+    ambience->Pause();
+    audio->ListVoices(voices);
+    EXPECT_TRUE(voices[0].paused);
+    Frames(1);  // handed to the backend, then cleared
+    EXPECT_TRUE(audio->startedVoices().empty());
+    EXPECT_TRUE(audio->stoppedVoices().empty());
+}
+
+// The menu music plays on the title and goes on, not from its start, in the next scene.
+TEST(SoundAcrossScenes, AMarkedSourceHandsItsSoundToTheNextScenesSourceOfThatClip) {
+    Engine engine;
+    auto backend = std::make_unique<SilentAudioBackend>();
+    SilentAudioBackend* silent = backend.get();
+    AudioSystem audio(engine, std::move(backend));
+    const std::shared_ptr<const AudioClip> music = Tone("music", 10.0);
+    auto scene = [&engine, music](int index, const char* name, bool marked) {
+        engine.RegisterScene(index, name, [music, marked](Scene& s) {
+            auto* source = s.CreateObject("Music")->AddComponent<AudioSource>();
+            source->clip = music;
+            source->loop = true;
+            source->group = AudioGroup::Music;
+            source->continueAcrossScenes = marked;
+            source->playOnAwake = true;
+            s.CreateObject("Crowd")->AddComponent<AudioSource>()->clip = music;
+        });
+    };
+    scene(0, "Title", true);
+    scene(1, "Game", true);
+    scene(2, "Unmarked", false);
+    engine.RegisterScene(3, "Silent", [](Scene&) {});
+    auto source = [&engine](const char* name) {
+        return engine.scene()->Find(name)->GetComponent<AudioSource>();
+    };
+    auto voices = [&audio] {
+        std::vector<AudioVoice> v;
+        audio.ListVoices(v);
+        return v;
+    };
+
+    engine.LoadScene(0);
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
+    const std::uint64_t voice = voices().at(0).id;
+    engine.LoadScene(1);
+    AudioSource* taken = source("Music");
+    EXPECT_TRUE(taken->isPlaying());
+    EXPECT_NEAR(taken->time(), 1.0, 0.01);  // where the title left it
+    engine.Frame(1.0 / 60);
+    ASSERT_EQ(voices().size(), 1u);
+    EXPECT_EQ(voices()[0].id, voice);  // the device keeps mixing the same voice
+    EXPECT_EQ(silent->Count(AudioEvent::Kind::Play, "Music"), 2);
+    EXPECT_EQ(silent->Count(AudioEvent::Kind::Stop, "Music"), 0);
+
+    // A source of another clip, or an unmarked one, starts afresh.
+    engine.LoadScene(2);
+    EXPECT_NEAR(source("Music")->time(), 0.0, 1e-9);
+    engine.Frame(1.0 / 60);
+    EXPECT_NE(voices().at(0).id, voice);
+
+    // Nobody takes it over: it stops after the new scene's first frame.
+    engine.LoadScene(0);
+    engine.Frame(1.0 / 60);
+    engine.LoadScene(3);
+    EXPECT_EQ(audio.activeSourceCount(), 1u);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(audio.activeSourceCount(), 0u);
+    EXPECT_TRUE(voices().empty());
+}
+
 TEST(AudioClipMaking, ConvertsSamplesAndRefusesBadShapes) {
     const std::int16_t pcm[] = {-32768, 16384, 0, 32767};
     auto clip = AudioClip::FromInt16("pcm", pcm, 2);

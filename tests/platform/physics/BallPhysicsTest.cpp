@@ -156,3 +156,18 @@ TEST(BallDeterminism, TwoRunsGiveBitIdenticalBallPositionsOverAThousandSteps) {
 }
 
 }  // namespace
+
+TEST_F(BallPhysics, AStaticVolumeTheGameMovesCollidesWhereItIsNow) {
+    // Static volumes keep their bounding box between steps; a move must renew it.
+    Build([](Scene& s) {
+        Ground(s);
+        Ball(s, {0, 2, 0});
+    });
+    Steps(100);
+    EXPECT_NEAR(Find("Ball")->position().y, kBallRadius, 0.02f);
+    Find("Ground")->SetPosition({0, -10.5f, 0});
+    Steps(150);
+    // On the ground where it is now (perhaps still bouncing), not fallen through it.
+    EXPECT_GT(Find("Ball")->position().y, -10.0f);
+    EXPECT_LT(Find("Ball")->position().y, -8.0f);
+}

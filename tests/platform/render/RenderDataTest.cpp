@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -146,6 +147,34 @@ TEST_F(RenderScene, MainCameraIsTheActiveEnabledOneWithLowestDepth) {
     EXPECT_EQ(Camera::Main(scene()), far);
     far->SetEnabled(false);
     EXPECT_EQ(Camera::Main(scene()), nullptr);
+}
+
+TEST_F(RenderScene, MainCameraAndSunFromTheirListsAgreeWithTheSceneTree) {
+    // A tie on depth goes to the first camera in the tree, not the first made.
+    SceneObject* a = scene().CreateObject("a");
+    SceneObject* b = scene().CreateObject("b");
+    auto* second = b->AddComponent<Camera>();
+    auto* first = a->CreateChild("rig")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(scene()), first);
+    a->SetActive(false);  // an inactive ancestor hides it
+    EXPECT_EQ(Camera::Main(scene()), second);
+    a->SetActive(true);
+    // Templates are not in the scene; their clones are.
+    SceneObject* tpl = scene().CreateTemplate("broadcast");
+    tpl->AddComponent<Camera>()->depth = -3;
+    EXPECT_EQ(Camera::Main(scene()), first);
+    SceneObject* copy = scene().Instantiate(*tpl, nullptr);
+    EXPECT_EQ(Camera::Main(scene()), copy->GetComponent<Camera>());
+    copy->GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(scene()), first);
+
+    EXPECT_EQ(Light::Find(scene()), nullptr);
+    auto* late = b->AddComponent<Light>();
+    EXPECT_EQ(Light::Find(scene()), late);
+    auto* early = a->AddComponent<Light>();
+    EXPECT_EQ(Light::Find(scene()), early);
+    early->SetEnabled(false);
+    EXPECT_EQ(Light::Find(scene()), late);
 }
 
 TEST_F(RenderScene, WorldToScreenPutsThePointAheadAtTheCentreAndUpIsUpOnScreen) {
