@@ -57,11 +57,20 @@ async function drawnUi(page) {
                                                        : "[]"));
 }
 
-async function waitForText(page, text, seconds = 60) {
+// A label that is on screen and has stopped moving (the menus slide in): the same place in two
+// reads a quarter of a second apart, inside the viewport. `except` skips a place already used
+// (the title and the main menu both have a PLAY).
+async function waitForText(page, text, seconds = 60, except = null) {
   const end = Date.now() + seconds * 1000;
+  const view = page.viewportSize();
+  const same = (a, b) => a && b && Math.abs(a.x - b.x) < 0.5 && Math.abs(a.y - b.y) < 0.5;
+  let last = null;
   while (Date.now() < end) {
-    const hit = (await drawnUi(page)).find((c) => c.kind === "text" && c.text === text);
-    if (hit) return hit;
+    const hit = (await drawnUi(page)).find((c) => c.kind === "text" && c.text === text &&
+                                               c.x >= 0 && c.y >= 0 && c.x + c.w <= view.width &&
+                                               c.y + c.h <= view.height && !same(c, except));
+    if (hit && same(hit, last)) return hit;
+    last = hit || null;
     await page.waitForTimeout(250);
   }
   return null;
@@ -128,13 +137,32 @@ async function shoot(page, name, scale) {
         `${name}: ${labels} labels drawn` + (missing.length ? `, missing: ${missing}` : ""));
 }
 
-async function tap(page, label, touch) {
-  const c = await waitForText(page, label);
-  if (!check(c !== null, `"${label}" on screen`)) return false;
+// Taps (or clicks) a label once it has settled; gives where it was, or null.
+async function tap(page, label, touch, except = null) {
+  const c = await waitForText(page, label, 60, except);
+  if (!check(c !== null, `"${label}" on screen`)) return null;
   const x = c.x + c.w / 2, y = c.y + c.h / 2;
   if (touch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
-  return true;
+  return c;
+}
+
+// A person's way to a match: title PLAY, the main menu's PLAY, FRIENDLY, KICK OFF; then the
+// match with its HUD on screen.
+async function playByHand(page, size, scale, touch) {
+  const title = await tap(page, "PLAY", touch);
+  if (!title) return;
+  if (!(await tap(page, "PLAY", touch, title)) || !(await tap(page, "FRIENDLY", touch))) return;
+  await waitForText(page, "KICK OFF");
+  await shoot(page, `friendly-${size}.png`, scale);
+  if (!(await tap(page, "KICK OFF", touch))) return;
+  const clock = await page.waitForFunction(() => JSON.parse(
+    Module.ccall("football_drawn_ui", "string")).some(
+      (c) => c.kind === "text" && /^\d+:\d\d$/.test(c.text)), null, { timeout: 120000 })
+    .then(() => true, () => false);
+  check(clock, `${size}: the match started (the clock is drawn)`);
+  await page.waitForTimeout(3000);
+  await shoot(page, `match-${size}.png`, scale);
 }
 
 async function readStore(page) {
@@ -153,19 +181,14 @@ async function storeCopied(page) {
                              null, { timeout: 30000 });
 }
 
-async function autoplay(page, seed, shots) {
+async function autoplay(page, seed) {
   const started = Date.now();
   await page.goto(`${base}?autoplay&seed=${seed}&fast-forward&msaa=0`);
-  let shot = 0;
   for (;;) {
     const end = await page.evaluate(() => window.footballEnd || null);
     if (end) return { ...end, seconds: (Date.now() - started) / 1000 };
     if (Date.now() - started > 600000) return { code: -1, report: null, seconds: 600 };
-    await page.waitForTimeout(shots ? 4000 : 1000);
-    // The HUD is up once the score board's clock is drawn.
-    if (shots && shot < 2 && (await drawnUi(page)).some((c) => c.kind === "text" &&
-                                                         /^\d+:\d\d$/.test(c.text)))
-      await shoot(page, `autoplay-match-${++shot}.png`, 1);
+    await page.waitForTimeout(500);
   }
 }
 
@@ -181,7 +204,7 @@ try {
           "1280x720: a WebGL 2 context");
     await shoot(page, "title-1280x720.png", 1);
 
-    const first = await autoplay(page, 1, true);
+    const first = await autoplay(page, 1);
     check(first.code === 0 && first.report !== null,
           `autoplay seed 1 reached its end (code ${first.code}) in ${first.seconds} s`);
     let report = null;
@@ -199,7 +222,7 @@ try {
     const stored = await readStore(page);
     check(stored !== null && stored.includes("PlayTime"), "the match's store was saved");
 
-    const second = await autoplay(page, 1, false);
+    const second = await autoplay(page, 1);
     check(second.report === first.report, `a second load with seed 1 gave the same report`);
     if (options.desktopReport) {
       const desktop = readFileSync(options.desktopReport, "utf8");
@@ -222,6 +245,7 @@ try {
     await page.goto(base);
     check(await waitForText(page, "PLAY") !== null, "the page starts offline");
     await context.setOffline(false);
+    await playByHand(page, "1280x720", 1, false);
     check(page.errors.length === 0, `1280x720: no page errors ${page.errors.slice(0, 3)}`);
     await context.close();
   }
@@ -240,19 +264,7 @@ try {
       return c.width === 844 * devicePixelRatio && c.height === 390 * devicePixelRatio;
     }), "844x390: the canvas fills the screen at the device's pixel ratio");
     await shoot(page, "title-844x390.png", 2);
-    if (await tap(page, "PLAY", true) && await tap(page, "FRIENDLY", true)) {
-      await page.waitForTimeout(1500);
-      await shoot(page, "friendly-844x390.png", 2);
-      if (await tap(page, "KICK OFF", true)) {
-        const clock = await page.waitForFunction(() => JSON.parse(
-          Module.ccall("football_drawn_ui", "string")).some(
-            (c) => c.kind === "text" && /^\d+:\d\d$/.test(c.text)), null, { timeout: 120000 })
-          .then(() => true, () => false);
-        check(clock, "844x390: the match started (the clock is drawn)");
-        await page.waitForTimeout(3000);
-        await shoot(page, "match-844x390.png", 2);
-      }
-    }
+    await playByHand(page, "844x390", 2, true);
     // Turning the phone: the canvas follows.
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(1000);
