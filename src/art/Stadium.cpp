@@ -143,8 +143,11 @@ void Boards(SceneObject& root, const PitchMarkings& m) {
     for (float end : {-1.0f, 1.0f})
         for (float z = -27.0f; z < 28.0f; z += kBoardLength)
             board({end * xb, 0, z}, {0, 0, 1}, {-end, 0, 0});
-    auto ads =
-        Material::Create("boards", Vec4(1.0f), AdBoardTexture::Generate().ToTexture("boards"));
+    // Painted once per run, when the boards are first drawn (never in a headless run).
+    static const auto boards = Image::DeferredTexture(
+        AdBoardTexture::kWidth, AdBoardTexture::kBrands * AdBoardTexture::kRowHeight,
+        [] { return AdBoardTexture::Generate(); }, "boards");
+    auto ads = Material::Create("boards", Vec4(1.0f), boards);
     ads->unlit = true;  // the boards are lit screens
     Part(root, "Advertising Boards", b, {ads, Material::Create("board-frames")});
 }
