@@ -160,7 +160,7 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--shot-state", "STATE",
          "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu, "
-         "mode, groups, bracket, champion or league",
+         "mode, groups, bracket, champion, league, fixtures or results",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();
