@@ -515,6 +515,41 @@ TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     EXPECT_EQ(match->PenaltyRound, 1) << "the shoot-out goes on after the pause";
 }
 
+// A key pressed just before the whistle for the next choice is taken as the choice opens; one
+// pressed well before is forgotten, and the choice waits for a new press.
+TEST_F(ShootOut, AChoicePressedJustBeforeTheButtonsOpenIsKept) {
+    ReachShootOut();
+    const struct {
+        double lead;  // game seconds before the buttons open
+        SDL_Keycode key;
+        bool kept;
+    } cases[] = {{0.2, SDLK_3, true}, {1.0, SDLK_1, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WaitForChoice()) << c.lead;
+        const int round = match->PenaltyRound;
+        match->ButtonPenaltyClick(1);
+        ASSERT_NE(FlaggedTaker(), nullptr);
+        FlaggedTaker()->IsShootingPenalty = false;
+        // The round counts up as the next kick's places are set; its choice opens 2 s of game
+        // time later.
+        while (match->PenaltyRound == round) engine.Frame(kFrame);
+        Play(2.0 - c.lead);
+        ASSERT_FALSE(match->PenaltyAuthorization) << c.lead;
+        TapKey(engine, c.key);
+        Play(c.lead + 0.1);
+        if (c.kept) {
+            EXPECT_FALSE(match->PenaltyAuthorization) << "taken as the choice opened";
+            EXPECT_FALSE(PanelOpen(uiid::kPenaltyButtons));
+            EXPECT_EQ(match->PenaltyPlayerTargetID, 3) << "the right-hand spot";
+            EXPECT_NE(FlaggedTaker(), nullptr) << "the kick is under way";
+        } else {
+            EXPECT_TRUE(match->PenaltyAuthorization) << "the choice still waits";
+            EXPECT_TRUE(PanelOpen(uiid::kPenaltyButtons));
+            EXPECT_EQ(match->PenaltyPlayerTargetID, 6) << "the last kick's centre, unchanged";
+        }
+    }
+}
+
 TEST_F(ShootOut, OneGoalPerKickAndNoneBetweenKicks) {
     ReachShootOut();
     ASSERT_TRUE(WaitForChoice());
