@@ -15,6 +15,7 @@
 #include "platform/ui/UIFactory.h"
 #include "scenes/HudUi.h"
 #include "scenes/KitPreviewUi.h"
+#include "scenes/MatchControlsUi.h"
 #include "scenes/PenaltyUi.h"
 #include "scenes/SettingsUi.h"
 #include "scenes/TitleScene.h"
@@ -523,6 +524,8 @@ class Builder {
         banner->scorer = text("Scorer", -92.0f, 50.0f, 38.0f);
         banner->scorer->bold = true;
         banner->score = text("Score", -142.0f, 46.0f, 30.0f);
+        // The controls close for the celebration; pausing stays where it was.
+        MatchControlsUi::AddPauseButton(p);
         filled_[uiid::kGoalBanner] = true;
     }
 

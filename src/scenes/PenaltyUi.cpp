@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/MatchControlsUi.h"
 #include "ui/GUIManager.h"
 #include "vocabulary/UiIds.h"
 #include "vocabulary/UiStyle.h"
@@ -74,6 +75,8 @@ void Board(SceneObject* panel, GUIManager& gui) {
     SceneObject* board =
         ui::CreateImage(panel, "Board", {0.5f, 1.0f}, {0.0f, -140.0f}, kBoardSize, style::kPanel);
     board->GetComponent<platform::Image>()->cornerRadius = 20.0f;
+    // The match controls are closed for the whole shoot-out.
+    MatchControlsUi::AddPauseButton(panel);
     for (bool home : {true, false}) {
         const float y = home ? kRowOffset : -kRowOffset;
         RegisterImage(gui,

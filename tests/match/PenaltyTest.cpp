@@ -22,6 +22,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
 #include "platform/ui/Text.h"
 #include "players/PlayerController.h"
 #include "scenes/GameScene.h"
@@ -510,6 +511,15 @@ TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     EXPECT_TRUE(match->PenaltyAuthorization) << "the choice waits while paused";
     TapKey(engine, SDLK_p);
     EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
+    // The match controls are closed for the shoot-out; the board carries a pause button.
+    SceneObject* pause =
+        gui->panelAnimators[uiid::kPenaltyBoard]->object()->FindChild("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->activeInHierarchy());
+    pause->GetComponent<Button>()->Click();
+    EXPECT_EQ(engine.time().scale, 0.0);
+    EXPECT_TRUE(PanelOpen(uiid::kPause));
+    match->ButtonUnpauseClick();
     match->ButtonPenaltyClick(1);
     Play(3.6);
     EXPECT_EQ(match->PenaltyRound, 1) << "the shoot-out goes on after the pause";
