@@ -145,8 +145,9 @@ const std::vector<OptionSpec>& Specs() {
              return ParseNumber(v, o.stopAfter) && o.stopAfter >= 1 && o.stopAfter <= 1000;
          }},
         {"--shot-state", "STATE",
-         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu, "
-         "mode, groups, bracket, champion or league",
+         "start in STATE by itself: friendly, match, goal, halftime, shootout, "
+         "shootoutresult, kitclash, prematch, title, settings, menu, mode, groups, bracket, "
+         "champion or league",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

@@ -355,7 +355,7 @@ Routine MatchController::PerformPenalty() {
     if (PenaltyShootOutOver(n, home, away)) {
         SetPanel(kPenaltyBoardPanel, false);
         if (gameController)
-            StartRoutine(gameController->EndHalf());
+            gameController->StartRoutine(GameController::kEndHalf);
         else
             platform::DebugLog(
                 "PerformPenalty: the shoot-out is over but there is no game "
