@@ -29,7 +29,8 @@ const Vec2 kButtonSize{270.0f, 130.0f};
 const std::array<Vec2, 3> kButtonAnchors = {Vec2{0.0f, 0.0f}, Vec2{0.5f, 0.0f}, Vec2{1.0f, 0.0f}};
 const std::array<Vec2, 3> kButtonPlaces = {Vec2{60.0f, 230.0f}, Vec2{0.0f, 30.0f},
                                            Vec2{-60.0f, 230.0f}};
-// Below the board, over the stands, on its own dark strip.
+// Below the board, over the stands, on its own dark strip; the longer caption (the keeper's
+// dive) fits it with room to spare.
 constexpr float kCaptionTop = -345.0f;
 const Vec2 kCaptionSize{760.0f, 64.0f};
 const Vec2 kBoardSize{760.0f, 190.0f};
@@ -66,7 +67,7 @@ void Buttons(SceneObject* panel) {
     strip->GetComponent<platform::Image>()->cornerRadius = kCaptionSize.y / 2.0f;
     strip->GetComponent<platform::Image>()->raycastTarget = false;
     SceneObject* caption = ui::CreateText(strip, "Caption", ui::kCentre, {0.0f, 0.0f}, kCaptionSize,
-                                          kPenaltyCaptionShoot, 36.0f);
+                                          kPenaltyCaptionShoot, 32.0f);
     caption->GetComponent<platform::Text>()->bold = true;
     panel->AddComponent<PenaltyCaption>()->caption = caption->GetComponent<platform::Text>();
     for (int position = 0; position < static_cast<int>(kButtonTexts.size()); ++position) {
