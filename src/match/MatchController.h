@@ -175,6 +175,9 @@ class MatchController : public platform::ComponentOf<MatchController> {
     PlayerController* SquadPlayer(bool homeTeam, int playerID) const;
     const std::vector<PlayerController*>& Squad(bool homeTeam) const;
     bool IsUserSideDefending() const { return IsHomeBall != IsPlayerHome; }
+    // Play, a goal's celebration or the shoot-out (its walk-off included) is under way: the
+    // phases a pause freezes.
+    bool Pausable() const;
 
     platform::Vec3 BallPosition() const;
     platform::Vec3 BallVelocity() const;

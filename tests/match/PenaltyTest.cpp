@@ -505,6 +505,11 @@ void TapKey(Engine& engine, SDL_Keycode key) {
 
 TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     ReachShootOut();
+    // Already while the squads walk off, before the first choice.
+    TapKey(engine, SDLK_p);
+    EXPECT_EQ(engine.time().scale, 0.0) << "the walk-off pauses";
+    TapKey(engine, SDLK_p);
+    EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
     ASSERT_TRUE(WaitForChoice());
     TapKey(engine, SDLK_p);
     EXPECT_EQ(engine.time().scale, 0.0);
