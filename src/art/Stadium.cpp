@@ -28,6 +28,7 @@ constexpr float kStandGap = 9.0f;  // from the lines to the front of a stand
 constexpr float kSeatRowsPerTile = CrowdTexture::kRows;
 constexpr float kSeatTileWidth = 11.0f;  // units of stand per repeat of the crowd picture
 constexpr float kPi = 3.14159265f;
+constexpr float kApronTuck = 0.5f;  // how far the apron reaches under the grass
 
 Vec4 V(const Colour& c) {
     return {c.r, c.g, c.b, c.a};
@@ -49,11 +50,17 @@ void Pitch(SceneObject& root, const PitchMarkings& m) {
     SceneObject* pitch = Part(root, "Pitch", b, {grass});
     pitch->SetLayer(0);
 
-    // The apron between the grass and the stands, and the ground beyond.
+    // The apron between the grass and the stands, and the ground beyond: a frame round the
+    // grass, not a sheet under it, so the pixels the grass covers are not shaded twice. Its
+    // inner edge tucks a little under the grass so no gap shows at the touchline.
     MeshBuilder apron;
     apron.SetColour(V(Colour::Rgb(58, 112, 52)));
-    const float A = 150.0f;
-    apron.Quad({-A, -0.02f, A}, {A, -0.02f, A}, {A, -0.02f, -A}, {-A, -0.02f, -A});
+    const float A = 150.0f, y = -0.02f;
+    const float l = L - kApronTuck, w = W - kApronTuck;
+    apron.Quad({-A, y, A}, {A, y, A}, {A, y, w}, {-A, y, w});      // beyond the far side
+    apron.Quad({-A, y, -w}, {A, y, -w}, {A, y, -A}, {-A, y, -A});  // beyond the near side
+    apron.Quad({-A, y, w}, {-l, y, w}, {-l, y, -w}, {-A, y, -w});  // behind one goal
+    apron.Quad({l, y, w}, {A, y, w}, {A, y, -w}, {l, y, -w});      // behind the other
     Part(root, "Apron", apron, {Material::Create("apron")});
 }
 
