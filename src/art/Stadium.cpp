@@ -151,7 +151,10 @@ void Boards(SceneObject& root, const PitchMarkings& m) {
         for (float z = -27.0f; z < 28.0f; z += kBoardLength)
             board({end * xb, 0, z}, {0, 0, 1}, {-end, 0, 0});
     auto ads =
-        Material::Create("boards", Vec4(1.0f), AdBoardTexture::Generate().ToTexture("boards"));
+        Material::Create("boards", Vec4(1.0f),
+                         Image::Deferred(AdBoardTexture::kWidth,
+                                         AdBoardTexture::kRowHeight * AdBoardTexture::kBrands,
+                                         AdBoardTexture::Generate, "boards"));
     ads->unlit = true;  // the boards are lit screens
     Part(root, "Advertising Boards", b, {ads, Material::Create("board-frames")});
 }
@@ -216,8 +219,13 @@ void Stands(SceneObject& root, const StadiumOptions& o) {
     for (float end : {-1.0f, 1.0f})
         Stand(crowd, shell, {end * xs, 0, 0}, {0, 0, 1}, {end, 0, 0}, 2.0f * m.halfWidth + 8.0f,
               14.0f, 10.0f);
-    auto crowdMat = Material::Create(
-        "crowd", Vec4(1.0f), CrowdTexture::Generate(o.homeColour, o.awayColour).ToTexture("crowd"));
+    auto crowdMat = Material::Create("crowd", Vec4(1.0f),
+                                     Image::Deferred(
+                                         512, 256,
+                                         [home = o.homeColour, away = o.awayColour] {
+                                             return CrowdTexture::Generate(home, away, 512, 256);
+                                         },
+                                         "crowd"));
     Part(root, "Crowd", crowd, {crowdMat});
     Part(root, "Stands", shell, {Material::Create("stands")});
 }
