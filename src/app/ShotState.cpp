@@ -8,7 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PanelAnimator.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
@@ -32,8 +35,31 @@ std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "bracket") return ShotState::Bracket;
     if (name == "champion") return ShotState::Champion;
     if (name == "league") return ShotState::League;
+    if (name == "fixtures") return ShotState::Fixtures;
+    if (name == "results") return ShotState::Results;
     return std::nullopt;
 }
+
+namespace {
+
+bool IsTournamentState(ShotState state) {
+    return state == ShotState::Groups || state == ShotState::Bracket ||
+           state == ShotState::Champion || state == ShotState::League ||
+           state == ShotState::Fixtures || state == ShotState::Results;
+}
+
+// Clicks the button at `path` below `from`; a missing one is logged, the picture still taken.
+void PressButton(platform::SceneObject* from, std::initializer_list<const char*> path) {
+    for (const char* name : path) from = from ? from->FindChild(name) : nullptr;
+    auto* button = from ? from->GetComponent<platform::Button>() : nullptr;
+    if (!button) {
+        platform::DebugLog("ShotStateDriver: no button to press for this state");
+        return;
+    }
+    button->Click();
+}
+
+}  // namespace
 
 void ShotStateDriver::Start() {
     StartRoutine(Drive());
@@ -59,13 +85,15 @@ platform::Routine ShotStateDriver::Drive() {
         platform::DebugLog("ShotStateDriver: the team database is empty");
         co_return;
     }
-    if (state == ShotState::Groups || state == ShotState::Bracket || state == ShotState::Champion ||
-        state == ShotState::League) {
+    if (IsTournamentState(state)) {
         // Rounds simulated as the game would after the user's matches, then the view opened
         // as CONTINUE opens it.
-        const int rounds = state == ShotState::Groups   ? 2
-                           : state == ShotState::League ? 10
-                                                        : game->Rules().RoundCount();
+        const bool cup = game->Rules().IsCupMode();
+        int rounds = game->Rules().RoundCount();
+        if (state == ShotState::Groups) rounds = 2;
+        if (state == ShotState::League) rounds = 10;
+        if (state == ShotState::Fixtures) rounds = cup ? 2 : 10;
+        if (state == ShotState::Results) rounds = cup ? 4 : 10;
         game->SelectTournamentTeam(kTournamentTeam % teams);
         for (int r = 0; r < rounds; ++r) {
             game->UpdateFinals2();
@@ -73,6 +101,17 @@ platform::Routine ShotStateDriver::Drive() {
         }
         gui->DisablePanel(uiid::kMainMenu);
         game->ContinueTournament();
+        if (state == ShotState::Fixtures || state == ShotState::Results) {
+            // As a player turns to it: the view's FIXTURES tab, then back a round.
+            co_await platform::WaitSeconds(2.5);
+            const int view = cup ? uiid::kCupView : uiid::kLeagueView;
+            PressButton(gui->panelAnimators[view]->object(), {"Header", "TabFIXTURES"});
+            if (state == ShotState::Results)
+                PressButton(
+                    gui->panelAnimators[cup ? uiid::kCupFixtures : uiid::kLeagueFixtures]->object(),
+                    {"RoundBar", "PreviousRoundButton"});
+            co_return;
+        }
         if (state != ShotState::Champion) co_return;
         co_await platform::WaitSeconds(2.5);
         if (game->Rules().Champion() == game->TournamentTeamID)
@@ -135,9 +174,7 @@ int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamD
         return kTitleSceneIndex;
     }
     // Pictures of a tournament must not write into the user's stored one.
-    if (state == ShotState::Groups || state == ShotState::Bracket || state == ShotState::Champion ||
-        state == ShotState::League)
-        platform::PreferenceStore::UseMemory();
+    if (IsTournamentState(state)) platform::PreferenceStore::UseMemory();
     engine.RegisterScene(kGameSceneIndex, "Game", [database, state](platform::Scene& s) {
         BuildGameScene(s, *database);
         s.CreateObject("Shot State")->AddComponent<ShotStateDriver>()->state = state;

@@ -13,6 +13,10 @@
 //   bracket   a finished cup: the bracket with every score
 //   champion  a finished cup won by another team: the champion panel
 //   league    a league after ten rounds: the table (needs the 20-team database, --teams)
+//   fixtures  the fixtures page from its tab, on the round in progress: a cup after two group
+//             rounds, or (with the 20-team database) a league after ten
+//   results   the same page turned back one round: a cup's round of 16 once played (the
+//             quarter-finals in progress), or the league's tenth matchday
 // The tournament states play their results into a store in memory, never the user's.
 // The same seed gives the same picture.
 
@@ -42,7 +46,9 @@ enum class ShotState {
     Groups,
     Bracket,
     Champion,
-    League
+    League,
+    Fixtures,
+    Results
 };
 
 std::optional<ShotState> ParseShotState(const std::string& name);

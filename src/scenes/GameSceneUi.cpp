@@ -43,8 +43,8 @@ const char* const kPanelNames[uiid::kPanelCount] = {
     "Overlay",     "MenuBackdrop", "MainMenu",       "ModeMenu",          "TournamentInfo",
     "Panel5",      "Friendly",     "TeamChoice",     "ReplaceTournament", "TournamentMenu",
     "Panel10",     "Settings",     "MatchIntro",     "ScoreBoard",        "Result",
-    "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "Panel19",
-    "GroupTables", "Panel21",      "Panel22",        "Bracket",           "TournamentFrame",
+    "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "LeagueFixtures",
+    "GroupTables", "CupFixtures",  "Panel22",        "Bracket",           "TournamentFrame",
     "TeamOut",     "PreMatch",     "PenaltyButtons", "PenaltyBoard",      "Pause",
     "LeagueView",  "LeagueTable"};
 

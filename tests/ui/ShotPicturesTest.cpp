@@ -204,6 +204,56 @@ TEST_F(ShotPictures, ChampionPanelShowsTheCrestAndTheName) {
     EXPECT_GT(shot.Share(500, 410, 780, 442, Bright), 0.08) << "the name under it";
 }
 
+// The fixtures page: the row of the match PLAY MATCH starts is lit in green, every other row
+// is the dark panel with names and a result on it. Rows of one column sit 40 px apart from
+// y 230; a group round's two columns step 44 px with a 10.7 px gap after each group's pair.
+bool Lit(const Rgb& c) {
+    return c.g > c.r + 40 && c.g > c.b + 30;
+}
+void ExpectFixtureRow(const Picture& shot, int x0, int x1, int y, bool lit) {
+    EXPECT_GT(shot.LumaSpread(x0, y - 10, x1, y + 10), 20.0f) << "names on the row at y " << y;
+    const double share = shot.Share(x0, y - 8, x1, y + 8, Lit);
+    if (lit)
+        EXPECT_GT(share, 0.5) << "the next match's row at y " << y;
+    else
+        EXPECT_LT(share, 0.05) << "the row at y " << y;
+}
+
+TEST_F(ShotPictures, CupFixturesShowSixteenGroupFixturesWithTheUsersNextMatchLit) {
+    LoadShot("fixtures-cup.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    ExpectBrightPlayButton(shot);
+    EXPECT_GT(shot.Share(540, 160, 740, 186, Golden), 0.05) << "the round's name";
+    // The user's team (3) plays the second fixture of group A in every group round.
+    for (int i = 0; i < 8; ++i) {
+        const int y = static_cast<int>(230.0 + 44.0 * i + 10.7 * (i / 2));
+        ExpectFixtureRow(shot, 40, 600, y, i == 1);
+        ExpectFixtureRow(shot, 680, 1240, y, false);
+    }
+}
+
+TEST_F(ShotPictures, CupResultsShowTheRoundOfSixteenInOneColumn) {
+    LoadShot("results-cup.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    for (int i = 0; i < 8; ++i) ExpectFixtureRow(shot, 190, 1090, 230 + 40 * i, false);
+    // Eight rows only: the pitch shows where a ninth would be.
+    EXPECT_GT(shot.Share(190, 550, 1090, 570, Green), 0.5);
+}
+
+TEST_F(ShotPictures, LeagueFixturesAndResultsShowTenRowsAndOnlyTheNextMatchLit) {
+    for (const char* name : {"fixtures-league.png", "results-league.png"}) {
+        SCOPED_TRACE(name);
+        LoadShot(name);
+        if (HasFatalFailure() || IsSkipped()) return;
+        ExpectBrightPlayButton(shot);
+        // The user's team (3) plays the seventh fixture of the eleventh matchday; the tenth
+        // is all played.
+        const bool fixtures = std::string(name) == "fixtures-league.png";
+        for (int i = 0; i < 10; ++i)
+            ExpectFixtureRow(shot, 190, 1090, 230 + 40 * i, fixtures && i == 6);
+    }
+}
+
 TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
     LoadShot("goal.png");
     if (HasFatalFailure() || IsSkipped()) return;
