@@ -159,8 +159,9 @@ const std::vector<OptionSpec>& Specs() {
              return ParseNumber(v, o.stopAfter) && o.stopAfter >= 1 && o.stopAfter <= 1000;
          }},
         {"--shot-state", "STATE",
-         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu, "
-         "mode, groups, bracket, champion, league, fixtures or results",
+         "start in STATE by itself: friendly, match, goal, halftime, shootout, "
+         "shootoutresult, kitclash, prematch, title, settings, menu, mode, groups, bracket, "
+         "champion, league, fixtures or results",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

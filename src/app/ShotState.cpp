@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelAnimator.h"
@@ -26,6 +27,10 @@ std::optional<ShotState> ParseShotState(const std::string& name) {
     if (name == "friendly") return ShotState::Friendly;
     if (name == "match") return ShotState::Match;
     if (name == "goal") return ShotState::Goal;
+    if (name == "halftime") return ShotState::HalfTime;
+    if (name == "shootout") return ShotState::ShootOut;
+    if (name == "shootoutresult") return ShotState::ShootOutResult;
+    if (name == "kitclash") return ShotState::KitClash;
     if (name == "prematch") return ShotState::PreMatch;
     if (name == "title") return ShotState::Title;
     if (name == "settings") return ShotState::Settings;
@@ -133,17 +138,21 @@ platform::Routine ShotStateDriver::Drive() {
         game->PreMatch();
         co_return;
     }
-    game->QuickMatchHomeTeamID = kHomeTeam % teams;
-    game->QuickMatchAwayTeamID = kAwayTeam % teams;
-    // As the menus do it: main menu, friendly, both choices shown, the away side's kit changed.
+    const bool kitClash = state == ShotState::KitClash;
+    game->QuickMatchHomeTeamID = (kitClash ? kKitClashHome : kHomeTeam) % teams;
+    game->QuickMatchAwayTeamID = (kitClash ? kKitClashAway : kAwayTeam) % teams;
+    // As the menus do it: main menu, friendly, both choices shown, the away side's kit changed
+    // (left as it is for the clash: the game itself must tell the sides apart).
     gui->DisablePanel(uiid::kMainMenu);
     gui->EnablePanel(uiid::kFriendly);
     game->QuickMatchOpen();
-    game->ChangeUniformColor(false);
+    if (!kitClash) game->ChangeUniformColor(false);
     if (state == ShotState::Friendly) co_return;
 
     co_await platform::WaitSeconds(0.5);
     game->StartQuickMatch();
+    // The line-up at its own pace.
+    if (kitClash) co_return;
     // Fast-forward, but never more than a small step of game time a frame: every wait of the
     // intro ends on a frame, so big steps would stretch the intro, and slow machines (sanitizer
     // runs, software GL) would reach play later in game time than fast ones.
@@ -157,11 +166,51 @@ platform::Routine ShotStateDriver::Drive() {
     platform::GameTime().scale = MatchController::kPlayTimeScale;
     platform::DebugLog("ShotStateDriver: play is on at " +
                        std::to_string(platform::GameTime().time) + " s of game time");
-    if (state != ShotState::Goal) co_return;
-    co_await platform::WaitSeconds(kGoalAfterSeconds);
-    // The path a real home goal takes: score, celebration, kick-off by the away side.
-    if (MatchController* now = MatchController::instance; now && now->PlayingMatch)
-        now->GoalScored(true);
+    if (state == ShotState::Match) co_return;
+    if (state == ShotState::Goal || state == ShotState::HalfTime) {
+        co_await platform::WaitSeconds(kGoalAfterSeconds);
+        // The path a real home goal takes: score, celebration, kick-off by the away side.
+        if (MatchController* now = MatchController::instance; now && now->PlayingMatch)
+            now->GoalScored(true);
+        if (state == ShotState::Goal) co_return;
+        co_await platform::WaitUntil([] {
+            const MatchController* now = MatchController::instance;
+            return !now || now->PlayingMatch;
+        });
+    }
+    // Time up with the ball calm at the centre, as the clock ends a half: the first half, or a
+    // level second half that goes to penalties.
+    mc = MatchController::instance;
+    if (!mc) co_return;
+    if (state != ShotState::HalfTime) {
+        game->MatchHalf = 2;
+        game->HomeScore = game->AwayScore = 0;
+    }
+    game->MatchTimer = 0;
+    if (mc->BallTransform) mc->BallTransform->SetPosition({0.0f, 0.5f, 0.0f});
+    if (platform::Rigidbody* ball = mc->BallRigidbody()) {
+        ball->SetVelocity(platform::Vec3(0.0f));
+        ball->SetAngularVelocity(platform::Vec3(0.0f));
+    }
+    if (state != ShotState::ShootOutResult) co_return;
+    // The shoot-out from the home side's fifth kick, 4-2 up: whatever that kick does decides it.
+    co_await platform::WaitUntil([] {
+        const MatchController* now = MatchController::instance;
+        return !now || now->IsPenaltyShooting;
+    });
+    mc = MatchController::instance;
+    if (!mc) co_return;
+    mc->PenaltyRound = 2 * (MatchController::kPenaltyFirstKicksPerSide - 1);
+    game->HomePenaltyScore = 4;
+    game->AwayPenaltyScore = 2;
+    co_await platform::WaitUntil([] {
+        const MatchController* now = MatchController::instance;
+        return !now || now->PenaltyAuthorization;
+    });
+    if (MatchController* now = MatchController::instance) now->ButtonPenaltyClick(0);
+    co_await platform::WaitUntil([gui] { return gui->IsPanelActive(uiid::kResult); });
+    // The full-time sequence would close the card after a few seconds: keep it for the picture.
+    game->StopRoutine(GameController::kEndHalf);
 }
 
 int RegisterShotStateScene(platform::Engine& engine, std::shared_ptr<const TeamDatabase> database,

@@ -4,6 +4,11 @@
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
 //   goal      that friendly, and a home goal scored shortly after play starts: its celebration
+//   halftime  that goal, then the first half ends: the half-time card
+//   shootout  that friendly level at full time: the shoot-out's first choice, waiting
+//   shootoutresult  that shoot-out from its last kick: the result card, held on screen
+//   kitclash  a friendly of two sides whose home kits look alike: the line-up once the game
+//             has dressed them apart
 //   prematch  the tournament's pre-match screen for the same two teams
 //   title     the title screen once its art has flown in
 //   settings  the title screen with its settings panel open
@@ -38,6 +43,10 @@ enum class ShotState {
     Friendly,
     Match,
     Goal,
+    HalfTime,
+    ShootOut,
+    ShootOutResult,
+    KitClash,
     PreMatch,
     Title,
     Settings,
@@ -67,6 +76,9 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     static constexpr double kIntroStepSeconds = 0.1;
     // Game time from the start of play to the staged goal.
     static constexpr double kGoalAfterSeconds = 1.0;
+    // Two sides of the cup's database whose home kits clash (purple quarters, claret halves).
+    static constexpr int kKitClashHome = 9;
+    static constexpr int kKitClashAway = 31;
 
     ShotState state = ShotState::Friendly;
 

@@ -267,6 +267,73 @@ TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
         0.3);
 }
 
+// The half-time card over the pitch: the title, the home scorer with his minute, the match's
+// figures under the score and the button that starts the second half.
+TEST_F(ShotPictures, HalfTimeCardShowsTheScorerTheFiguresAndTheSecondHalfButton) {
+    LoadShot("halftime.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(300, 160, 980, 600, [](const Rgb& c) { return c.Luma() < 60; }), 0.6)
+        << "the card";
+    EXPECT_GT(shot.Share(540, 200, 740, 235, Gold), 0.15) << "Half Time";
+    EXPECT_GT(shot.Share(315, 422, 445, 440, Bright), 0.05) << "the scorer under his crest";
+    EXPECT_GT(shot.Share(500, 452, 780, 505, Bright), 0.05) << "the figures";
+    EXPECT_GT(shot.Share(500, 530, 780, 585, Green), 0.8) << "SECOND HALF";
+}
+
+// After a shoot-out the full-time card says who won and by what shoot-out score, with the
+// figures, and offers no second half.
+TEST_F(ShotPictures, ShootOutResultCardSaysWhoWonOnPenalties) {
+    LoadShot("shootoutresult.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(300, 160, 980, 600, [](const Rgb& c) { return c.Luma() < 60; }), 0.6)
+        << "the card";
+    EXPECT_GT(shot.Share(530, 200, 750, 235, Gold), 0.15) << "End Match";
+    EXPECT_GT(shot.Share(435, 264, 845, 286, Bright), 0.08) << "the verdict under the title";
+    EXPECT_GT(shot.Share(495, 420, 785, 446, Bright), 0.05) << "the shoot-out score";
+    EXPECT_GT(shot.Share(500, 452, 780, 505, Bright), 0.05) << "the figures";
+    EXPECT_LT(shot.Share(500, 530, 780, 585, Green), 0.1) << "no SECOND HALF";
+}
+
+// The shoot-out's choice: LEFT and RIGHT at the edges, CENTRE at the bottom, and the ball on
+// its spot in plain sight between them.
+TEST_F(ShotPictures, ShootOutChoiceLeavesTheBallInSight) {
+    LoadShot("shootout.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(50, 495, 210, 555, Green), 0.8) << "LEFT";
+    EXPECT_GT(shot.Share(1070, 495, 1230, 555, Green), 0.8) << "RIGHT";
+    EXPECT_GT(shot.Share(560, 625, 720, 690, [](const Rgb& c) { return c.b > c.r + 60; }), 0.8)
+        << "CENTRE";
+    EXPECT_GT(shot.Share(624, 478, 656, 508, [](const Rgb& c) { return c.Luma() > 200; }), 0.2)
+        << "the ball";
+    EXPECT_GT(shot.Share(1150, 70, 1210, 130, [](const Rgb& c) { return c.Luma() < 60; }), 0.5)
+        << "the pause button";
+}
+
+// Two sides whose home kits clash line up: the game dressed one of them apart, so the two
+// halves of the line-up (home on the left, away on the right) wear clearly different colours.
+TEST_F(ShotPictures, KitClashLineUpShowsTwoSidesThatLookApart) {
+    LoadShot("kitclash.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The mean colour of the footballers (anything not grass) in a strip across each side.
+    auto kits = [this](int x0, int x1) {
+        Rgb m{0, 0, 0};
+        int n = 0;
+        for (int y = 335; y < 400; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb c = shot.At(x, y);
+                if (Green(c)) continue;
+                m.r += c.r, m.g += c.g, m.b += c.b, ++n;
+            }
+        EXPECT_GT(n, 1500) << "no line-up between x " << x0 << " and " << x1;
+        return n ? Rgb{m.r / n, m.g / n, m.b / n} : m;
+    };
+    const Rgb home = kits(130, 540), away = kits(770, 1190);
+    const float apart =
+        std::abs(home.r - away.r) + std::abs(home.g - away.g) + std::abs(home.b - away.b);
+    EXPECT_GT(apart, 60.0f) << "home " << home.r << "," << home.g << "," << home.b << " away "
+                            << away.r << "," << away.g << "," << away.b;
+}
+
 // The menu screens at three window shapes (tests/CMakeLists.txt draws them offscreen first).
 // The canvas fits its 1920 x 1080 reference into the window, so a point of the layout lands at
 // the window's centre plus its offset times min(w / 1920, h / 1080).
