@@ -33,7 +33,7 @@ std::shared_ptr<platform::Texture> BallIcon::Texture(int size) {
     static std::map<int, std::shared_ptr<platform::Texture>> made;
     auto& texture = made[size];
     if (!texture)
-        texture = Image::DeferredTexture(
+        texture = Image::Deferred(
             size, size, [size] { return Make(size); }, "ball " + std::to_string(size));
     return texture;
 }

@@ -62,11 +62,10 @@ std::shared_ptr<platform::Texture> Image::ToTexture(std::string name) const {
     return platform::Texture::Create(width_, height_, pixels_, std::move(name));
 }
 
-std::shared_ptr<platform::Texture> Image::DeferredTexture(int width, int height,
-                                                          std::function<Image()> make,
-                                                          std::string name) {
+std::shared_ptr<platform::Texture> Image::Deferred(int width, int height,
+                                                   std::function<Image()> make, std::string name) {
     return platform::Texture::Deferred(
-        width, height, [make = std::move(make)] { return std::move(make().pixels()); },
+        width, height, [make = std::move(make)] { return std::move(make().pixels_); },
         std::move(name));
 }
 

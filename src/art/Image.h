@@ -38,11 +38,11 @@ class Image {
 
     // A texture of the renderer holding a copy of the pixels.
     std::shared_ptr<platform::Texture> ToTexture(std::string name) const;
-    // A texture of that size whose pixels make() paints when it is first drawn or read: art
-    // that is never shown (a headless run, a screen not opened) costs nothing.
-    static std::shared_ptr<platform::Texture> DeferredTexture(int width, int height,
-                                                              std::function<Image()> make,
-                                                              std::string name);
+    // A texture of width x height that paints itself from make() when first drawn and can let
+    // its pixels go once the GPU has them (make() must give the same picture every time).
+    static std::shared_ptr<platform::Texture> Deferred(int width, int height,
+                                                       std::function<Image()> make,
+                                                       std::string name);
 
     // Writes a PNG; false (and a log line naming the file) when it cannot be written.
     bool WritePng(const std::string& path) const;
