@@ -49,6 +49,32 @@ set(FOOTBALL_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 
 set(FOOTBALL_WEB_SHELL "${CMAKE_SOURCE_DIR}/src/platform/web")
 
+# The two DejaVu fonts are most of the download (1.5 MB); the page ships them cut down to the
+# Latin, punctuation and symbol blocks the game's texts and team names use, without hinting,
+# which the rasteriser ignores (about 0.12 MB). Without fonttools the whole fonts go.
+find_program(FOOTBALL_PYFTSUBSET pyftsubset)
+set(FOOTBALL_WEB_FONTS "")
+foreach(font DejaVuSans DejaVuSans-Bold)
+  set(source "${FOOTBALL_WEB_FONT_DIR}/${font}.ttf")
+  if(FOOTBALL_PYFTSUBSET)
+    set(cut "${CMAKE_BINARY_DIR}/fonts/${font}.ttf")
+    add_custom_command(OUTPUT "${cut}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+      COMMAND ${FOOTBALL_PYFTSUBSET} "${source}" "--output-file=${cut}" --legacy-kern
+              --no-hinting --desubroutinize
+              "--unicodes=U+0020-007E,U+00A0-024F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+FFFD"
+      DEPENDS "${source}" VERBATIM)
+    list(APPEND FOOTBALL_WEB_FONTS "${cut}@${source}")
+    list(APPEND FOOTBALL_WEB_FONT_FILES "${cut}")
+  else()
+    message(WARNING "pyftsubset (fonttools) not found: the web page ships the whole fonts")
+    list(APPEND FOOTBALL_WEB_FONTS "${source}@${source}")
+  endif()
+endforeach()
+if(FOOTBALL_WEB_FONT_FILES)
+  add_custom_target(football_web_fonts DEPENDS ${FOOTBALL_WEB_FONT_FILES})
+endif()
+
 # The game's page: football.js + football.wasm + football.data (assets and fonts), next to
 # our own page, manifest, service worker and icons in <build>/site.
 function(football_web_page target)
@@ -66,9 +92,14 @@ function(football_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json"
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
     "--pre-js=${FOOTBALL_WEB_SHELL}/pre.js"
-    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
-    "--preload-file=${FOOTBALL_WEB_FONT_DIR}/DejaVuSans.ttf@${FOOTBALL_WEB_FONT_DIR}/DejaVuSans.ttf"
-    "--preload-file=${FOOTBALL_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${FOOTBALL_WEB_FONT_DIR}/DejaVuSans-Bold.ttf")
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets")
+  foreach(font ${FOOTBALL_WEB_FONTS})
+    target_link_options(${target} PRIVATE "--preload-file=${font}")
+  endforeach()
+  if(TARGET football_web_fonts)
+    add_dependencies(${target} football_web_fonts)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${FOOTBALL_WEB_FONT_FILES})
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${FOOTBALL_WEB_SHELL}/pre.js")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})

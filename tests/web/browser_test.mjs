@@ -163,6 +163,19 @@ async function playByHand(page, size, scale, touch) {
   check(clock, `${size}: the match started (the clock is drawn)`);
   await page.waitForTimeout(3000);
   await shoot(page, `match-${size}.png`, scale);
+  // The game's loop runs in the page's animation frames: their rate is its frame rate. Printed
+  // for the record, never judged (the machine's load decides it).
+  const fps = await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const start = performance.now();
+    const count = (now) => {
+      ++frames;
+      if (now - start < 5000) requestAnimationFrame(count);
+      else done(frames / ((now - start) / 1000));
+    };
+    requestAnimationFrame(count);
+  }));
+  console.log(`     ${size}: ${fps.toFixed(1)} frames per second in the match`);
 }
 
 async function readStore(page) {
