@@ -43,11 +43,10 @@ constexpr float kReceiverFree = 3.0f;     // a receiver closer than this to an o
 constexpr float kLaneClear = 2.0f;        // an opponent this near the line would cut a pass out
 constexpr float kForwardPassGain = 8.0f;  // progress that makes a pass better than a dribble
 // Dribble: directions tried off the line to goal, and how far ahead the gap is judged.
-constexpr float kDribbleFan[] = {0.0f,  25.0f,  -25.0f, 50.0f,  -50.0f,
-                                 75.0f, -75.0f, 100.0f, -100.0f};
+constexpr float kDribbleFan[] = {0.0f, 25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f};
 constexpr float kDribbleLook = 4.0f;
 constexpr float kGapCap = 8.0f;        // space beyond this is all the same
-constexpr float kAnglePenalty = 3.0f;  // units of gap one 45-degree turn from goal costs
+constexpr float kAnglePenalty = 2.0f;  // units of gap one 45-degree turn from goal costs
 constexpr float kPitchX = 57.0f, kPitchZ = 39.0f;  // keep the ball this far inside the lines
 // Defending.
 constexpr float kTackleReach = 1.8f;   // the lunge covers about this
