@@ -78,6 +78,7 @@ class TournamentNavigator {
     const platform::SceneObject* endButton_ = nullptr;  // PLAY MATCH once the end has come
     bool endPressed_ = false;
     bool sawViewHidden_ = false;
+    int endWaitFrames_ = 0;
     bool done_ = false;
     bool stopped_ = false;
 };
