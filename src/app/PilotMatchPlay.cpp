@@ -18,7 +18,7 @@ namespace {
 constexpr float kCarryRadius = 4.0f;  // the selected footballer has the ball at his feet
 constexpr float kBallLookAhead = 0.35f;
 // From the goal's centre: a shot from here in beats the keeper often enough to be worth it.
-constexpr float kShootRange = 24.0f;
+constexpr float kShootRange = 28.0f;
 // A shot needs an angle: |z| no more than this share of the distance out from the goal line,
 // plus the goal's half-width.
 constexpr float kShootAngle = 0.9f;
@@ -30,7 +30,7 @@ constexpr float kShotSpread[] = {0.0f, -4.0f, 4.0f, -8.0f, 8.0f, -2.0f};
 constexpr float kKeeperReach = 2.5f;
 // Of the six deviations, how many must go in for a shot: in space the player can wait for
 // a better one, closed down he takes what there is.
-constexpr int kChancesFree = 3;
+constexpr int kChancesFree = 2;
 constexpr int kChancesPressed = 2;
 constexpr float kClosedDown = 6.0f;  // an opponent this close: get rid of the ball
 constexpr float kOpenSpace = 7.0f;   // no opponent this close: sprint with the ball
