@@ -4,6 +4,7 @@
 #include "game/TeamDataObject.h"
 #include "game/TournamentRules.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,8 @@ const char* const kFrameBar = "Bar";
 const char* const kPlayMatchButton = "PlayButton";
 const char* const kPreMatchPlayButton = "PlayButton";
 const char* const kBracketButton = "BracketButton";
+const char* const kViewHeader = "Header";
+const char* const kFixturesTab = "TabFIXTURES";
 // The tournament team choice is the third logo grid (32 buttons each).
 constexpr int kGridSize = 32;
 constexpr int kTournamentGrid = 2;
@@ -225,6 +228,19 @@ SceneObject* TournamentNavigator::Next(GameController& game, GUIManager& gui, bo
     if (PanelShown(gui, uiid::kTeamOut))
         return ChildOf(ChildOf(PanelObject(gui, uiid::kTeamOut), names::kMenuCard), kBracketButton);
     if (viewShown) {
+        // Once a round, a look at its fixtures through the view's tab, as a player would.
+        const int round = game.Rules().GetCurrentRound();
+        const int fixtures = cup_ ? uiid::kCupFixtures : uiid::kLeagueFixtures;
+        if (fixturesSeenRound_ != round) {
+            if (PanelShown(gui, fixtures)) {
+                fixturesSeenRound_ = round;
+                platform::DebugLog("TournamentNavigator: the fixtures of round " +
+                                   std::to_string(round) + " looked at");
+            } else if (SceneObject* tab =
+                           ChildOf(ChildOf(PanelObject(gui, view), kViewHeader), kFixturesTab)) {
+                return tab;
+            }
+        }
         SceneObject* play =
             ChildOf(ChildOf(PanelObject(gui, uiid::kTournamentFrame), kFrameBar), kPlayMatchButton);
         // Once every round is stored the press shows the end of the tournament.

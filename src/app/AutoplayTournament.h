@@ -1,8 +1,9 @@
 #pragma once
 // Autoplay of a whole cup or league through the real screens: the navigator picks the next
 // button of the tournament's menus and views (mode screen, CONTINUE or NEW TOURNAMENT, the team
-// choice, PLAY MATCH, the pre-match screen's PLAY, the knocked-out notice) for the pilot to
-// press, and the report's "tournament" object is collected from the stored results at the end.
+// choice, the fixtures tab once a round, PLAY MATCH, the pre-match screen's PLAY, the knocked-out
+// notice) for the pilot to press, and the report's "tournament" object is collected from the
+// stored results at the end.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ class TournamentNavigator {
     bool endPressed_ = false;
     bool sawViewHidden_ = false;
     int endWaitFrames_ = 0;
+    int fixturesSeenRound_ = -1;  // the round whose fixtures page was last looked at
     bool done_ = false;
     bool stopped_ = false;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/ShotState.h"
+#include "platform/core/NumberText.h"
 
 namespace football {
 namespace {
@@ -36,9 +37,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 bool ParseSeconds(const std::string& s, double& out) {
     double v = 0;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    if (ec != std::errc() || p != end || !(v >= 0.0) || v > 1e6) return false;
+    if (!platform::ParseDouble(s, v) || !(v >= 0.0) || v > 1e6) return false;
     out = v;
     return true;
 }
@@ -114,6 +113,13 @@ const std::vector<OptionSpec>& Specs() {
              o.galleryDir = v;
              return !v.empty();
          }},
+        {"--web-icons", "DIR",
+         "write the web page's home-screen icons (icon-192.png, icon-512.png) into DIR, then "
+         "quit",
+         [](Options& o, const std::string& v) {
+             o.webIconsDir = v;
+             return !v.empty();
+         }},
         {"--render-sounds", "DIR",
          "write every generated sound as a WAV file into DIR, with their levels, then quit",
          [](Options& o, const std::string& v) {
@@ -122,6 +128,14 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--autoplay", nullptr, "a pilot plays the user's part through the on-screen controls",
          [](Options& o, const std::string&) { return o.autoplay = true; }},
+        {"--fixed-step", nullptr,
+         "frames advance by exactly 1/60 s even in a window, so a window's run is the same as "
+         "a headless one",
+         [](Options& o, const std::string&) { return o.fixedStep = true; }},
+        {"--fast-forward", nullptr,
+         "with a window: frames advance as with --fixed-step and as many run as fit in about "
+         "50 ms before each picture, which shows the last",
+         [](Options& o, const std::string&) { return o.fastForward = o.fixedStep = true; }},
         {"--matches", "K", "with --autoplay: play K friendlies, then quit (default 1)",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.matches) && o.matches >= 1 && o.matches <= 100000;
@@ -145,8 +159,9 @@ const std::vector<OptionSpec>& Specs() {
              return ParseNumber(v, o.stopAfter) && o.stopAfter >= 1 && o.stopAfter <= 1000;
          }},
         {"--shot-state", "STATE",
-         "start in STATE by itself: friendly, match, goal, prematch, title, settings, menu, "
-         "mode, groups, bracket, champion or league",
+         "start in STATE by itself: friendly, match, goal, halftime, shootout, "
+         "shootoutresult, kitclash, prematch, title, settings, menu, mode, groups, bracket, "
+         "champion, league, fixtures or results",
          [](Options& o, const std::string& v) {
              o.shotState = v;
              return ParseShotState(v).has_value();

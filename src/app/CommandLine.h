@@ -30,11 +30,14 @@ struct Options {
     std::string screenshot;        // write a PNG of the window and quit; empty: never
     double screenshotAfter = 1.0;  // game seconds
     std::string galleryDir;        // write the art gallery's pictures here and quit; empty: never
+    std::string webIconsDir;       // write the web page's icons here and quit; empty: never
     std::string soundsDir;         // write the generated sounds as WAVs here and quit; empty: never
     // The autoplay pilot plays the user's part through the on-screen controls.
     bool autoplay = false;
-    int matches = 1;         // --matches: friendlies the pilot plays before it quits
-    std::string reportFile;  // --report: the JSON report of those matches; empty: one line each
+    bool fixedStep = false;    // --fixed-step: every frame 1/60 s of real time, as when headless
+    bool fastForward = false;  // --fast-forward: fixed steps, several frames per picture
+    int matches = 1;           // --matches: friendlies the pilot plays before it quits
+    std::string reportFile;    // --report: the JSON report of those matches; empty: one line each
     std::string mode = "friendly";  // --mode: friendly, cup or league
     int stopAfter = -1;     // --stop-after: quit a tournament after K of the user's matches; -1: no
     std::string shotState;  // "friendly", "match", "goal", "prematch", "title", "settings",

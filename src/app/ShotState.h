@@ -4,6 +4,11 @@
 //   friendly  the friendly screen with two teams chosen and the away side in its away kit
 //   match     a friendly in progress (the intro runs fast-forward), from the match camera
 //   goal      that friendly, and a home goal scored shortly after play starts: its celebration
+//   halftime  that goal, then the first half ends: the half-time card
+//   shootout  that friendly level at full time: the shoot-out's first choice, waiting
+//   shootoutresult  that shoot-out from its last kick: the result card, held on screen
+//   kitclash  a friendly of two sides whose home kits look alike: the line-up once the game
+//             has dressed them apart
 //   prematch  the tournament's pre-match screen for the same two teams
 //   title     the title screen once its art has flown in
 //   settings  the title screen with its settings panel open
@@ -13,6 +18,10 @@
 //   bracket   a finished cup: the bracket with every score
 //   champion  a finished cup won by another team: the champion panel
 //   league    a league after ten rounds: the table (needs the 20-team database, --teams)
+//   fixtures  the fixtures page from its tab, on the round in progress: a cup after two group
+//             rounds, or (with the 20-team database) a league after ten
+//   results   the same page turned back one round: a cup's round of 16 once played (the
+//             quarter-finals in progress), or the league's tenth matchday
 // The tournament states play their results into a store in memory, never the user's.
 // The same seed gives the same picture.
 
@@ -34,6 +43,10 @@ enum class ShotState {
     Friendly,
     Match,
     Goal,
+    HalfTime,
+    ShootOut,
+    ShootOutResult,
+    KitClash,
     PreMatch,
     Title,
     Settings,
@@ -42,7 +55,9 @@ enum class ShotState {
     Groups,
     Bracket,
     Champion,
-    League
+    League,
+    Fixtures,
+    Results
 };
 
 std::optional<ShotState> ParseShotState(const std::string& name);
@@ -61,6 +76,9 @@ class ShotStateDriver : public platform::ComponentOf<ShotStateDriver> {
     static constexpr double kIntroStepSeconds = 0.1;
     // Game time from the start of play to the staged goal.
     static constexpr double kGoalAfterSeconds = 1.0;
+    // Two sides of the cup's database whose home kits clash (purple quarters, claret halves).
+    static constexpr int kKitClashHome = 9;
+    static constexpr int kKitClashAway = 31;
 
     ShotState state = ShotState::Friendly;
 

@@ -16,6 +16,7 @@
 #include "app/ShotState.h"
 #include "app/SoundRender.h"
 #include "app/StopSignals.h"
+#include "app/WebIcons.h"
 #include "game/TeamDatabaseFile.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
     // The art gallery renders its own scenes offscreen and needs no display.
     if (!options.galleryDir.empty())
         return football::RunArtGallery(options.galleryDir, *teams.database, options.seed);
+    if (!options.webIconsDir.empty()) return football::WriteWebIcons(options.webIconsDir);
 
     // The other kind of tournament's database: the shipped one of that kind.
     football::GameDatabases databases;
@@ -275,6 +277,8 @@ int main(int argc, char** argv) {
         backendOwner = std::move(sdl);
     }
     platform::Backend& backend = *backendOwner;
+    // Links open where the platform opens them (a new tab in the browser); else they are logged.
+    if (auto opener = backend.UrlOpener()) engine.SetUrlOpener(std::move(opener));
     std::unique_ptr<platform::AudioBackend> sound;
     if (options.headless)
         sound = std::make_unique<platform::SilentAudioBackend>();
@@ -317,6 +321,8 @@ int main(int argc, char** argv) {
     platform::LoopSettings loop;
     loop.maxFrames = options.frames;
     std::unique_ptr<football::AutoplayPilot> pilot;
+    loop.fixedStep = options.fixedStep;
+    loop.fastForward = options.fastForward;
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
         if (options.mode != "friendly")
@@ -353,21 +359,25 @@ int main(int argc, char** argv) {
             frameLog.Record(e, backend.renderer());
         };
     }
+    // De-Initialization, when the loop ends (in the browser that is after main has returned,
+    // with everything here still in place).
+    int exitCode = 0;
+    loop.onEnd = [&](std::int64_t) {
+        if (!brokenInvariant.empty())
+            std::fprintf(stderr, "football: invariant broken at frame %lld (seed %llu): %s\n",
+                         static_cast<long long>(framesRun),
+                         static_cast<unsigned long long>(options.seed), brokenInvariant.c_str());
+        platform::PreferenceStore::SaveIfChanged();
+        const bool screenshotFailed = window && window->screenshotFailed();
+        const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
+        football::GameSettings::applyFullscreen = nullptr;
+        football::GameSettings::applyShowFrameRate = nullptr;
+        backendOwner.reset();
+        platform::logging::CloseFile();
+        if (!brokenInvariant.empty()) return exitCode = 3;
+        if (autoplayFailed) return exitCode = autoplayFailed;
+        return exitCode = screenshotFailed ? 1 : 0;
+    };
     app.Run(loop);
-    if (!brokenInvariant.empty())
-        std::fprintf(stderr, "football: invariant broken at frame %lld (seed %llu): %s\n",
-                     static_cast<long long>(framesRun),
-                     static_cast<unsigned long long>(options.seed), brokenInvariant.c_str());
-
-    // De-Initialization
-    platform::PreferenceStore::SaveIfChanged();
-    const bool screenshotFailed = window && window->screenshotFailed();
-    const int autoplayFailed = pilot ? FinishAutoplay(*pilot, options) : 0;
-    football::GameSettings::applyFullscreen = nullptr;
-    football::GameSettings::applyShowFrameRate = nullptr;
-    backendOwner.reset();
-    platform::logging::CloseFile();
-    if (!brokenInvariant.empty()) return 3;
-    if (autoplayFailed) return autoplayFailed;
-    return screenshotFailed ? 1 : 0;
+    return exitCode;
 }

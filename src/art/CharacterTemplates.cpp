@@ -27,6 +27,8 @@ using platform::Vec3;
 namespace {
 constexpr int kDefaultHairStyle = 1;
 constexpr float kNameLabelHeight = 2.3f;
+// At most this share of the picture's height: about 22 pixels of a 720-high window.
+constexpr float kNameLabelMaxScreenShare = 0.03f;
 
 struct Look {
     MaterialPtr kit, skin, eyes, hair, boots;
@@ -209,7 +211,8 @@ SceneObject* BuildFigure(platform::Scene& scene, CharacterKind kind, const Chara
 
     SceneObject* label = root->CreateChild(std::string(kNameLabelName));
     label->SetLocalPosition({0.0f, kNameLabelHeight, 0.0f});
-    label->AddComponent<platform::TextLabel3D>();
+    // Readable in the wide view, and no banner across the picture in a close-up.
+    label->AddComponent<platform::TextLabel3D>()->maxScreenShare = kNameLabelMaxScreenShare;
     return root;
 }
 }  // namespace

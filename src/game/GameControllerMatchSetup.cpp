@@ -209,6 +209,8 @@ void GameController::IntroStep(int step) {
                 if (BallObject* ball = matchController->Ball()) ball->JustCollide = false;
                 if (matchController->CelebrationScenaryObject)
                     matchController->CelebrationScenaryObject->SetActive(false);
+                // The cards' figures are this match's alone.
+                matchController->Stats.NewMatch();
             }
             TeamDataObject* home = Team(CurrentHomeTeamID);
             TeamDataObject* away = Team(CurrentAwayTeamID);

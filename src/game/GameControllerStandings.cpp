@@ -109,10 +109,12 @@ void GameController::UpdateLeaderboardMatches() {
         SetText(TournamentHomeNames, slot, nameOf(m.HomeTeamID), m.HomeTeamID == TournamentTeamID);
         SetText(TournamentAwayNames, slot, nameOf(m.AwayTeamID), m.AwayTeamID == TournamentTeamID);
     };
-    // Slot s holds match 48 + s; a shoot-out shows after the level score.
+    // Slot s holds match 48 + s; a shoot-out shows under the level score (the slot's score
+    // column is too narrow for both on one line).
     const TournamentRules& rules = Rules();
     auto showScore = [&](int slot, const Match& m) {
-        SetText(TournamentScores, slot, rules.ResultText(kFirstKnockOutMatch + slot, m), false);
+        SetText(TournamentScores, slot, rules.ResultText(kFirstKnockOutMatch + slot, m, true),
+                false);
     };
     // Slot s shows match 48 + s: round of 16 from the finals list, the rest from the slots.
     const int r = GetCurrentRound();

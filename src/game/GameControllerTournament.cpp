@@ -131,6 +131,7 @@ Routine GameController::ContinueTournamentRoutine() {
         guiManager->EnablePanel(GetCurrentRound() < 3 ? uiid::kGroupTables : uiid::kBracket);
         if (std::exchange(showTeamOut_, false)) guiManager->EnablePanel(uiid::kTeamOut);
     } else {
+        guiManager->DisablePanel(uiid::kLeagueFixtures);
         guiManager->EnablePanel(uiid::kLeagueView);
         guiManager->EnablePanel(uiid::kLeagueTable);
     }

@@ -197,6 +197,12 @@ std::vector<Match> TournamentRules::MatchesFinals() const {
     return list;
 }
 
+std::pair<int, int> TournamentRules::RoundOf16Source(int e, bool home) {
+    if (e < 0 || e >= kSlots) return {0, 0};
+    const auto& side = kRoundOf16[e][home ? 0 : 1];
+    return {side[0], side[1]};
+}
+
 std::vector<Match> TournamentRules::MatchesFinals2() const {
     std::vector<Match> list;
     list.reserve(kSlots);
@@ -355,10 +361,11 @@ std::optional<std::pair<int, int>> TournamentRules::ShootOut(int matchID) const 
     return std::make_pair(ph, pa);
 }
 
-std::string TournamentRules::ResultText(int matchID, const Match& m) const {
+std::string TournamentRules::ResultText(int matchID, const Match& m, bool twoLines) const {
     std::string text = std::to_string(m.ScoreHome) + " - " + std::to_string(m.ScoreAway);
     if (const auto pens = ShootOut(matchID))
-        text += " (" + std::to_string(pens->first) + " - " + std::to_string(pens->second) + " p)";
+        text += (twoLines ? "\n(" : " (") + std::to_string(pens->first) + " - " +
+                std::to_string(pens->second) + " p)";
     return text;
 }
 

@@ -98,6 +98,8 @@ class TournamentRules {
     // "Group matchday 2 of 3", "Round of 16", "Quarter-final", "Semi-final",
     // "Match for third place", "Final", "League matchday 5 of 19".
     std::string RoundName(int round, int matchID) const;
+    // Where a side of round-of-16 match 48 + e comes from: {group 0 to 7, place 0 or 1}.
+    static std::pair<int, int> RoundOf16Source(int e, bool home);
     // Knock-out matches 48 to 63 only; 99 while unplayed.
     int GetWinnerTeamID(int matchID) const;
     int GetLoserTeamID(int matchID) const;
@@ -108,8 +110,9 @@ class TournamentRules {
     // The stored shoot-out of a played knock-out match that ended level, home goals first;
     // none for other matches (and for a level match stored without a decider).
     std::optional<std::pair<int, int>> ShootOut(int matchID) const;
-    // "2 - 1", or "1 - 1 (4 - 3 p)" after a shoot-out, of cup match matchID with its fixture.
-    std::string ResultText(int matchID, const Match& m) const;
+    // "2 - 1", or "1 - 1 (4 - 3 p)" after a shoot-out, of cup match matchID with its fixture;
+    // with `twoLines` the shoot-out goes under the score, for narrow boxes.
+    std::string ResultText(int matchID, const Match& m, bool twoLines = false) const;
     void StoreLeagueResult(int round, int index, int home, int away);
 
     // --- Simulation ---

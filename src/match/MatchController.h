@@ -175,6 +175,9 @@ class MatchController : public platform::ComponentOf<MatchController> {
     PlayerController* SquadPlayer(bool homeTeam, int playerID) const;
     const std::vector<PlayerController*>& Squad(bool homeTeam) const;
     bool IsUserSideDefending() const { return IsHomeBall != IsPlayerHome; }
+    // Play, a goal's celebration or the shoot-out (its walk-off included) is under way: the
+    // phases a pause freezes.
+    bool Pausable() const;
 
     platform::Vec3 BallPosition() const;
     platform::Vec3 BallVelocity() const;
@@ -221,6 +224,10 @@ class MatchController : public platform::ComponentOf<MatchController> {
     static inline const platform::Vec4 kPenaltyMarkerNotTaken{1.0f, 1.0f, 1.0f, 1.0f};
     static inline const platform::Vec4 kPenaltyMarkerGoal{0.15f, 0.75f, 0.25f, 1.0f};
     static inline const platform::Vec4 kPenaltyMarkerMiss{0.85f, 0.15f, 0.12f, 1.0f};
+    // A choice pressed this long (game time, about half a second at play speed) before the
+    // buttons open is kept and taken as they open: a press just ahead of the whistle is meant
+    // for it.
+    static constexpr double kPenaltyEarlyPressSeconds = 0.35;
 
     platform::Routine PenaltyInit();
     void PositionPenaltyObjects();
@@ -270,8 +277,12 @@ class MatchController : public platform::ComponentOf<MatchController> {
     void SetPenaltyMarker(int kick, const platform::Vec4& colour);
     void ClearPenaltyMarkers();
     void PlayGameSound(int index);
-    bool penaltyKickLive_ = false;    // a kick is under way: the first goal counts for it
-    bool penaltyKickScored_ = false;  // the kick under way has been counted as a goal
+    // Opens the choice for the next kick and takes a press kept from just before.
+    void OpenPenaltyChoice();
+    bool penaltyKickLive_ = false;        // a kick is under way: the first goal counts for it
+    bool penaltyKickScored_ = false;      // the kick under way has been counted as a goal
+    int earlyPenaltyPress_ = -1;          // button pressed while no choice was open, or -1
+    double earlyPenaltyPressTime_ = 0.0;  // game time of that press
 };
 
 }  // namespace football

@@ -1,5 +1,6 @@
 // MatchController: the on-screen action buttons, the pause panel, the button labels and the
 // routines that end the buttons' pending states.
+#include "game/GameController.h"
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
 #include "players/PlayerController.h"
@@ -94,12 +95,16 @@ void MatchController::UpdateTextCommandButtons() {
     SetLabelText(kPassButtonLabel, opponentsTouchedLast ? kChangeLabel : kPassLabel);
 }
 
+// A goal's celebration and the shoot-out are part of the match too: they freeze as play does.
+// The shoot-out counts from the whistle that ends play, while the squads walk off.
+bool MatchController::Pausable() const {
+    return PlayingMatch || IsGoalScored || IsPenaltyShooting ||
+           IsRoutineRunning(GameController::kPenaltyInit);
+}
+
 // A live match pauses itself when the window loses focus or is minimised.
 void MatchController::PauseOnFocusLoss() {
-    // A goal's celebration and the shoot-out are part of the match too: they freeze as play does.
-    if (!(PlayingMatch || IsGoalScored || IsPenaltyShooting) ||
-        platform::GameTime().scale == kPausedTimeScale)
-        return;
+    if (!Pausable() || platform::GameTime().scale == kPausedTimeScale) return;
     if (engine().input().FocusLostThisFrame()) ButtonPauseClick();
 }
 

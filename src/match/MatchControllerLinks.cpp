@@ -49,7 +49,7 @@ void MatchController::BindActionInput() {
     actions->Bind(Action::Pause, [this] {
         if (platform::GameTime().scale == kPausedTimeScale)
             ButtonUnpauseClick();
-        else if (PlayingMatch || IsGoalScored || IsPenaltyShooting)
+        else if (Pausable())
             ButtonPauseClick();
     });
     BindPenaltyInput();

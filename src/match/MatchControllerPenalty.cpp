@@ -182,6 +182,7 @@ Routine MatchController::PenaltyInit() {
     PenaltyRound = 0;
     PenaltyAuthorization = false;
     penaltyKickLive_ = false;
+    earlyPenaltyPress_ = -1;
     if (gameController) gameController->AwayPenaltyScore = gameController->HomePenaltyScore = 0;
     ClearPenaltyMarkers();
     if (HomeGoalTransform.size() < static_cast<std::size_t>(kMinSpotEntries))
@@ -202,10 +203,8 @@ Routine MatchController::PenaltyInit() {
     SetPanel(uiid::kOverlay, false);
     co_await WaitSeconds(kOverlayOutSeconds);
     // The first choice.
-    SetPanel(kPenaltyButtonsPanel, true);
     SetPanel(kPenaltyBoardPanel, true);
-    PlayGameSound(kLongWhistle);
-    PenaltyAuthorization = true;
+    OpenPenaltyChoice();
 }
 
 void MatchController::PositionPenaltyObjects() {
@@ -263,12 +262,19 @@ void MatchController::PositionPenaltyObjects() {
 }
 
 void MatchController::ButtonPenaltyClick(int positionID) {
-    // Presses while no choice is expected (during a kick, before the shoot-out) do nothing.
-    if (!PenaltyAuthorization) return;
     const int spot = PenaltySpotOfButton(positionID);
     if (spot < 0) {
         platform::DebugLog("ButtonPenaltyClick: position " + std::to_string(positionID) +
                            " is not a penalty button (0 to 2); ignored");
+        return;
+    }
+    // A press while no choice is open is remembered, in case the choice opens a moment later;
+    // one long before (during the kick, before the shoot-out) is forgotten by then.
+    if (!PenaltyAuthorization) {
+        if (IsPenaltyShooting) {
+            earlyPenaltyPress_ = positionID;
+            earlyPenaltyPressTime_ = platform::GameTime().time;
+        }
         return;
     }
     PenaltyAuthorization = false;
@@ -349,7 +355,7 @@ Routine MatchController::PerformPenalty() {
     if (PenaltyShootOutOver(n, home, away)) {
         SetPanel(kPenaltyBoardPanel, false);
         if (gameController)
-            StartRoutine(gameController->EndHalf());
+            gameController->StartRoutine(GameController::kEndHalf);
         else
             platform::DebugLog(
                 "PerformPenalty: the shoot-out is over but there is no game "
@@ -362,9 +368,18 @@ Routine MatchController::PerformPenalty() {
     // Every five rounds the board starts afresh with the ten markers, once the last result has
     // been on show.
     if (PenaltyRound % kPenaltyMarkerCount == 0) ClearPenaltyMarkers();
+    OpenPenaltyChoice();
+}
+
+void MatchController::OpenPenaltyChoice() {
     SetPanel(kPenaltyButtonsPanel, true);
     PlayGameSound(kLongWhistle);
     PenaltyAuthorization = true;
+    const int early = earlyPenaltyPress_;
+    earlyPenaltyPress_ = -1;
+    if (early >= 0 &&
+        platform::GameTime().time - earlyPenaltyPressTime_ <= kPenaltyEarlyPressSeconds)
+        ButtonPenaltyClick(early);
 }
 
 // The shoot-out's side of GoalScored. All kicks go at one goal: the kick, not the goal, tells

@@ -43,12 +43,18 @@ class MatchStats {
     void LiveTime(bool homeHasBall, double seconds);
 
     const SideStats& Side(bool home) const { return sides_[home ? kHome : kAway]; }
+    // A match starts: what a side did in it is counted from here on.
+    void NewMatch() { atMatchStart_ = sides_; }
+    SideStats ThisMatch(bool home) const {
+        return Side(home) - atMatchStart_[home ? kHome : kAway];
+    }
 
   private:
     enum class InFlight { None, Pass, Shot };
     SideStats& Of(bool home) { return sides_[home ? kHome : kAway]; }
 
     std::array<SideStats, 2> sides_{};
+    std::array<SideStats, 2> atMatchStart_{};
     InFlight inFlight_ = InFlight::None;
     bool inFlightHome_ = false;
 };

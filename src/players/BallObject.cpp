@@ -1,6 +1,7 @@
 #include "players/BallObject.h"
 
 #include "match/MatchController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -15,6 +16,12 @@ void BallObject::Start() {
 
 void BallObject::Update() {
     if (!FollowParent || !ParentTransform) return;
+    // A hand's hold point moves with the model's pose, which is otherwise only set when a
+    // picture is drawn: posed here, the ball sits in the same place headless or windowed, however
+    // many frames each picture shows.
+    if (auto* animator = ParentTransform->GetComponentInParent<platform::Animator>();
+        animator && animator->IsActiveAndEnabled())
+        animator->ApplyPose();
     object()->SetPosition(ParentTransform->position());
     // Held, it gathers no speed: gravity between frames would otherwise build up while a keeper
     // holds it and drive it into the ground the moment he lets go.

@@ -15,6 +15,7 @@
 #include "platform/ui/UIFactory.h"
 #include "scenes/HudUi.h"
 #include "scenes/KitPreviewUi.h"
+#include "scenes/MatchControlsUi.h"
 #include "scenes/PenaltyUi.h"
 #include "scenes/SettingsUi.h"
 #include "scenes/TitleScene.h"
@@ -43,8 +44,8 @@ const char* const kPanelNames[uiid::kPanelCount] = {
     "Overlay",     "MenuBackdrop", "MainMenu",       "ModeMenu",          "TournamentInfo",
     "Panel5",      "Friendly",     "TeamChoice",     "ReplaceTournament", "TournamentMenu",
     "Panel10",     "Settings",     "MatchIntro",     "ScoreBoard",        "Result",
-    "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "Panel19",
-    "GroupTables", "Panel21",      "Panel22",        "Bracket",           "TournamentFrame",
+    "CupView",     "Champion",     "MatchControls",  "GoalBanner",        "LeagueFixtures",
+    "GroupTables", "CupFixtures",  "Panel22",        "Bracket",           "TournamentFrame",
     "TeamOut",     "PreMatch",     "PenaltyButtons", "PenaltyBoard",      "Pause",
     "LeagueView",  "LeagueTable"};
 
@@ -444,8 +445,8 @@ class Builder {
 
     void ResultPanel() {
         SceneObject* p = out_.panels[uiid::kResult];
-        SceneObject* card = Card(p, {1100.0f, 560.0f});
-        platform::Text* title = Label(uiid::kLabelResultTitle, card, {0.5f, 1.0f}, {0.0f, -70.0f},
+        SceneObject* card = Card(p, {1100.0f, 700.0f});
+        platform::Text* title = Label(uiid::kLabelResultTitle, card, {0.5f, 1.0f}, {0.0f, -50.0f},
                                       {1000.0f, 90.0f}, 64.0f);
         title->bold = true;
         title->color = style::kGold;
@@ -460,7 +461,7 @@ class Builder {
         ui::CreateText(card, "Dash", ui::kCentre, {0.0f, 30.0f}, {80.0f, 150.0f}, "-", 100.0f);
         // Object 3: the shoot-out score, shown only after penalties.
         SceneObject* pens =
-            ui::CreateRect(card, "PenaltyScores", ui::kCentre, {0.0f, -110.0f}, {600.0f, 70.0f});
+            ui::CreateRect(card, "PenaltyScores", ui::kCentre, {0.0f, -68.0f}, {600.0f, 56.0f});
         ui::CreateText(pens, "Caption", ui::kCentre, {0.0f, 0.0f}, {260.0f, 60.0f}, "penalties",
                        30.0f);
         Label(uiid::kLabelResultHomePenalties, pens, ui::kCentre, {-200.0f, 0.0f}, {100.0f, 60.0f},
@@ -478,13 +479,26 @@ class Builder {
             t->alignment = platform::TextAlign::Top;
             (home ? scorers->home : scorers->away) = t;
         }
-        scorers->verdict = ui::CreateText(card, "Verdict", {0.5f, 1.0f}, {0.0f, -128.0f},
+        scorers->verdict = ui::CreateText(card, "Verdict", {0.5f, 1.0f}, {0.0f, -160.0f},
                                           {1000.0f, 44.0f}, "", 34.0f)
                                ->GetComponent<platform::Text>();
         scorers->verdict->bold = true;
+        // The match's figures under the score: home value, caption, away value.
+        auto figures = [&](const char* name, float x, float width, bool bold) {
+            platform::Text* t =
+                ui::CreateText(card, name, ui::kCentre, {x, -150.0f}, {width, 110.0f}, "", 28.0f)
+                    ->GetComponent<platform::Text>();
+            t->alignment = platform::TextAlign::Top;
+            t->bold = bold;
+            return t;
+        };
+        scorers->homeFigures = figures("HomeFigures", -150.0f, 110.0f, true);
+        scorers->figureCaptions = figures("FigureCaptions", 0.0f, 200.0f, false);
+        scorers->figureCaptions->color = {0.75f, 0.78f, 0.82f, 1.0f};
+        scorers->awayFigures = figures("AwayFigures", 150.0f, 110.0f, true);
         // Object 4: starts the second half; one press only (the controller guards it too).
         platform::Button* second =
-            ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 80.0f},
+            ui::CreateButton(card, "SecondHalfButton", {0.5f, 0.0f}, {0.0f, 45.0f},
                              {480.0f, 100.0f}, "SECOND HALF", style::kButtonGreen);
         second->onClick.push_back([game = &game_] { game->StartSecondHalf(); });
         second->object()->SetActive(false);
@@ -523,6 +537,8 @@ class Builder {
         banner->scorer = text("Scorer", -92.0f, 50.0f, 38.0f);
         banner->scorer->bold = true;
         banner->score = text("Score", -142.0f, 46.0f, 30.0f);
+        // The controls close for the celebration; pausing stays where it was.
+        MatchControlsUi::AddPauseButton(p);
         filled_[uiid::kGoalBanner] = true;
     }
 

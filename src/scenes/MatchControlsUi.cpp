@@ -61,6 +61,13 @@ platform::Button* ActionButton(SceneObject* panel, const char* name, Vec2 positi
 
 }  // namespace
 
+platform::Button* MatchControlsUi::AddPauseButton(SceneObject* panel) {
+    platform::Button* pause = ui::CreateButton(panel, kPauseButton, ui::kTopRight, {-90.0f, -90.0f},
+                                               {120.0f, 120.0f}, "II", kPauseColour);
+    pause->onClick.push_back(OnMatch(&MatchController::ButtonPauseClick));
+    return pause;
+}
+
 void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel, GUIManager& gui) {
     if (controlsPanel) {
         // The joystick and the action buttons share one fading layer; the pause button is
@@ -105,11 +112,7 @@ void MatchControlsUi::Build(SceneObject* controlsPanel, SceneObject* pausePanel,
             if (MatchController* mc = MatchController::instance) mc->ButtonPressureClick(false);
         });
         pressure->onRelease.push_back(OnMatch(&MatchController::ButtonPressureRelease));
-        platform::Button* pause =
-            ui::CreateButton(controlsPanel, "PauseButton", ui::kTopRight, {-90.0f, -90.0f},
-                             {120.0f, 120.0f}, "II", kPauseColour);
-        pause->onClick.push_back(OnMatch(&MatchController::ButtonPauseClick));
-        pause->object()->AddComponent<HudKeepOut>();
+        AddPauseButton(controlsPanel)->object()->AddComponent<HudKeepOut>();
     }
     if (pausePanel) {
         SceneObject* shade = ui::CreateStretched(pausePanel, "Shade");

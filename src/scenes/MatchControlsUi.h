@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 
 namespace platform {
+class Button;
 class PanelAnimator;
 class SceneObject;
 }  // namespace platform
@@ -21,6 +22,13 @@ class MatchControlsUi {
   public:
     // Name of the object that holds the joystick and the action buttons (it fades).
     static constexpr const char* kTouchControls = "TouchControls";
+    // The pause button's name (a back press looks for it).
+    static constexpr const char* kPauseButton = "PauseButton";
+
+    // The pause button, top right. The panels that stand in for the controls while they are
+    // closed (a goal's banner, the shoot-out's board) carry a copy in the same place, so
+    // pausing is one tap away in every phase of a match.
+    static platform::Button* AddPauseButton(platform::SceneObject* panel);
 
     // Fills the two (empty) panel objects and registers the three labels in gui.labelTexts.
     static void Build(platform::SceneObject* controlsPanel, platform::SceneObject* pausePanel,

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/ButtonPanelController.h"
+#include "ui/FixturesPanel.h"
 #include "ui/GUIManager.h"
 #include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
@@ -60,24 +61,30 @@ class TournamentBuilder {
         : gui_(gui), game_(game), cupMode_(cupMode), panels_(panels), filled_(filled) {}
 
     void Build() {
-        // A view's pages live inside it, so closing the view (for the pre-match screen, the
-        // end of the tournament or the way out) never leaves a page showing over the next one.
-        for (int page : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
-            panels_[static_cast<std::size_t>(page)]->SetParent(panels_[uiid::kCupView]);
-        panels_[uiid::kLeagueTable]->SetParent(panels_[uiid::kLeagueView]);
         TournamentMenuButtons();
         TeamChoiceButtons();
         ReplaceQuestion();
         CupView();
         GroupTables();
         Bracket();
-        CupPage(uiid::kCupFixtures, "Fixtures");
+        if (cupMode_)
+            FixturesPage(uiid::kCupFixtures);
+        else
+            CupPage(uiid::kCupFixtures, "Fixtures");
         CupPage(uiid::kCupScorers, "Scorers");
         LeagueView();
         LeagueTable();
+        if (!cupMode_) FixturesPage(uiid::kLeagueFixtures);
         Frame();
         TeamOut();
         Champion();
+        // A view's pages live inside it, so closing the view (for the pre-match screen, the
+        // end of the tournament or the way out) never leaves a page showing over the next one.
+        // They go in after the view's own shade, which would dim them if drawn over them.
+        for (int page : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
+            panels_[static_cast<std::size_t>(page)]->SetParent(panels_[uiid::kCupView]);
+        panels_[uiid::kLeagueTable]->SetParent(panels_[uiid::kLeagueView]);
+        panels_[uiid::kLeagueFixtures]->SetParent(panels_[uiid::kLeagueView]);
     }
 
   private:
@@ -179,7 +186,7 @@ class TournamentBuilder {
         name->alignment = platform::TextAlign::Left;
         gui_.labelTexts[static_cast<std::size_t>(labelID)] = name;
         platform::Text* t =
-            Text(bar, "Title", ui::kCentre, {80.0f, 0.0f}, {500.0f, 90.0f}, title, 52.0f);
+            Text(bar, "Title", ui::kCentre, {-20.0f, 0.0f}, {320.0f, 90.0f}, title, 52.0f);
         t->bold = true;
         t->color = style::kGold;
     }
@@ -187,20 +194,38 @@ class TournamentBuilder {
     void CupView() {
         SceneObject* p = Panel(uiid::kCupView);
         ViewHeader(p, uiid::kLabelCupTeamName, uiid::kImageCupTeamLogo, "CUP");
-        const struct {
-            const char* name;
-            int page;
-            float x;
-        } tabs[] = {{"GROUPS", uiid::kGroupTables, 520.0f}, {"BRACKET", uiid::kBracket, 800.0f}};
-        for (const auto& tab : tabs) {
+        Tabs(p,
+             {{"GROUPS", uiid::kGroupTables},
+              {"FIXTURES", uiid::kCupFixtures},
+              {"BRACKET", uiid::kBracket}},
+             {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket});
+    }
+
+    struct Tab {
+        const char* name;
+        int page;
+    };
+    // The view's page tabs at the header's right end; each closes the view's other pages.
+    void Tabs(SceneObject* view, std::vector<Tab> tabs, std::vector<int> pages) {
+        SceneObject* header = view->FindChild("Header");
+        constexpr float kWidth = 240.0f, kGap = 16.0f, kRight = 940.0f;
+        float x = kRight - kWidth / 2 - (kWidth + kGap) * static_cast<float>(tabs.size() - 1);
+        for (const Tab& tab : tabs) {
             std::vector<int> close;
-            for (int page :
-                 {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers, uiid::kBracket})
+            for (int page : pages)
                 if (page != tab.page) close.push_back(page);
-            SceneObject* header = p->FindChild("Header");
-            Wire(ui::CreateButton(header, std::string("Tab") + tab.name, ui::kCentre, {tab.x, 0.0f},
-                                  {250.0f, 84.0f}, tab.name, style::kButtonBlue),
-                 close, {tab.page});
+            platform::Button* b =
+                ui::CreateButton(header, std::string("Tab") + tab.name, ui::kCentre, {x, 0.0f},
+                                 {kWidth, 84.0f}, tab.name, style::kButtonBlue);
+            Wire(b, close, {tab.page});
+            // A page still closing when its tab is pressed again is not enabled afresh: the
+            // fixtures go back to the round in progress all the same.
+            SceneObject* page = panels_[static_cast<std::size_t>(tab.page)];
+            b->onClick.push_back([page] {
+                if (auto* fixtures = page->GetComponent<FixturesPanel>())
+                    fixtures->ShowOpeningRound();
+            });
+            x += kWidth + kGap;
         }
     }
 
@@ -323,6 +348,85 @@ class TournamentBuilder {
         }
     }
 
+    // One round's fixtures: the round's name between its previous and next buttons, then a row
+    // per fixture (home side, result, away side). A cup's group round lays its sixteen out in
+    // two columns of four groups; every other round takes one column of up to ten rows.
+    void FixturesPage(int id) {
+        SceneObject* p = Panel(id);
+        auto* page = p->AddComponent<FixturesPanel>();
+        page->game = &game_;
+        // Under the view's header (its lower edge at y 330), above the frame's bar (at -420).
+        SceneObject* bar = ui::CreateImage(p, "RoundBar", ui::kCentre, {0.0f, 280.0f},
+                                           {1500.0f, 80.0f}, style::kPanel);
+        bar->GetComponent<platform::Image>()->cornerRadius = 20.0f;
+        page->title =
+            Text(bar, "RoundTitle", ui::kCentre, {0.0f, 0.0f}, {760.0f, 70.0f}, "", 40.0f);
+        page->title->bold = true;
+        page->title->color = style::kGold;
+        FixturesPanel* turn = page;
+        page->previous = Button(bar, "PreviousRoundButton", {-590.0f, 0.0f}, "< PREVIOUS",
+                                style::kButtonBlue, {300.0f, 68.0f});
+        page->previous->onClick.push_back([turn] { turn->Turn(-1); });
+        page->next = Button(bar, "NextRoundButton", {590.0f, 0.0f}, "NEXT >", style::kButtonBlue,
+                            {300.0f, 68.0f});
+        page->next->onClick.push_back([turn] { turn->Turn(1); });
+
+        constexpr float kTop = 195.0f;
+        for (int i = 0; i < TournamentRules::kLeagueFixturesPerRound; ++i)
+            page->column.push_back(FixtureRow(p, "Row" + std::to_string(i),
+                                              {0.0f, kTop - 60.0f * static_cast<float>(i)},
+                                              {1400.0f, 54.0f}, 30.0f, 150.0f, 230.0f));
+        if (!cupMode_) return;
+        // Groups A to D on the left, E to H on the right, a gap after each group's pair. No
+        // shoot-outs in the groups, so the result column is narrow and the names get the room.
+        for (int i = 0; i < 16; ++i) {
+            const int inColumn = i % 8;
+            const float x = i < 8 ? -470.0f : 470.0f;
+            const float y = kTop - 66.0f * static_cast<float>(inColumn) -
+                            16.0f * static_cast<float>(inColumn / 2);
+            page->twoColumns.push_back(FixtureRow(p, "GroupRow" + std::to_string(i), {x, y},
+                                                  {920.0f, 56.0f}, 28.0f, 120.0f, 110.0f));
+        }
+    }
+
+    // A fixture's row: a caption at the left end ("GROUP A", "FINAL"), then the home side's
+    // name and crest, the result, the away side's crest and name.
+    FixturesPanel::Row FixtureRow(SceneObject* p, const std::string& name, Vec2 pos, Vec2 size,
+                                  float fontSize, float captionWidth, float resultWidth) {
+        FixturesPanel::Row row;
+        const float width = size.x, height = size.y;
+        row.object = ui::CreateImage(p, name, ui::kCentre, pos, size, style::kPanel);
+        row.shade = row.object->GetComponent<platform::Image>();
+        row.shade->cornerRadius = 14.0f;
+        const float left = -width / 2.0f;
+        const float start = left + captionWidth + 10.0f, end = width / 2.0f - 14.0f;
+        const float centre = (start + end) / 2.0f;
+        const float crest = fontSize * 1.35f;
+        const float nameWidth = (end - start - resultWidth) / 2.0f - crest - 16.0f;
+        row.caption =
+            Text(row.object, "Caption", ui::kCentre, {left + 10.0f + captionWidth / 2.0f, 0.0f},
+                 {captionWidth, height}, "", fontSize * 0.7f);
+        row.caption->bold = true;
+        row.caption->color = style::kGold;
+        row.caption->alignment = platform::TextAlign::Left;
+        row.caption->wrap = false;
+        row.result = Text(row.object, "Result", ui::kCentre, {centre, 0.0f}, {resultWidth, height},
+                          "v", fontSize);
+        row.result->wrap = false;
+        const float crestX = resultWidth / 2.0f + 8.0f + crest / 2.0f;
+        row.homeLogo = Logo(row.object, "HomeLogo", {centre - crestX, 0.0f}, crest);
+        row.awayLogo = Logo(row.object, "AwayLogo", {centre + crestX, 0.0f}, crest);
+        const float nameX = crestX + crest / 2.0f + 8.0f + nameWidth / 2.0f;
+        row.home = Text(row.object, "HomeName", ui::kCentre, {centre - nameX, 0.0f},
+                        {nameWidth, height}, "", fontSize);
+        row.home->alignment = platform::TextAlign::Right;
+        row.away = Text(row.object, "AwayName", ui::kCentre, {centre + nameX, 0.0f},
+                        {nameWidth, height}, "", fontSize);
+        row.away->alignment = platform::TextAlign::Left;
+        for (platform::Text* t : {row.home, row.away}) t->wrap = false;
+        return row;
+    }
+
     // Pages the view's own buttons may open: a heading over the view's background.
     void CupPage(int id, const char* title) {
         SceneObject* p = Panel(id);
@@ -332,6 +436,8 @@ class TournamentBuilder {
     void LeagueView() {
         SceneObject* p = Panel(uiid::kLeagueView);
         ViewHeader(p, uiid::kLabelLeagueTeamName, uiid::kImageLeagueTeamLogo, "LEAGUE");
+        Tabs(p, {{"TABLE", uiid::kLeagueTable}, {"FIXTURES", uiid::kLeagueFixtures}},
+             {uiid::kLeagueTable, uiid::kLeagueFixtures});
     }
 
     // Twenty rows: place, crest, name, P W D L GF GA GD PTS.
@@ -426,6 +532,8 @@ class TournamentBuilder {
         if (cupMode_)
             for (int other : {uiid::kGroupTables, uiid::kCupFixtures, uiid::kCupScorers})
                 close.push_back(other);
+        else
+            close.push_back(uiid::kLeagueFixtures);
         Wire(Button(card, "TablesButton", {-200.0f, -220.0f}, "TABLES", style::kButtonBlue),
              std::move(close), {view, page});
         GameController* game = &game_;

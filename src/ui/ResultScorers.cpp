@@ -1,5 +1,7 @@
 #include "ui/ResultScorers.h"
 
+#include <cmath>
+
 #include "game/GameController.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
@@ -21,6 +23,20 @@ std::string ResultScorers::Verdict(const std::string& home, int homeScore, int a
     return (homeScore > awayScore ? home : away) + " win";
 }
 
+ResultScorers::FigureColumns ResultScorers::Figures(const SideStats& home, const SideStats& away) {
+    const double live = home.possessionSeconds + away.possessionSeconds;
+    std::string homeShare = "-", awayShare = "-";
+    if (live > 0.0) {
+        const int h = static_cast<int>(std::lround(100.0 * home.possessionSeconds / live));
+        homeShare = std::to_string(h) + "%";
+        awayShare = std::to_string(100 - h) + "%";
+    }
+    auto column = [](const SideStats& s, const std::string& share) {
+        return std::to_string(s.shots) + "\n" + std::to_string(s.onTarget) + "\n" + share;
+    };
+    return {column(home, homeShare), column(away, awayShare)};
+}
+
 void ResultScorers::OnEnable() {
     const MatchController* mc = MatchController::instance;
     if (!mc || !mc->gameController) return;
@@ -35,6 +51,10 @@ void ResultScorers::OnEnable() {
     }
     if (home) home->text = lines[0];
     if (away) away->text = lines[1];
+    const FigureColumns figures = Figures(mc->Stats.ThisMatch(true), mc->Stats.ThisMatch(false));
+    if (homeFigures) homeFigures->text = figures.home;
+    if (awayFigures) awayFigures->text = figures.away;
+    if (figureCaptions) figureCaptions->text = kFigureCaptions;
     if (!verdict) return;
     verdict->text.clear();
     if (game.MatchHalf < 2) return;
@@ -49,6 +69,9 @@ void ResultScorers::RemapReferences(const platform::CloneMap& map) {
     map.Remap(home);
     map.Remap(away);
     map.Remap(verdict);
+    map.Remap(homeFigures);
+    map.Remap(figureCaptions);
+    map.Remap(awayFigures);
 }
 
 }  // namespace football

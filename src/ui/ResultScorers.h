@@ -1,11 +1,13 @@
 #pragma once
-// The half-time and full-time card's own lines: each side's scorers with their minutes, and at
-// full time who won (after a shoot-out, by what shoot-out score). Filled each time the card
-// opens, from the goals the match controller recorded in the match under way.
+// The half-time and full-time card's own lines: each side's scorers with their minutes, a few
+// figures of the match so far (shots, shots on target, possession), and at full time who won
+// (after a shoot-out, by what shoot-out score). Filled each time the card opens, from the goals
+// and the statistics the match controller keeps for the match under way.
 
 #include <string>
 #include <vector>
 
+#include "match/MatchStats.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -19,6 +21,18 @@ class ResultScorers : public platform::ComponentOf<ResultScorers> {
     platform::Text* home = nullptr;
     platform::Text* away = nullptr;
     platform::Text* verdict = nullptr;  // empty at half time
+    // The figures as three columns: home values, captions, away values, one row per figure.
+    platform::Text* homeFigures = nullptr;
+    platform::Text* figureCaptions = nullptr;
+    platform::Text* awayFigures = nullptr;
+
+    static constexpr const char* kFigureCaptions = "Shots\nOn target\nPossession";
+    struct FigureColumns {
+        std::string home, away;
+    };
+    // Possession is each side's share of the live play, whole percents adding up to 100 ("-"
+    // before any live play).
+    static FigureColumns Figures(const SideStats& home, const SideStats& away);
 
     void OnEnable() override;
     void RemapReferences(const platform::CloneMap& map) override;

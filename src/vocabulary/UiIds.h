@@ -34,6 +34,7 @@ inline constexpr int kCupView = 15;
 inline constexpr int kChampion = 16;  // another team won the tournament
 inline constexpr int kMatchControls = 17;
 inline constexpr int kGoalBanner = 18;
+inline constexpr int kLeagueFixtures = 19;  // the league view's fixtures page
 inline constexpr int kGroupTables = 20;
 inline constexpr int kCupFixtures = 21;
 inline constexpr int kCupScorers = 22;
@@ -112,8 +113,9 @@ inline constexpr int kObjectPenaltyScores = 3;     // the shoot-out score on the
 inline constexpr int kObjectSecondHalfButton = 4;  // starts the second half
 
 // --- Every id the game's code uses, per array ---
-inline constexpr std::array kPanelsUsed = {0,  1,  2,  4,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16,
-                                           17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+inline constexpr std::array kPanelsUsed = {0,  1,  2,  4,  6,  7,  8,  9,  11, 12,
+                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                           23, 24, 25, 26, 27, 28, 29, 30, 31};
 inline constexpr std::array kLabelsUsed = {0,  1,  2,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                            15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                            27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};

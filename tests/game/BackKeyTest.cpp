@@ -7,6 +7,7 @@
 
 #include "GameSceneFixture.h"
 #include "platform/services/DesktopAdService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PanelAnimator.h"
 #include "scenes/TitleScene.h"
 #include "services/AdsController.h"
@@ -130,6 +131,39 @@ TEST_F(BackKey, InAMatchBackPausesAndResumesAndClosesSettingsOverThePause) {
     PressEscape();
     EXPECT_FALSE(PanelOpen(uiid::kPause));
     EXPECT_EQ(engine.time().scale, MatchController::kPlayTimeScale);
+}
+
+// The controls (and their pause button) close for a goal's celebration: a pause button stays
+// on the goal's banner, where a tap and Escape both reach it, and the celebration goes on
+// after the pause.
+TEST_F(BackKey, AGoalsCelebrationCanBePausedByItsOwnButtonAndByEscape) {
+    Show({uiid::kMainMenu}, {uiid::kFriendly});
+    game->QuickMatchOpen();
+    game->StartQuickMatch();
+    Play(20.0);
+    ASSERT_TRUE(match->PlayingMatch);
+    match->GoalScored(true);
+    Play(0.5);
+    ASSERT_TRUE(match->IsGoalScored);
+    ASSERT_FALSE(PanelOpen(uiid::kMatchControls));
+    platform::SceneObject* pause =
+        gui->panelAnimators[uiid::kGoalBanner]->object()->FindChild("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->activeInHierarchy());
+    for (bool byEscape : {false, true}) {
+        if (byEscape)
+            PressEscape();
+        else
+            pause->GetComponent<platform::Button>()->Click();
+        EXPECT_TRUE(PanelOpen(uiid::kPause)) << byEscape;
+        EXPECT_EQ(engine.time().scale, MatchController::kPausedTimeScale) << byEscape;
+        PressEscape();  // resumes
+        EXPECT_EQ(engine.time().scale, MatchController::kPlayTimeScale) << byEscape;
+        EXPECT_TRUE(match->IsGoalScored) << "still celebrating";
+    }
+    Play(7.0);
+    EXPECT_FALSE(match->IsGoalScored);
+    EXPECT_TRUE(PanelOpen(uiid::kMatchControls));
 }
 
 TEST_F(BackKey, PadBIsBackInTheMenus) {

@@ -123,6 +123,19 @@ TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
                           Goal{game->matchesFinished, 1, "12:30", true, "Ann Striker", true, 9},
                           Goal{game->matchesFinished, 2, "03:10", false, "Ben Back", true, 3},
                           Goal{game->matchesFinished, 2, "40:00", true, "Ann Striker", true, 9}};
+    // The figures of an earlier match, then this one's: two home shots, one scored; one away
+    // shot, saved; the home side on the ball three quarters of the live time.
+    match->Stats.Shot(false);
+    match->Stats.LiveTime(false, 100.0);
+    match->Stats.NewMatch();
+    match->Stats.Shot(true);
+    match->Stats.Goal(true);
+    match->Stats.Shot(true);
+    match->Stats.BallDead();
+    match->Stats.Shot(false);
+    match->Stats.Save(true, true);
+    match->Stats.LiveTime(true, 30.0);
+    match->Stats.LiveTime(false, 10.0);
     StartClockWithBallAt({0.0f, 0.5f, 0.0f}, 0);
     Play(0.3);
     EXPECT_TRUE(game->IsRoutineRunning(GameController::kEndHalf));
@@ -135,6 +148,27 @@ TEST_F(MatchFlow, ADecidedFriendlyEndsAtFullTime) {
     EXPECT_EQ(card->home->text, "Ann Striker 13'\nAnn Striker 86'");
     EXPECT_EQ(card->away->text, "Ben Back 49' (own goal)");
     EXPECT_EQ(card->verdict->text, game->Team(game->CurrentHomeTeamID)->TeamName + " win");
+    EXPECT_EQ(card->homeFigures->text, "2\n1\n75%");
+    EXPECT_EQ(card->figureCaptions->text, "Shots\nOn target\nPossession");
+    EXPECT_EQ(card->awayFigures->text, "1\n1\n25%");
+}
+
+TEST(ResultCard, PossessionIsWholePercentsThatAddUpToAHundred) {
+    const struct {
+        double home, away;
+        const char *homeShare, *awayShare;
+    } cases[] = {{2.0, 1.0, "67%", "33%"},
+                 {1.0, 1.0, "50%", "50%"},
+                 {0.0, 5.0, "0%", "100%"},
+                 {0.0, 0.0, "-", "-"}};
+    for (const auto& c : cases) {
+        SideStats h, a;
+        h.possessionSeconds = c.home;
+        a.possessionSeconds = c.away;
+        const auto f = ResultScorers::Figures(h, a);
+        EXPECT_EQ(f.home, std::string("0\n0\n") + c.homeShare) << c.home << " " << c.away;
+        EXPECT_EQ(f.away, std::string("0\n0\n") + c.awayShare) << c.home << " " << c.away;
+    }
 }
 
 TEST(ResultCard, TheVerdictSaysWhoWonAndAfterPenaltiesByWhatScore) {

@@ -18,8 +18,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelAnimator.h"
 #include "players/PlayerController.h"
+#include "ui/FixturesPanel.h"
 #include "vocabulary/StoreKeys.h"
 #include "vocabulary/UiIds.h"
+#include "vocabulary/UiStyle.h"
 
 using namespace platform;
 using namespace football;
@@ -267,7 +269,7 @@ TEST_F(Tournament, BracketShowsPlaceholdersUntilTeamsAreKnownAndTheShootOutAfter
     store().SetInt(keys::CupKey(keys::kPenaltyAway, 48), 4);
     SimulateRounds(3, 4);
     game->UpdateLeaderboardMatches();
-    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1 (5 - 4 p)");
+    EXPECT_EQ(game->TournamentScores[0]->text, "1 - 1\n(5 - 4 p)");
     EXPECT_EQ(game->TournamentHomeTeams[8]->sprite, game->Team(first.HomeTeamID)->TeamLogo);
     EXPECT_EQ(game->TournamentScores[8]->text, ". - .");
     EXPECT_EQ(game->TournamentHomeTeams[12]->sprite, game->knobSprite);
@@ -489,6 +491,99 @@ TEST_F(Tournament, TheChampionPanelNamesTheChampionAndItsTablesShowOnePage) {
     Play(2.5);
     EXPECT_TRUE(gui->panelAnimators[uiid::kBracket]->object()->activeInHierarchy());
     EXPECT_FALSE(gui->panelAnimators[uiid::kGroupTables]->object()->activeInHierarchy());
+}
+
+// --- The fixtures page ---
+
+platform::Button* ButtonAt(platform::SceneObject* o, std::vector<std::string> path) {
+    for (const std::string& name : path) o = o ? o->FindChild(name) : nullptr;
+    return o ? o->GetComponent<platform::Button>() : nullptr;
+}
+
+struct FixturesCase {
+    int view, page, table;
+    const char* tableTab;
+    int user, roundsPlayed;
+    int mine;  // the user's row in the round in progress
+    const char* now;
+    const char* next;
+    const char* before;
+};
+
+// From the view's FIXTURES tab: the round in progress with the user's match bold and lit,
+// paged both ways with the results of played rounds, and the other tab back to the table.
+struct FixturesScreen : Tournament {
+    void Check(const FixturesCase& c);
+};
+
+void FixturesScreen::Check(const FixturesCase& c) {
+    game->SelectTournamentTeam(c.user);
+    SimulateRounds(0, c.roundsPlayed);
+    game->ContinueTournament();
+    Play(2.2);
+    platform::SceneObject* view = gui->panelAnimators[c.view]->object();
+    platform::SceneObject* pageObject = gui->panelAnimators[c.page]->object();
+    // Drawn above the view's shade, not dimmed by it.
+    EXPECT_GT(SiblingIndex(pageObject), SiblingIndex(view->FindChild("Shade")));
+    ButtonAt(view, {"Header", "TabFIXTURES"})->Click();
+    Play(1.0);
+    EXPECT_TRUE(PanelOpen(c.page));
+    EXPECT_FALSE(PanelOpen(c.table));
+    auto* page = pageObject->GetComponent<FixturesPanel>();
+    ASSERT_NE(page, nullptr);
+    auto rows = [&]() -> std::vector<FixturesPanel::Row>& {
+        return !page->twoColumns.empty() && page->twoColumns[0].object->activeSelf()
+                   ? page->twoColumns
+                   : page->column;
+    };
+    EXPECT_EQ(page->title->text, c.now);
+    const FixturesPanel::Row& mine = rows()[static_cast<std::size_t>(c.mine)];
+    const FixturesPanel::Row& other = rows()[static_cast<std::size_t>(c.mine == 0 ? 1 : 0)];
+    EXPECT_TRUE(mine.home->bold && mine.away->bold);
+    EXPECT_TRUE(mine.home->text == game->Team(c.user)->TeamName ||
+                mine.away->text == game->Team(c.user)->TeamName);
+    EXPECT_GT(mine.shade->color.y, mine.shade->color.x + 0.2f) << "the next match is lit";
+    EXPECT_FALSE(other.home->bold);
+    EXPECT_NE(other.shade->color, mine.shade->color);
+    EXPECT_EQ(mine.result->text, "v");
+
+    platform::Button* next = ButtonAt(pageObject, {"RoundBar", "NextRoundButton"});
+    platform::Button* previous = ButtonAt(pageObject, {"RoundBar", "PreviousRoundButton"});
+    next->Click();
+    EXPECT_EQ(page->title->text, c.next);
+    previous->Click();
+    previous->Click();
+    EXPECT_EQ(page->title->text, c.before);
+    for (const FixturesPanel::Row& r : rows()) {
+        EXPECT_NE(r.result->text, "v") << "a played round shows its results";
+        EXPECT_EQ(r.shade->color, style::kPanel) << "nothing to play in a played round";
+    }
+    for (int r = 0; r < c.roundsPlayed; ++r) previous->Click();
+    EXPECT_EQ(page->shown(), 0);
+    EXPECT_FALSE(previous->interactable);
+    EXPECT_TRUE(next->interactable);
+
+    ButtonAt(view, {"Header", c.tableTab})->Click();
+    Play(2.5);
+    EXPECT_TRUE(PanelOpen(c.table));
+    EXPECT_FALSE(pageObject->activeInHierarchy());
+    // Opened again, it is back on the round in progress.
+    ButtonAt(view, {"Header", "TabFIXTURES"})->Click();
+    EXPECT_EQ(page->title->text, c.now);
+}
+
+TEST_F(FixturesScreen, OfTheCupOpensOnTheRoundInProgressAndPagesBetweenRounds) {
+    Load("cup.json");
+    // Team 3 plays 1-3 in group A's second round, the second fixture of the round.
+    Check({uiid::kCupView, uiid::kCupFixtures, uiid::kGroupTables, "TabGROUPS", 3, 1, 1,
+           "Group matchday 2 of 3", "Group matchday 3 of 3", "Group matchday 1 of 3"});
+}
+
+TEST_F(FixturesScreen, OfTheLeagueOpensOnTheRoundInProgressAndPagesBetweenRounds) {
+    Load("league.json");
+    // Team 5 plays 8-5 in round 3, its ninth fixture.
+    Check({uiid::kLeagueView, uiid::kLeagueFixtures, uiid::kLeagueTable, "TabTABLE", 5, 3, 8,
+           "Matchday 4 of 19", "Matchday 5 of 19", "Matchday 3 of 19"});
 }
 
 }  // namespace

@@ -18,16 +18,20 @@
 #include "platform/input/ActionInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimator.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 #include "players/PlayerController.h"
 #include "scenes/GameScene.h"
 #include "scenes/PenaltyUi.h"
 #include "scenes/Scenes.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchView.h"
 #include "ui/SmoothFollow.h"
 #include "vocabulary/UiIds.h"
 
@@ -501,6 +505,11 @@ void TapKey(Engine& engine, SDL_Keycode key) {
 
 TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     ReachShootOut();
+    // Already while the squads walk off, before the first choice.
+    TapKey(engine, SDLK_p);
+    EXPECT_EQ(engine.time().scale, 0.0) << "the walk-off pauses";
+    TapKey(engine, SDLK_p);
+    EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
     ASSERT_TRUE(WaitForChoice());
     TapKey(engine, SDLK_p);
     EXPECT_EQ(engine.time().scale, 0.0);
@@ -510,9 +519,106 @@ TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     EXPECT_TRUE(match->PenaltyAuthorization) << "the choice waits while paused";
     TapKey(engine, SDLK_p);
     EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
+    // The match controls are closed for the shoot-out; the board carries a pause button.
+    SceneObject* pause =
+        gui->panelAnimators[uiid::kPenaltyBoard]->object()->FindChild("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->activeInHierarchy());
+    pause->GetComponent<Button>()->Click();
+    EXPECT_EQ(engine.time().scale, 0.0);
+    EXPECT_TRUE(PanelOpen(uiid::kPause));
+    match->ButtonUnpauseClick();
     match->ButtonPenaltyClick(1);
     Play(3.6);
     EXPECT_EQ(match->PenaltyRound, 1) << "the shoot-out goes on after the pause";
+}
+
+// A key pressed just before the whistle for the next choice is taken as the choice opens; one
+// pressed well before is forgotten, and the choice waits for a new press.
+TEST_F(ShootOut, AChoicePressedJustBeforeTheButtonsOpenIsKept) {
+    ReachShootOut();
+    const struct {
+        double lead;  // game seconds before the buttons open
+        SDL_Keycode key;
+        bool kept;
+    } cases[] = {{0.2, SDLK_3, true}, {1.0, SDLK_1, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WaitForChoice()) << c.lead;
+        const int round = match->PenaltyRound;
+        match->ButtonPenaltyClick(1);
+        ASSERT_NE(FlaggedTaker(), nullptr);
+        FlaggedTaker()->IsShootingPenalty = false;
+        // The round counts up as the next kick's places are set; its choice opens 2 s of game
+        // time later.
+        while (match->PenaltyRound == round) engine.Frame(kFrame);
+        Play(2.0 - c.lead);
+        ASSERT_FALSE(match->PenaltyAuthorization) << c.lead;
+        TapKey(engine, c.key);
+        Play(c.lead + 0.1);
+        if (c.kept) {
+            EXPECT_FALSE(match->PenaltyAuthorization) << "taken as the choice opened";
+            EXPECT_FALSE(PanelOpen(uiid::kPenaltyButtons));
+            EXPECT_EQ(match->PenaltyPlayerTargetID, 3) << "the right-hand spot";
+            EXPECT_NE(FlaggedTaker(), nullptr) << "the kick is under way";
+        } else {
+            EXPECT_TRUE(match->PenaltyAuthorization) << "the choice still waits";
+            EXPECT_TRUE(PanelOpen(uiid::kPenaltyButtons));
+            EXPECT_EQ(match->PenaltyPlayerTargetID, 6) << "the last kick's centre, unchanged";
+        }
+    }
+}
+
+// The choice's buttons and caption leave the taker, the ball, the goal and its keeper in sight
+// on a desktop window, a wide phone and a small phone.
+struct ShootOutView : ShootOut {
+    platform::UISystem ui{engine};
+};
+
+TEST_F(ShootOutView, TheChoiceLeavesTakerBallAndGoalInSight) {
+    ReachShootOut();
+    ASSERT_TRUE(WaitForChoice());
+    const platform::Camera* camera = matchview::MatchCamera(*engine.scene());
+    ASSERT_NE(camera, nullptr);
+    PlayerController* taker = Player(true, MatchController::PenaltyTakerIndex(0));
+    PlayerController* keeper = Player(false, 0);
+    const Vec3 up(0.0f, 1.7f, 0.0f);
+    const struct {
+        const char* what;
+        Vec3 at;
+    } sights[] = {{"ball", match->BallPosition()},
+                  {"taker's feet", taker->object()->position()},
+                  {"taker's waist", taker->object()->position() + up * 0.5f},
+                  {"taker's head", taker->object()->position() + up},
+                  {"keeper's head", keeper->object()->position() + up},
+                  {"goal's left", match->HomeGoalTransform.at(3)->position()},
+                  {"goal's middle", match->HomeGoalTransform.at(6)->position()},
+                  {"goal's right", match->HomeGoalTransform.at(2)->position()}};
+    // Everything the choice's panel draws: buttons, their labels, the caption.
+    std::vector<SceneObject*> covers;
+    SceneObject* panel = gui->panelAnimators[uiid::kPenaltyButtons]->object();
+    for (platform::Image* image : panel->GetComponentsInChildren<platform::Image>())
+        covers.push_back(image->object());
+    for (platform::Text* text : panel->GetComponentsInChildren<platform::Text>())
+        covers.push_back(text->object());
+    ASSERT_GE(covers.size(), 4u);
+    for (const Vec2 screen :
+         {Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}, Vec2{844.0f, 390.0f}}) {
+        engine.input().SetScreenSize(screen);
+        for (const auto& sight : sights) {
+            const Vec3 p = camera->WorldToScreenPoint(sight.at, screen);
+            const Vec2 at(p.x, p.y);
+            EXPECT_TRUE(matchview::InPicture(at, screen)) << sight.what << " at " << screen.x;
+            for (SceneObject* cover : covers) {
+                ASSERT_NE(cover, nullptr);
+                const auto r = ui.ScreenRectOf(*cover);
+                ASSERT_TRUE(r);
+                const bool inside =
+                    at.x >= r->x && at.x <= r->x + r->w && at.y >= r->y && at.y <= r->y + r->h;
+                EXPECT_FALSE(inside) << sight.what << " under " << cover->name() << " at "
+                                     << screen.x << "x" << screen.y;
+            }
+        }
+    }
 }
 
 TEST_F(ShootOut, OneGoalPerKickAndNoneBetweenKicks) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "../match/GameMatchFixture.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ClipLibrary.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "players/TraveObject.h"
@@ -121,6 +123,53 @@ TEST_F(BallVolumes, ACarriedBallFollowsItsNodeWhateverItsBodyDoes) {
     mc->BallRigidbody()->SetVelocity({0.0f, 0.0f, 25.0f});
     Seconds(0.2);
     EXPECT_GT(mc->BallPosition().z, hands->position().z + 2.0f) << "released, the body moves it";
+}
+
+// A keeper's hold point hangs off a bone, and bones are otherwise posed only when a picture is
+// drawn: the held ball must sit in the hands of the current pose either way, or a headless run
+// and a windowed one (or two windowed ones drawing different frames) throw it from different
+// places and play different matches.
+TEST_F(BallVolumes, AHeldBallSitsInTheHandsOfThePoseWhetherOrNotAPictureIsDrawn) {
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = "Hold swing";
+    clip->length = 1.0f;
+    clip->looping = true;
+    clip->tracks = {platform::BoneTrack{
+        "Arm", {{0.0f, platform::Identity()}, {1.0f, platform::Euler(0, 90, 0)}}, {}}};
+    platform::ClipLibrary::Global().Register(clip);
+    auto controller = platform::AnimatorController::Parse(
+        R"({"name": "hold", "default": "Hold",
+            "states": [{"name": "Hold", "clip": "Hold swing", "length": 1.0, "loop": true}]})",
+        "hold.json");
+    ASSERT_TRUE(controller.controller) << controller.error;
+    // The keeper's model, and a twin of it that the test poses itself to see where the hands are.
+    auto model = [&](const char* name) {
+        platform::SceneObject* m = engine.scene()->CreateObject(name);
+        m->SetPosition(Vec3(-30.0f, 0.0f, 5.0f));
+        m->AddComponent<platform::Animator>(controller.controller);
+        platform::SceneObject* arm = m->CreateChild("Arm");
+        arm->SetLocalPosition({0.0f, 1.0f, 0.0f});
+        platform::SceneObject* hold = arm->CreateChild("Hold");
+        hold->SetLocalPosition({1.0f, 0.0f, 0.0f});
+        return hold;
+    };
+    platform::SceneObject* hold = model("Keeper model");
+    platform::SceneObject* twinHold = model("Twin");
+    auto* twin = twinHold->GetComponentInParent<platform::Animator>();
+    const Vec3 bindHold = hold->position();
+    ball->ParentTransform = hold;
+    ball->FollowParent = true;
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.Frame(kFrame);
+        if (frame % 5 == 0) platform::Animator::ApplyAllPoses();  // now and then a picture
+        const Vec3 held = mc->BallPosition();
+        twin->ApplyPose();
+        // The arm turns 1.5 degrees a frame: within a frame of the pose of now.
+        EXPECT_LT(platform::Length(held - twinHold->position()), 0.03f) << frame;
+        furthest = std::max(furthest, platform::Length(held - bindHold));
+    }
+    EXPECT_GT(furthest, 0.5f) << "the arm swung the ball away from the bind pose's hands";
 }
 
 // The goal frame sounds once for each new contact of the ball, never for anything else.

@@ -204,6 +204,56 @@ TEST_F(ShotPictures, ChampionPanelShowsTheCrestAndTheName) {
     EXPECT_GT(shot.Share(500, 410, 780, 442, Bright), 0.08) << "the name under it";
 }
 
+// The fixtures page: the row of the match PLAY MATCH starts is lit in green, every other row
+// is the dark panel with names and a result on it. Rows of one column sit 40 px apart from
+// y 230; a group round's two columns step 44 px with a 10.7 px gap after each group's pair.
+bool Lit(const Rgb& c) {
+    return c.g > c.r + 40 && c.g > c.b + 30;
+}
+void ExpectFixtureRow(const Picture& shot, int x0, int x1, int y, bool lit) {
+    EXPECT_GT(shot.LumaSpread(x0, y - 10, x1, y + 10), 20.0f) << "names on the row at y " << y;
+    const double share = shot.Share(x0, y - 8, x1, y + 8, Lit);
+    if (lit)
+        EXPECT_GT(share, 0.5) << "the next match's row at y " << y;
+    else
+        EXPECT_LT(share, 0.05) << "the row at y " << y;
+}
+
+TEST_F(ShotPictures, CupFixturesShowSixteenGroupFixturesWithTheUsersNextMatchLit) {
+    LoadShot("fixtures-cup.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    ExpectBrightPlayButton(shot);
+    EXPECT_GT(shot.Share(540, 160, 740, 186, Golden), 0.05) << "the round's name";
+    // The user's team (3) plays the second fixture of group A in every group round.
+    for (int i = 0; i < 8; ++i) {
+        const int y = static_cast<int>(230.0 + 44.0 * i + 10.7 * (i / 2));
+        ExpectFixtureRow(shot, 40, 600, y, i == 1);
+        ExpectFixtureRow(shot, 680, 1240, y, false);
+    }
+}
+
+TEST_F(ShotPictures, CupResultsShowTheRoundOfSixteenInOneColumn) {
+    LoadShot("results-cup.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    for (int i = 0; i < 8; ++i) ExpectFixtureRow(shot, 190, 1090, 230 + 40 * i, false);
+    // Eight rows only: the pitch shows where a ninth would be.
+    EXPECT_GT(shot.Share(190, 550, 1090, 570, Green), 0.5);
+}
+
+TEST_F(ShotPictures, LeagueFixturesAndResultsShowTenRowsAndOnlyTheNextMatchLit) {
+    for (const char* name : {"fixtures-league.png", "results-league.png"}) {
+        SCOPED_TRACE(name);
+        LoadShot(name);
+        if (HasFatalFailure() || IsSkipped()) return;
+        ExpectBrightPlayButton(shot);
+        // The user's team (3) plays the seventh fixture of the eleventh matchday; the tenth
+        // is all played.
+        const bool fixtures = std::string(name) == "fixtures-league.png";
+        for (int i = 0; i < 10; ++i)
+            ExpectFixtureRow(shot, 190, 1090, 230 + 40 * i, fixtures && i == 6);
+    }
+}
+
 TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
     LoadShot("goal.png");
     if (HasFatalFailure() || IsSkipped()) return;
@@ -215,6 +265,73 @@ TEST_F(ShotPictures, GoalShowsTheBannerWhereTheHudStoodAside) {
         shot.Share(965, 25, 1115, 120,
                    [](const Rgb& c) { return c.g > 90 && c.g < 140 && c.r < 60 && c.b < 80; }),
         0.3);
+}
+
+// The half-time card over the pitch: the title, the home scorer with his minute, the match's
+// figures under the score and the button that starts the second half.
+TEST_F(ShotPictures, HalfTimeCardShowsTheScorerTheFiguresAndTheSecondHalfButton) {
+    LoadShot("halftime.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(300, 160, 980, 600, [](const Rgb& c) { return c.Luma() < 60; }), 0.6)
+        << "the card";
+    EXPECT_GT(shot.Share(540, 200, 740, 235, Gold), 0.15) << "Half Time";
+    EXPECT_GT(shot.Share(315, 422, 445, 440, Bright), 0.05) << "the scorer under his crest";
+    EXPECT_GT(shot.Share(500, 452, 780, 505, Bright), 0.05) << "the figures";
+    EXPECT_GT(shot.Share(500, 530, 780, 585, Green), 0.8) << "SECOND HALF";
+}
+
+// After a shoot-out the full-time card says who won and by what shoot-out score, with the
+// figures, and offers no second half.
+TEST_F(ShotPictures, ShootOutResultCardSaysWhoWonOnPenalties) {
+    LoadShot("shootoutresult.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(300, 160, 980, 600, [](const Rgb& c) { return c.Luma() < 60; }), 0.6)
+        << "the card";
+    EXPECT_GT(shot.Share(530, 200, 750, 235, Gold), 0.15) << "End Match";
+    EXPECT_GT(shot.Share(435, 264, 845, 286, Bright), 0.08) << "the verdict under the title";
+    EXPECT_GT(shot.Share(495, 420, 785, 446, Bright), 0.05) << "the shoot-out score";
+    EXPECT_GT(shot.Share(500, 452, 780, 505, Bright), 0.05) << "the figures";
+    EXPECT_LT(shot.Share(500, 530, 780, 585, Green), 0.1) << "no SECOND HALF";
+}
+
+// The shoot-out's choice: LEFT and RIGHT at the edges, CENTRE at the bottom, and the ball on
+// its spot in plain sight between them.
+TEST_F(ShotPictures, ShootOutChoiceLeavesTheBallInSight) {
+    LoadShot("shootout.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_GT(shot.Share(50, 495, 210, 555, Green), 0.8) << "LEFT";
+    EXPECT_GT(shot.Share(1070, 495, 1230, 555, Green), 0.8) << "RIGHT";
+    EXPECT_GT(shot.Share(560, 625, 720, 690, [](const Rgb& c) { return c.b > c.r + 60; }), 0.8)
+        << "CENTRE";
+    EXPECT_GT(shot.Share(624, 478, 656, 508, [](const Rgb& c) { return c.Luma() > 200; }), 0.2)
+        << "the ball";
+    EXPECT_GT(shot.Share(1150, 70, 1210, 130, [](const Rgb& c) { return c.Luma() < 60; }), 0.5)
+        << "the pause button";
+}
+
+// Two sides whose home kits clash line up: the game dressed one of them apart, so the two
+// halves of the line-up (home on the left, away on the right) wear clearly different colours.
+TEST_F(ShotPictures, KitClashLineUpShowsTwoSidesThatLookApart) {
+    LoadShot("kitclash.png");
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The mean colour of the footballers (anything not grass) in a strip across each side.
+    auto kits = [this](int x0, int x1) {
+        Rgb m{0, 0, 0};
+        int n = 0;
+        for (int y = 335; y < 400; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb c = shot.At(x, y);
+                if (Green(c)) continue;
+                m.r += c.r, m.g += c.g, m.b += c.b, ++n;
+            }
+        EXPECT_GT(n, 1500) << "no line-up between x " << x0 << " and " << x1;
+        return n ? Rgb{m.r / n, m.g / n, m.b / n} : m;
+    };
+    const Rgb home = kits(130, 540), away = kits(770, 1190);
+    const float apart =
+        std::abs(home.r - away.r) + std::abs(home.g - away.g) + std::abs(home.b - away.b);
+    EXPECT_GT(apart, 60.0f) << "home " << home.r << "," << home.g << "," << home.b << " away "
+                            << away.r << "," << away.g << "," << away.b;
 }
 
 // The menu screens at three window shapes (tests/CMakeLists.txt draws them offscreen first).

@@ -182,6 +182,13 @@ void Animator::ApplyPose() {
             for (const BoneTrack& tr : clip->tracks)
                 if (std::find(names.begin(), names.end(), tr.bone) == names.end())
                     names.push_back(tr.bone);
+    // A bone that an earlier clip moved and neither of these does goes back to its bind pose, so
+    // the pose depends only on the state and time, never on which frames were drawn before.
+    for (BoneNode& b : bones_)
+        if (b.node && std::find(names.begin(), names.end(), b.name) == names.end()) {
+            if (b.node->localRotation() != b.bindRotation) b.node->SetLocalRotation(b.bindRotation);
+            if (b.node->localPosition() != b.bindPosition) b.node->SetLocalPosition(b.bindPosition);
+        }
     for (const std::string& name : names) {
         BoneNode* b = Bone(name);
         if (!b) continue;

@@ -1,7 +1,17 @@
 #include "platform/app/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/app/Backend.h"
 #include "platform/core/Engine.h"
+
+#ifdef __EMSCRIPTEN__
+EM_JS(void, TellPageGameEnded, (int code), {
+    if (Module.onGameEnd) Module.onGameEnd(code);
+});
+#endif
 
 namespace platform {
 
@@ -15,37 +25,80 @@ void HeadlessBackend::Present(Engine& engine) {
 
 double Application::NextFrameTime() {
     const int fps = engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
-    if (backend_.Headless()) return 1.0 / fps;
+    if (backend_.Headless() || settings_.fixedStep || settings_.fastForward) return 1.0 / fps;
     const double now = backend_.Now();
     const double dt = lastTime_ < 0.0 ? 1.0 / fps : now - lastTime_;
     lastTime_ = now;
     return dt;  // the engine clamps stalls to a third of a second
 }
 
-std::int64_t Application::Run(const LoopSettings& settings) {
-    std::int64_t frames = 0;
-    while (!engine_.quitRequested() && (settings.maxFrames < 0 || frames < settings.maxFrames)) {
-        const double frameStart = backend_.Now();
+bool Application::Step() {
+    // Wall time given to frames between two pictures when fast-forwarding.
+    constexpr double kFastForwardBudget = 0.05;
+    const double frameStart = backend_.Now();
+    for (;;) {
+        if (engine_.quitRequested()) return false;
+        if (settings_.maxFrames >= 0 && frames_ >= settings_.maxFrames) return false;
         backend_.PollEvents(engine_);
-        if (engine_.quitRequested()) break;
-        if (settings.beforeFrame) settings.beforeFrame(engine_);
-        if (engine_.quitRequested()) break;
+        if (engine_.quitRequested()) return false;
+        if (settings_.beforeFrame) settings_.beforeFrame(engine_);
+        if (engine_.quitRequested()) return false;
         engine_.Frame(NextFrameTime());
-        backend_.Present(engine_);
-        if (settings.afterFrame) settings.afterFrame(engine_);
-        ++frames;
-        if (!backend_.Headless()) {
-            const int fps = engine_.time().targetFrameRate;
-            if (backend_.Idle()) {
-                const double spare = kIdleFrameSeconds - (backend_.Now() - frameStart);
-                if (spare > 0.0) backend_.WaitForInput(spare);
-            } else if (fps > 0) {
-                const double spare = 1.0 / fps - (backend_.Now() - frameStart);
-                if (spare > 0.0) backend_.Sleep(spare);
-            }
+        ++frames_;
+        const bool more = settings_.fastForward && !backend_.Headless() &&
+                          !engine_.quitRequested() &&
+                          (settings_.maxFrames < 0 || frames_ < settings_.maxFrames) &&
+                          backend_.Now() - frameStart < kFastForwardBudget;
+        if (!more) break;
+        if (settings_.afterFrame) settings_.afterFrame(engine_);
+    }
+    backend_.Present(engine_);
+    if (settings_.afterFrame) settings_.afterFrame(engine_);
+#ifndef __EMSCRIPTEN__
+    // The browser paces its animation frames itself; a wait here would only block the page.
+    if (!backend_.Headless() && !settings_.fastForward) {
+        const int fps = engine_.time().targetFrameRate;
+        if (backend_.Idle()) {
+            const double spare = kIdleFrameSeconds - (backend_.Now() - frameStart);
+            if (spare > 0.0) backend_.WaitForInput(spare);
+        } else if (fps > 0) {
+            const double spare = 1.0 / fps - (backend_.Now() - frameStart);
+            if (spare > 0.0) backend_.Sleep(spare);
         }
     }
-    return frames;
+#endif
+    return true;
+}
+
+void Application::Finish() {
+    const int code = settings_.onEnd ? settings_.onEnd(frames_) : 0;
+#ifdef __EMSCRIPTEN__
+    // The page hears the end (an autoplay run's report is written by then).
+    TellPageGameEnded(code);
+#else
+    (void)code;
+#endif
+}
+
+std::int64_t Application::Run(const LoopSettings& settings) {
+    settings_ = settings;
+    frames_ = 0;
+#ifdef __EMSCRIPTEN__
+    // Never returns: the stack of the caller stays as it is while the page calls the loop.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* app = static_cast<Application*>(self);
+            if (app->Step()) return;
+            emscripten_cancel_main_loop();
+            app->Finish();
+        },
+        this, 0, 1);
+#else
+    while (Step()) {
+    }
+    Finish();
+#endif
+    return frames_;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // What the loop needs of a platform: events in, a picture out, a clock. The desktop backend
 // (SDL window and GL renderer) and the headless backend fill this one interface.
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -37,6 +38,9 @@ class Backend {
     virtual Vec2 WindowSize() const { return {1280.0f, 720.0f}; }
     // The renderer drawing the frames (the null renderer when headless); null for none.
     virtual Renderer* renderer() { return nullptr; }
+    // Opens a link outside the game where the platform can (a new tab in the browser); empty
+    // where it cannot, and the engine only logs the link.
+    virtual std::function<void(const std::string&)> UrlOpener() { return {}; }
 };
 
 // No window, no GL: real time advances by exactly one frame of the target rate per frame.

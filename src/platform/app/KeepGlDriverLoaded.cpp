@@ -1,5 +1,16 @@
 #include "platform/app/KeepGlDriverLoaded.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace platform {
+
+// The browser's WebGL has no driver library to pin.
+void KeepGlDriverLoaded() {}
+
+}  // namespace platform
+
+#else
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -25,3 +36,5 @@ void KeepGlDriverLoaded() {
 }
 
 }  // namespace platform
+
+#endif

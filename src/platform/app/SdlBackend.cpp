@@ -3,9 +3,15 @@
 #include <SDL.h>
 #include <time.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include <vector>
 
 #include "platform/app/KeepGlDriverLoaded.h"
+#include "platform/app/PageHooks.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,10 +20,20 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Png.h"
 
+#ifdef __EMSCRIPTEN__
+// A new tab keeps the game's page; noopener keeps the link from reaching back into it.
+EM_JS(void, OpenInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener"); });
+#endif
+
 namespace platform {
 namespace {
 
 double ThreadCpuSeconds() {
+#ifdef __EMSCRIPTEN__
+    // The page has no CPU clock; its one thread's wall time is close enough for the overlay.
+    return emscripten_get_now() / 1000.0;
+#endif
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
@@ -71,6 +87,9 @@ bool SdlBackend::CreateWindowAndContext(unsigned flags, int msaa) {
 }
 
 SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
+#ifdef __EMSCRIPTEN__
+    settings_.gles = true;  // WebGL 2 is GL ES 3.0
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
@@ -79,7 +98,7 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Multisampling is a nicety: a driver that refuses it gets a plain window.
     const int wanted = settings.msaa < 0 ? kAutoMsaa : settings.msaa;
-    for (int msaa : {wanted, 0}) {
+    for (const int msaa : {wanted, 0}) {
         if (!CreateWindowAndContext(flags, msaa)) {
             if (msaa == 0) break;
             continue;
@@ -94,14 +113,14 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
         break;
     }
     if (!window_ || !context_) {
-        error_ = std::string("cannot make a ") + (settings.gles ? "GL ES 3.0" : "GL 3.3 core") +
+        error_ = std::string("cannot make a ") + (settings_.gles ? "GL ES 3.0" : "GL 3.3 core") +
                  " window: " + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
     if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0)
         DebugLog(std::string("SdlBackend: swap interval not set: ") + SDL_GetError());
-    auto gl = std::make_unique<GlRenderer>(settings.gles);
+    auto gl = std::make_unique<GlRenderer>(settings_.gles);
     if (!gl->ok()) {
         error_ = "the renderer's shaders do not build (see the log)";
         SDL_GL_DeleteContext(context_);
@@ -123,6 +142,7 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
 }
 
 SdlBackend::~SdlBackend() {
+    SetPageUiSource({});
     CloseSdlGamepads();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     renderer_.reset();
@@ -133,8 +153,21 @@ SdlBackend::~SdlBackend() {
     }
 }
 
+void SdlBackend::SetUiProvider(std::function<const DrawList*()> provider) {
+    uiProvider_ = std::move(provider);
+    SetPageUiSource(uiProvider_);
+}
+
 Renderer* SdlBackend::renderer() {
     return renderer_.get();
+}
+
+std::function<void(const std::string&)> SdlBackend::UrlOpener() {
+#ifdef __EMSCRIPTEN__
+    return [](const std::string& url) { OpenInNewTab(url.c_str()); };
+#else
+    return {};
+#endif
 }
 
 double SdlBackend::Now() const {
@@ -175,6 +208,20 @@ void SdlBackend::SetFullscreen(bool on) {
         DebugLog(std::string("SdlBackend: fullscreen toggle refused: ") + SDL_GetError());
 }
 
+void SdlBackend::FollowCanvas() {
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas (the whole screen, through rotations); the window follows it.
+    // SDL then sizes the drawing buffer by the device's pixel ratio.
+    double cssW = 0.0, cssH = 0.0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS)
+        return;
+    const int w = static_cast<int>(cssW), h = static_cast<int>(cssH);
+    int cw = 0, ch = 0;
+    SDL_GetWindowSize(window_, &cw, &ch);
+    if (w > 0 && h > 0 && (w != cw || h != ch)) SDL_SetWindowSize(window_, w, h);
+#endif
+}
+
 bool SdlBackend::OpenUrl(const std::string& url) {
     DebugLog("open url: " + url);
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -184,6 +231,7 @@ bool SdlBackend::OpenUrl(const std::string& url) {
 
 void SdlBackend::PollEvents(Engine& engine) {
     frameStart_ = ThreadCpuSeconds();
+    FollowCanvas();
     engine.input().BeginFrame();
     engine.input().SetScreenSize(WindowSize());  // also right after fullscreen toggles
     SDL_Event e;

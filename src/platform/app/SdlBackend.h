@@ -3,6 +3,8 @@
 // renderer. Resizable and high-DPI aware; F11 or Alt+Enter toggles fullscreen at the desktop's
 // resolution; F3 toggles the frame-time overlay. Every event also goes to the engine's input
 // through FeedSdlEvent. The UI hands its draw list through an optional provider.
+// In the browser the window is the page's canvas: a WebGL 2 (GL ES 3.0) context, sized to
+// follow the canvas as the page lays it out, and links open in a new tab.
 
 #include <functional>
 #include <memory>
@@ -39,13 +41,12 @@ class SdlBackend : public Backend {
     Vec2 WindowSize() const override;
     Vec2 DrawableSize() const;
     Renderer* renderer() override;
+    std::function<void(const std::string&)> UrlOpener() override;
     bool Idle() const override { return idle_; }
     void WaitForInput(double seconds) override;
 
     // The UI's draw list of the frame; null (or no provider) draws no UI.
-    void SetUiProvider(std::function<const DrawList*()> provider) {
-        uiProvider_ = std::move(provider);
-    }
+    void SetUiProvider(std::function<const DrawList*()> provider);
     void ToggleFullscreen();
     void SetFullscreen(bool on);
     bool fullscreen() const;
@@ -68,6 +69,7 @@ class SdlBackend : public Backend {
     // same UI draw list, no overlay, no window event, no screenshot due and no sound to feed.
     bool PictureUnchanged(const Engine& engine, const DrawList* ui) const;
     void TakeScreenshot(Engine& engine);
+    void FollowCanvas();
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;

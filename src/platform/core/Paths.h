@@ -1,5 +1,7 @@
 #pragma once
 // Where the game keeps what it writes: the user's data directory (SDL's preference path on
+// desktop, "/data" in the browser: a folder the page keeps in IndexedDB). Tests and headless
+// runs point it elsewhere with SetUserDataDir.
 // desktop). Tests and headless runs point it elsewhere with SetUserDataDir.
 //
 // Where it reads its own data (team databases, animation, fonts): the asset directory, found
@@ -14,6 +16,10 @@ namespace platform {
 std::string UserDataDir();
 void SetUserDataDir(const std::string& dir);
 
+// After a save: in the browser the files live in memory until they are copied to IndexedDB,
+// which this starts (one copy at a time; a save during a copy is copied after it). Nothing to
+// do on the desktop, where the save itself reached the disk.
+void PersistUserData();
 // The directory holding the running executable; empty when the system cannot tell.
 std::string ExecutableDir();
 

@@ -10,11 +10,11 @@
 // functions or free functions taking their values as parameters: a capturing lambda coroutine
 // dangles once the lambda object dies.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The glyph atlas on the GPU: a single-channel (R8) texture that follows the atlas's changed rows.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // (each vertex tagged with its part) and one index range per material. Kept on the FigureBatch
 // and remade when the parts' keys change; frees its GL names only while its context is alive.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // buffer with every valid submesh after the other, and a vertex array. Kept on the Mesh; frees
 // its GL names only while the context that made them is alive.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -437,7 +437,8 @@ void GlRenderer::AddLabels(const std::vector<const TextLabel3D*>& labels, const 
         const Vec3 anchor = l->object()->position();
         const float dist = glm::dot(anchor - v.cameraPosition, v.cameraForward);
         if (dist <= 0.01f) continue;
-        const float worldLine = l->lineHeight * l->characterSize;
+        const float worldLine =
+            l->WorldLine(dist, v.pixelsPerUnitAtOne, static_cast<float>(height_));
         // Rasterise at the size the label appears on screen, so it is sharp near and far.
         const float screenLine = worldLine * v.pixelsPerUnitAtOne / dist;
         const float perPx = font->LineHeight(1.0f);

@@ -6,7 +6,7 @@
 // Subset rules: explicit attribute locations, in/out (no attribute/varying), texture() only,
 // one fragment output, no integer-texture or geometry features, sampler units bound by glUniform1i.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <string>
 #include <unordered_map>

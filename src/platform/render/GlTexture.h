@@ -2,7 +2,7 @@
 // The GPU copy of a Texture, kept on the Texture itself. It frees its GL name only while the GL
 // context that made it is alive (a texture may outlive the renderer at shutdown).
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <memory>
 

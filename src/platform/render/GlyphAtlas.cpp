@@ -8,8 +8,10 @@
 namespace platform {
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
-    return std::hash<const void*>()(k.font) ^ (std::size_t(k.codepoint) * 0x9E3779B97F4A7C15ull) ^
-           (std::size_t(k.px) << 40);
+    // In 64 bits, then folded: size_t is 32 bits in the browser build.
+    const std::uint64_t mix =
+        (std::uint64_t(k.codepoint) * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t(k.px) << 40);
+    return std::hash<const void*>()(k.font) ^ static_cast<std::size_t>(mix ^ (mix >> 32));
 }
 
 GlyphAtlas::GlyphAtlas(int size) : size_(std::clamp(size, 64, 8192)) {

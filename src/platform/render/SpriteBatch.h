@@ -2,7 +2,7 @@
 // World-space quads of one frame (blob shadows, particles, label glyphs), gathered on the CPU,
 // uploaded in one buffer and drawn range by range at their place in the draw order.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <vector>
 

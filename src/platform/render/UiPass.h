@@ -4,7 +4,7 @@
 // commands with the same texture and clip share one draw call), then the glyph atlas is uploaded
 // once and the batches are drawn.
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <memory>
 #include <vector>

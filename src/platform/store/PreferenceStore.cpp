@@ -236,6 +236,7 @@ bool PreferenceStore::Save() {
         if (fault_ != SaveFault::StopAfterWrite) Log(error);  // the fault stands in for a crash
         return false;
     }
+    PersistUserData();
     changed_ = false;
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipLibrary.h"
 #include "platform/core/Engine.h"
@@ -162,6 +164,29 @@ TEST_F(AnimatorFixture, PosesAreSampledOnlyWhenAppliedAndCrossFade) {
     const float signedY = y > 180 ? y - 360 : y;
     EXPECT_GT(signedY, 10.0f);
     EXPECT_LT(signedY, 30.0f);
+}
+
+// The pose is a function of the state and its time alone: a bone only the faded-out clip moved is
+// back at its bind pose after the fade, whether or not a pose was applied half-way through (a
+// picture drawn or not).
+TEST_F(AnimatorFixture, ABoneOnlyTheOldClipMovedIsAtItsBindPoseAfterTheFade) {
+    ClipLibrary::Global().Register(SwingClip("Idle", 90));
+    auto run = std::make_shared<AnimationClip>();
+    run->name = "Run";
+    run->length = 1.0f;
+    run->looping = true;
+    run->tracks = {BoneTrack{"Hips", {{0.0f, Identity()}}, {{0.0f, {0, 1, 0}}}}};
+    ClipLibrary::Global().Register(run);
+    SceneObject* spine = model->FindChild("Spine");
+    Frames(30);
+    animator->SetTrigger("run");
+    Frames(7);
+    animator->ApplyPose();  // mid-fade: the spine part way back from Idle's swing
+    ASSERT_GT(std::abs(EulerAngles(spine->localRotation()).y), 1.0f);
+    Frames(30);  // the fade is over
+    ASSERT_FALSE(animator->InTransition());
+    animator->ApplyPose();
+    EXPECT_NEAR(EulerAngles(spine->localRotation()).y, 0.0f, 1e-3f);
 }
 
 TEST_F(AnimatorFixture, ClonedAnimatorStartsFreshAndSharesTheController) {

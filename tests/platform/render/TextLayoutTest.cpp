@@ -2,6 +2,7 @@
 
 #include "platform/render/Font.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLabel3D.h"
 #include "platform/render/TextLayout.h"
 
 using namespace platform;
@@ -126,3 +127,24 @@ TEST(GlyphAtlasTest, GlyphsAreCachedPackedApartAndAFullAtlasStartsAfreshNextFram
 }
 
 }  // namespace
+
+// A label keeps its size in the scene while it is small on screen, and stops growing on screen
+// at its cap when the camera comes close.
+TEST(TextLabel3DSize, ACloseCameraCapsTheLineOnScreenAndAFarOneDoesNot) {
+    platform::TextLabel3D label;
+    label.lineHeight = 0.5f;
+    label.maxScreenShare = 0.03f;
+    const float ppu = 600.0f, height = 720.0f;  // 0.03 of 720 = 21.6 px
+    const struct {
+        float distance;
+        float screenPx;  // one line on screen
+    } cases[] = {{40.0f, 7.5f}, {13.0f, 21.6f}, {2.0f, 21.6f}, {0.5f, 21.6f}};
+    for (const auto& c : cases) {
+        const float line = label.WorldLine(c.distance, ppu, height);
+        EXPECT_NEAR(line * ppu / c.distance, c.screenPx, 0.05f) << c.distance;
+    }
+    label.maxScreenShare = 0.0f;  // no cap: the scene size everywhere
+    EXPECT_FLOAT_EQ(label.WorldLine(0.5f, ppu, height), 0.5f);
+    label.characterSize = 2.0f;
+    EXPECT_FLOAT_EQ(label.WorldLine(40.0f, ppu, height), 1.0f);
+}
