@@ -4,6 +4,7 @@
 // or the user's pass, shot and touch. Possession is written back to MatchController.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "match/MatchController.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "players/PlayerController.h"
 #include "vocabulary/AnimationNames.h"
+#include "vocabulary/PitchLayout.h"
 #include "vocabulary/RoutineNames.h"
 
 namespace football {
@@ -57,8 +59,13 @@ constexpr int kForcedPassTouches = 3;  // more than this
 constexpr float kPassLead = 0.5f;
 constexpr float kPassLift = 0.2f;
 constexpr float kDribbleLookAhead = 0.15f;
-constexpr float kFieldHalfLength = 60.0f;
-constexpr float kFieldHalfWidth = 45.0f;
+// A dribble keeps the ball on the pitch: a direction is tried only if the touch, which rolls
+// about 5 units on the match grass, leaves the ball inside the touch and goal lines. Judged at
+// the 0.15 look-ahead alone (and against lines 4 units outside the touch lines) the test never
+// acted, and wingers with open grass on the outside ran the ball out for throw-ins.
+constexpr float kFieldHalfLength = pitch::kGoalLineX;
+constexpr float kFieldHalfWidth = pitch::kTouchLineZ;
+constexpr float kDribbleRoll = 5.0f;
 constexpr float kOpponentPrediction = 2.0f;
 constexpr float kDribbleScoreCap = 100.0f;
 constexpr int kDribbleDirectionsFar = 7;
@@ -328,9 +335,11 @@ int PlayerController::ChooseDribbleIndex(Vec3 p, Vec3 goalDirection, int count, 
     count = std::clamp(count, 0, static_cast<int>(offsets.size()));
     std::vector<float> scores(offsets.size(), 0.0f);
     for (int i = 0; i < count; ++i) {
-        const Vec3 c = p + platform::RotateYaw(goalDirection, offsets[i]) * kDribbleLookAhead;
-        if (c.z > kFieldHalfWidth || c.z < -kFieldHalfWidth || c.x > kFieldHalfLength ||
-            c.x < -kFieldHalfLength || i == lastIndex)
+        const Vec3 direction = platform::RotateYaw(goalDirection, offsets[i]);
+        const Vec3 c = p + direction * kDribbleLookAhead;
+        const Vec3 landing = p + direction * kDribbleRoll;
+        if (std::abs(landing.z) > kFieldHalfWidth || std::abs(landing.x) > kFieldHalfLength ||
+            i == lastIndex)
             continue;
         float score = kDribbleScoreCap;
         for (const Vec3& q : opponents) score = std::min(score, platform::Distance(c, q));

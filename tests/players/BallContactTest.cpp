@@ -200,6 +200,28 @@ TEST_F(BallContact, DribbleDirectionSearch) {
     EXPECT_NE(PlayerController::ChooseDribbleIndex(Vec3(0, 1, 0), g, 17, i, ahead), i);
 }
 
+// A winger near a touch line with an opponent ahead and open grass on the outside: the dribble
+// goes infield, and only the touch line stops it (the opponent alone would send it outward).
+TEST_F(BallContact, TheComputerDribbleKeepsTheBallInsideTheTouchLines) {
+    const Vec3 g(1, 0, 0);
+    for (float side : {1.0f, -1.0f}) {
+        const Vec3 p(0, 1, 38.0f * side);
+        const std::vector<Vec3> inside{Vec3(0.5f, 1, (38.0f - 0.1f) * side)};
+        const int i = PlayerController::ChooseDribbleIndex(p, g, 17, -1, inside);
+        const Vec3 r = platform::RotateYaw(g, PlayerController::DribbleOffsets()[i]);
+        EXPECT_LE(std::abs(p.z + r.z * 5.0f), 41.0f) << "side " << side << ", offset index " << i;
+        // In midfield the same opponent sends the dribble to the open side.
+        const Vec3 mid(0, 1, 0);
+        const std::vector<Vec3> at{Vec3(0.5f, 1, -0.1f * side)};
+        const int j = PlayerController::ChooseDribbleIndex(mid, g, 17, -1, at);
+        EXPECT_GT(platform::RotateYaw(g, PlayerController::DribbleOffsets()[j]).z * side, 0.0f);
+    }
+    // Near the goal line the dribble does not run the ball over it either.
+    const int k = PlayerController::ChooseDribbleIndex(Vec3(57, 1, 10), g, 9, 0, {});
+    EXPECT_LE(57.0f + platform::RotateYaw(g, PlayerController::DribbleOffsets()[k]).x * 5.0f,
+              60.0f);
+}
+
 TEST_F(BallContact, TheComputerNeverRepeatsItsLastDribbleDirection) {
     PlayerController* p = Away(6);
     Place(p, Vec3(0, 1, 0));
