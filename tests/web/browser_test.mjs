@@ -283,6 +283,17 @@ try {
     await page.waitForTimeout(1000);
     check(await page.evaluate(() => document.getElementById("canvas").height ===
                                     844 * devicePixelRatio), "the canvas follows a rotation");
+    // QUIT (and YES) leaves a page that says so, and a tap brings the title back.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.goto(base);
+    if (await tap(page, "QUIT", true) && await tap(page, "YES", true)) {
+      const closed = await page.waitForFunction(
+        () => document.getElementById("status").textContent.includes("Tap to play again"), null,
+        { timeout: 30000 }).then(() => true, () => false);
+      check(closed, "QUIT leaves a page that says the game is closed");
+      await page.touchscreen.tap(422, 195);
+      check(await waitForText(page, "PLAY") !== null, "a tap after QUIT starts the game again");
+    }
     check(page.errors.length === 0, `844x390: no page errors ${page.errors.slice(0, 3)}`);
     await context.close();
   }
