@@ -62,6 +62,13 @@ std::shared_ptr<platform::Texture> Image::ToTexture(std::string name) const {
     return platform::Texture::Create(width_, height_, pixels_, std::move(name));
 }
 
+std::shared_ptr<platform::Texture> Image::Deferred(int width, int height,
+                                                   std::function<Image()> make, std::string name) {
+    return platform::Texture::Deferred(
+        width, height, [make = std::move(make)] { return std::move(make().pixels_); },
+        std::move(name));
+}
+
 bool Image::WritePng(const std::string& path) const {
     if (empty() || !stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
         platform::DebugLog("art: cannot write picture " + path);

@@ -2,6 +2,7 @@
 // An RGBA8 picture made by a generator: rows top to bottom, four bytes per pixel.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class Image {
 
     // A texture of the renderer holding a copy of the pixels.
     std::shared_ptr<platform::Texture> ToTexture(std::string name) const;
+    // A texture of width x height that paints itself from make() when first drawn and can let
+    // its pixels go once the GPU has them (make() must give the same picture every time).
+    static std::shared_ptr<platform::Texture> Deferred(int width, int height,
+                                                       std::function<Image()> make,
+                                                       std::string name);
 
     // Writes a PNG; false (and a log line naming the file) when it cannot be written.
     bool WritePng(const std::string& path) const;

@@ -28,6 +28,7 @@ constexpr float kStandGap = 9.0f;  // from the lines to the front of a stand
 constexpr float kSeatRowsPerTile = CrowdTexture::kRows;
 constexpr float kSeatTileWidth = 11.0f;  // units of stand per repeat of the crowd picture
 constexpr float kPi = 3.14159265f;
+constexpr float kApronTuck = 0.5f;  // how far the apron reaches under the grass
 
 Vec4 V(const Colour& c) {
     return {c.r, c.g, c.b, c.a};
@@ -49,11 +50,17 @@ void Pitch(SceneObject& root, const PitchMarkings& m) {
     SceneObject* pitch = Part(root, "Pitch", b, {grass});
     pitch->SetLayer(0);
 
-    // The apron between the grass and the stands, and the ground beyond.
+    // The apron between the grass and the stands, and the ground beyond: a frame round the
+    // grass, not a sheet under it, so the pixels the grass covers are not shaded twice. Its
+    // inner edge tucks a little under the grass so no gap shows at the touchline.
     MeshBuilder apron;
     apron.SetColour(V(Colour::Rgb(58, 112, 52)));
-    const float A = 150.0f;
-    apron.Quad({-A, -0.02f, A}, {A, -0.02f, A}, {A, -0.02f, -A}, {-A, -0.02f, -A});
+    const float A = 150.0f, y = -0.02f;
+    const float l = L - kApronTuck, w = W - kApronTuck;
+    apron.Quad({-A, y, A}, {A, y, A}, {A, y, w}, {-A, y, w});      // beyond the far side
+    apron.Quad({-A, y, -w}, {A, y, -w}, {A, y, -A}, {-A, y, -A});  // beyond the near side
+    apron.Quad({-A, y, w}, {-l, y, w}, {-l, y, -w}, {-A, y, -w});  // behind one goal
+    apron.Quad({l, y, w}, {A, y, w}, {A, y, -w}, {l, y, -w});      // behind the other
     Part(root, "Apron", apron, {Material::Create("apron")});
 }
 
@@ -144,7 +151,10 @@ void Boards(SceneObject& root, const PitchMarkings& m) {
         for (float z = -27.0f; z < 28.0f; z += kBoardLength)
             board({end * xb, 0, z}, {0, 0, 1}, {-end, 0, 0});
     auto ads =
-        Material::Create("boards", Vec4(1.0f), AdBoardTexture::Generate().ToTexture("boards"));
+        Material::Create("boards", Vec4(1.0f),
+                         Image::Deferred(AdBoardTexture::kWidth,
+                                         AdBoardTexture::kRowHeight * AdBoardTexture::kBrands,
+                                         AdBoardTexture::Generate, "boards"));
     ads->unlit = true;  // the boards are lit screens
     Part(root, "Advertising Boards", b, {ads, Material::Create("board-frames")});
 }
@@ -209,8 +219,13 @@ void Stands(SceneObject& root, const StadiumOptions& o) {
     for (float end : {-1.0f, 1.0f})
         Stand(crowd, shell, {end * xs, 0, 0}, {0, 0, 1}, {end, 0, 0}, 2.0f * m.halfWidth + 8.0f,
               14.0f, 10.0f);
-    auto crowdMat = Material::Create(
-        "crowd", Vec4(1.0f), CrowdTexture::Generate(o.homeColour, o.awayColour).ToTexture("crowd"));
+    auto crowdMat = Material::Create("crowd", Vec4(1.0f),
+                                     Image::Deferred(
+                                         512, 256,
+                                         [home = o.homeColour, away = o.awayColour] {
+                                             return CrowdTexture::Generate(home, away, 512, 256);
+                                         },
+                                         "crowd"));
     Part(root, "Crowd", crowd, {crowdMat});
     Part(root, "Stands", shell, {Material::Create("stands")});
 }

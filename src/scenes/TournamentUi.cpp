@@ -17,6 +17,7 @@
 #include "ui/ButtonPanelController.h"
 #include "ui/FixturesPanel.h"
 #include "ui/GUIManager.h"
+#include "ui/ViewTabs.h"
 #include "vocabulary/SceneNames.h"
 #include "vocabulary/UiStyle.h"
 
@@ -208,6 +209,8 @@ class TournamentBuilder {
     // The view's page tabs at the header's right end; each closes the view's other pages.
     void Tabs(SceneObject* view, std::vector<Tab> tabs, std::vector<int> pages) {
         SceneObject* header = view->FindChild("Header");
+        auto* marks = header->AddComponent<ViewTabs>();
+        marks->gui = &gui_;
         constexpr float kWidth = 240.0f, kGap = 16.0f, kRight = 940.0f;
         float x = kRight - kWidth / 2 - (kWidth + kGap) * static_cast<float>(tabs.size() - 1);
         for (const Tab& tab : tabs) {
@@ -218,6 +221,10 @@ class TournamentBuilder {
                 ui::CreateButton(header, std::string("Tab") + tab.name, ui::kCentre, {x, 0.0f},
                                  {kWidth, 84.0f}, tab.name, style::kButtonBlue);
             Wire(b, close, {tab.page});
+            SceneObject* label = b->object()->FindChild("Label");
+            marks->tabs.push_back({b->object()->GetComponent<platform::Image>(),
+                                   label ? label->GetComponent<platform::Text>() : nullptr,
+                                   tab.page});
             // A page still closing when its tab is pressed again is not enabled afresh: the
             // fixtures go back to the round in progress all the same.
             SceneObject* page = panels_[static_cast<std::size_t>(tab.page)];

@@ -511,7 +511,8 @@ struct FixturesCase {
 };
 
 // From the view's FIXTURES tab: the round in progress with the user's match bold and lit,
-// paged both ways with the results of played rounds, and the other tab back to the table.
+// paged both ways with the results of played rounds, and the other tab back to the table; the
+// open page's tab marked.
 struct FixturesScreen : Tournament {
     void Check(const FixturesCase& c);
 };
@@ -529,6 +530,12 @@ void FixturesScreen::Check(const FixturesCase& c) {
     Play(1.0);
     EXPECT_TRUE(PanelOpen(c.page));
     EXPECT_FALSE(PanelOpen(c.table));
+    // The open page's tab is the gold one.
+    auto tabColour = [&](const char* tab) {
+        return ButtonAt(view, {"Header", tab})->object()->GetComponent<platform::Image>()->color;
+    };
+    EXPECT_EQ(tabColour("TabFIXTURES"), style::kGold);
+    EXPECT_EQ(tabColour(c.tableTab), style::kButtonBlue);
     auto* page = pageObject->GetComponent<FixturesPanel>();
     ASSERT_NE(page, nullptr);
     auto rows = [&]() -> std::vector<FixturesPanel::Row>& {
@@ -567,6 +574,8 @@ void FixturesScreen::Check(const FixturesCase& c) {
     Play(2.5);
     EXPECT_TRUE(PanelOpen(c.table));
     EXPECT_FALSE(pageObject->activeInHierarchy());
+    EXPECT_EQ(tabColour(c.tableTab), style::kGold);
+    EXPECT_EQ(tabColour("TabFIXTURES"), style::kButtonBlue);
     // Opened again, it is back on the round in progress.
     ButtonAt(view, {"Header", "TabFIXTURES"})->Click();
     EXPECT_EQ(page->title->text, c.now);

@@ -91,7 +91,16 @@ struct PhysicsWorld::Impl {
     explicit Impl(const LayerMatrix& layers);
     ~Impl();
 
-    btDefaultCollisionConfiguration config;
+    // Bullet's default pools hold 4096 contact manifolds and algorithms, about 3.5 MB written
+    // through at start; a match has a few hundred pairs at most, and past the pool Bullet
+    // allocates as it goes, with the same results.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -54,6 +54,51 @@ std::array<Plane, 6> FrustumPlanes(const Mat4& m) {
 
 }  // namespace
 
+Vec3 GlRenderer::SkyGroundColor(const Camera& camera) {
+    return Vec3(camera.skyHorizonColor) * 0.85f;
+}
+
+GlRenderer::SkyBox GlRenderer::SkyAboveHorizon(const Mat4& inverseViewProj, int width, int height) {
+    // The sky's view ray is made at the corners of its full-screen triangle and interpolated
+    // linearly across the screen, so its height is an affine function of the screen position;
+    // the same sums here find where it is not below the horizon.
+    auto rayY = [&](Vec2 p) {
+        const Vec4 n = inverseViewProj * Vec4(p, -1.0f, 1.0f);
+        const Vec4 f = inverseViewProj * Vec4(p, 1.0f, 1.0f);
+        return f.y / f.w - n.y / n.w;
+    };
+    const float r0 = rayY({-1.0f, -1.0f}), r1 = rayY({3.0f, -1.0f}), r2 = rayY({-1.0f, 3.0f});
+    auto at = [&](Vec2 p) {  // barycentric over the triangle (-1,-1), (3,-1), (-1,3)
+        const float b1 = (p.x + 1.0f) * 0.25f, b2 = (p.y + 1.0f) * 0.25f;
+        return r0 + (r1 - r0) * b1 + (r2 - r0) * b2;
+    };
+    // Clip the screen square to at(p) >= 0 and take the box round what is left.
+    const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    float x0 = 2.0f, y0 = 2.0f, x1 = -2.0f, y1 = -2.0f;
+    auto take = [&](Vec2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+        const float ra = at(a), rb = at(b);
+        if (ra >= 0.0f) take(a);
+        if ((ra >= 0.0f) != (rb >= 0.0f)) take(a + (b - a) * (ra / (ra - rb)));
+    }
+    SkyBox box;
+    if (x1 < x0 || y1 < y0) return box;
+    // A pixel's worth of margin each way: the shader decides the pixels on the line itself.
+    auto px = [](float ndc, int size, float bias) {
+        return std::clamp(static_cast<int>(std::floor((ndc + 1.0f) * 0.5f * size + bias)), 0, size);
+    };
+    box.x = px(x0, width, -2.0f);
+    box.y = px(y0, height, -2.0f);
+    box.width = px(x1, width, 3.0f) - box.x;
+    box.height = px(y1, height, 3.0f) - box.y;
+    box.empty = box.width <= 0 || box.height <= 0;
+    return box;
+}
+
 struct GlRenderer::FrameView {
     Mat4 view, proj, viewProj;
     Vec3 cameraPosition, cameraRight, cameraUp, cameraForward;
@@ -135,11 +180,17 @@ void GlRenderer::Render(const Scene* scene, const std::vector<const DrawList*>& 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (scene) {
-        if (const Camera* camera = Camera::Main(*scene)) DrawScene(*scene, *camera, target);
+    const Camera* camera = scene ? Camera::Main(*scene) : nullptr;
+    if (camera) {
+        // Below the horizon, what no mesh covers shows the sky's ground colour; clearing to it
+        // lets the sky pass skip those rows.
+        const Vec3 ground = SkyGroundColor(*camera);
+        glClearColor(ground.r, ground.g, ground.b, 1.0f);
+    } else {
+        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
     }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) DrawScene(*scene, *camera, target);
     ui_->Draw(ui, target, atlas_, atlasTexture_, stats_);
     if (fragmentQueries_[0] && !queryPending_[query]) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
@@ -390,13 +441,21 @@ void GlRenderer::DrawSky(const FrameView& v, const Camera& camera) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    // Only the rows (or, with the camera rolled, the box) where the view looks above the horizon
+    // need the gradient; below it the clear colour is already the sky's ground colour.
+    const Mat4 inverse = glm::inverse(v.viewProj);
+    const SkyBox box = SkyAboveHorizon(inverse, width_, height_);
+    if (box.empty) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
     skyShader_.Use();
-    skyShader_.Set("uInverseViewProj", glm::inverse(v.viewProj));
+    skyShader_.Set("uInverseViewProj", inverse);
     skyShader_.Set("uTop", camera.skyTopColor);
     skyShader_.Set("uHorizon", camera.skyHorizonColor);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     meshShader_.Use();
 }

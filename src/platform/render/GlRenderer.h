@@ -44,6 +44,16 @@ class GlRenderer : public Renderer {
     // Drawn for submeshes without a material: loud on purpose.
     static const MaterialPtr& MissingMaterial();
 
+    // The colour the sky shows below the horizon, where nothing is drawn.
+    static Vec3 SkyGroundColor(const Camera& camera);
+    // Framebuffer pixels (origin bottom left) holding every pixel where the sky looks at or
+    // above the horizon, a little generously; empty when the view is all below it.
+    struct SkyBox {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool empty = true;
+    };
+    static SkyBox SkyAboveHorizon(const Mat4& inverseViewProj, int width, int height);
+
   private:
     struct FrameView;
     struct MeshDraw;

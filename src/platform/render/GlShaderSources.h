@@ -102,7 +102,9 @@ void main() {
 )";
 
 // A full-screen triangle from gl_VertexID at the far plane, drawn after the opaque scene so only
-// uncovered pixels pay for it. The view ray is linear across the screen, so it is made per vertex.
+// uncovered pixels pay for it, and scissored to the part of the screen above the horizon (the
+// clear colour is its ground colour). The view ray is linear across the screen, so it is made per
+// vertex.
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
 out vec3 vRay;

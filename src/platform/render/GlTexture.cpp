@@ -33,6 +33,8 @@ GLuint GlTexture::Ensure(const Texture& t, const std::shared_ptr<void>& context)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.SetGpuVersion(t.version());
+    // The GPU has them now; art that can be made again need not keep a second copy in memory.
+    t.ReleasePixels();
     return name;
 }
 

@@ -48,7 +48,28 @@ void Texture::Realize() const {
     make_ = nullptr;
     // Textures live in shared pointers to non-const objects; only the first read makes them.
     auto* self = const_cast<Texture*>(this);
+    if (released_) {
+        // The same pixels again: the version (and any GPU copy) stays as it is. Read on the
+        // CPU after all, so they stay from now on.
+        const std::uint64_t version = version_;
+        self->Assign(width_, height_, make());
+        self->version_ = version;
+        released_ = false;
+        return;
+    }
+    remake_ = make;
     self->Assign(width_, height_, make());
+}
+
+bool Texture::ReleasePixels() const {
+    if (!remake_ || make_ || width_ * height_ <= 1) return false;
+    // Only pixels the maker gave are let go: a texture it failed to make shows magenta.
+    if (pixels_.size() != static_cast<std::size_t>(width_) * height_ * 4) return false;
+    make_ = std::move(remake_);
+    remake_ = nullptr;
+    released_ = true;
+    std::vector<std::uint8_t>().swap(const_cast<Texture*>(this)->pixels_);
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::Solid(const Vec4& color, int width, int height) {
@@ -83,6 +104,8 @@ void Texture::Assign(int width, int height, std::vector<std::uint8_t> rgba) {
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     make_ = nullptr;
+    remake_ = nullptr;
+    released_ = false;
     Assign(width, height, std::move(rgba));
 }
 
@@ -96,6 +119,7 @@ Vec4 Texture::Pixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, const Vec4& color) {
     Realize();
+    remake_ = nullptr;  // no longer what the maker makes
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
     pixels_[i] = ToByte(color.r);

@@ -43,8 +43,13 @@ class Texture {
         Realize();
         return pixels_;
     }
-    // False while the pixels of a deferred texture have not been made yet.
+    // False while the pixels of a deferred texture have not been made yet (or were let go).
     bool realized() const { return !make_; }
+    // Lets the pixels go once the GPU holds them, if they can be made again exactly as they
+    // were: a deferred texture no one has changed. The next read makes them again (same
+    // version) and keeps them from then on, so a texture read on the CPU pays for it once.
+    // Returns whether anything was let go.
+    bool ReleasePixels() const;
     // RGBA of one pixel, 0..1; coordinates outside the image are clamped.
     Vec4 Pixel(int x, int y) const;
 
@@ -58,7 +63,7 @@ class Texture {
 
     // Renderer side: bumped on every change of pixels.
     std::uint64_t version() const {
-        Realize();
+        if (!released_) Realize();  // a first make bumps it; a remake does not
         return version_;
     }
     GpuResource* gpu() const { return gpu_.get(); }
@@ -74,6 +79,10 @@ class Texture {
     int width_ = 1, height_ = 1;
     std::vector<std::uint8_t> pixels_;
     mutable std::function<std::vector<std::uint8_t>()> make_;  // set until a deferred one is made
+    // The maker of a deferred texture whose pixels are still what it makes (kept to remake them
+    // after ReleasePixels); dropped on any change, and once the pixels have been made twice.
+    mutable std::function<std::vector<std::uint8_t>()> remake_;
+    mutable bool released_ = false;
     std::uint64_t version_ = 1;
     mutable std::unique_ptr<GpuResource> gpu_;
     mutable std::uint64_t gpuVersion_ = 0;

@@ -75,6 +75,43 @@ TEST(TextureTest, DeferredPixelsAreMadeOnceOnFirstReadAndABadMakerShowsMagenta) 
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST(TextureTest, ReleasedPixelsComeBackTheSameAndChangedPixelsAreNeverLetGo) {
+    int made = 0;
+    auto maker = [&made] {
+        ++made;
+        return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+    };
+    auto t = Texture::Deferred(2, 1, maker, "lazy");
+    EXPECT_FALSE(t->ReleasePixels());  // nothing made yet
+    const std::uint64_t version = t->version();
+    ASSERT_EQ(made, 1);
+    EXPECT_TRUE(t->ReleasePixels());
+    EXPECT_FALSE(t->realized());
+    // Asking for the version (as the renderer does every frame) makes nothing and moves nothing.
+    EXPECT_EQ(t->version(), version);
+    EXPECT_EQ(made, 1);
+    // A CPU read makes them again, the same, and from then on they stay.
+    EXPECT_EQ(t->Pixel(1, 0), Vec4(0, 0, 1, 1));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(t->version(), version);
+    EXPECT_FALSE(t->ReleasePixels());
+    EXPECT_EQ(t->Pixel(0, 0), Vec4(1, 0, 0, 1));
+    EXPECT_EQ(made, 2);
+
+    // Drawn on after it was made: the maker no longer knows these pixels.
+    auto painted = Texture::Deferred(2, 1, maker, "painted");
+    painted->SetPixel(0, 0, {0, 1, 0, 1});
+    EXPECT_FALSE(painted->ReleasePixels());
+    EXPECT_EQ(painted->Pixel(0, 0), Vec4(0, 1, 0, 1));
+    auto replaced = Texture::Deferred(2, 1, maker, "replaced");
+    replaced->SetPixels(1, 1, {0, 255, 0, 255});
+    EXPECT_FALSE(replaced->ReleasePixels());
+    EXPECT_EQ(replaced->Pixel(0, 0), Vec4(0, 1, 0, 1));
+    // Pixels given outright have no maker to come back from.
+    auto given = Texture::Create(1, 2, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_FALSE(given->ReleasePixels());
+}
+
 TEST(MeshTest, ProblemNamesTheMeshTheSubmeshAndTheFault) {
     auto m = Mesh::Create("goal net");
     m->SetPositions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});

@@ -157,6 +157,47 @@ TEST_F(RenderPixels, SkyMeshesFacingAndHandedness) {
     EXPECT_LT(top.g, 250);
 }
 
+TEST_F(RenderPixels, SkyIsPaintedWhereverTheViewLooksAboveTheHorizonHoweverTheCameraTurns) {
+    // The sky pass only covers the screen above the horizon; below it the clear colour stands in
+    // for the sky's ground colour. With the camera rolled the horizon runs across the picture at
+    // a slant, which is where a box that is too small would show.
+    struct Pose {
+        const char* name;
+        Vec3 euler;        // x pitches down, z rolls
+        bool sky, ground;  // whether the picture shows any of each
+    };
+    for (const Pose& pose :
+         {Pose{"level", {0, 0, 0}, true, true}, Pose{"rolled", {5, 20, 35}, true, true},
+          Pose{"looking down", {35, 0, -10}, true, true},
+          Pose{"looking up", {-40, 0, 0}, true, false},
+          Pose{"at the ground", {80, 0, 0}, false, true}}) {
+        SCOPED_TRACE(pose.name);
+        camera->object()->SetRotation(Euler(pose.euler));
+        Draw();
+        const Mat4 inverse =
+            glm::inverse(camera->ProjectionMatrix(float(kW) / kH) * camera->ViewMatrix());
+        int sky = 0, ground = 0;
+        for (int y = 0; y < kH; y += 3) {
+            for (int x = 0; x < kW; x += 3) {
+                const Vec2 ndc((x + 0.5f) / kW * 2 - 1, 1 - (y + 0.5f) / kH * 2);
+                const Vec4 n = inverse * Vec4(ndc, -1, 1), f = inverse * Vec4(ndc, 1, 1);
+                const Vec3 ray = Vec3(f) / f.w - Vec3(n) / n.w;
+                const float up = ray.y / glm::length(ray);
+                if (std::abs(up) < 0.02f) continue;  // the horizon line itself
+                const glm::ivec4 c = At(x, y);
+                const float t = std::sqrt(std::max(up, 0.0f));  // green at the horizon to blue
+                const glm::ivec4 want = up < 0
+                                            ? glm::ivec4(0, 217, 0, 255)
+                                            : glm::ivec4(0, int(255 * (1 - t)), int(255 * t), 255);
+                (up < 0 ? ground : sky) += 1;
+                ASSERT_THAT(c, Near(want, 6)) << x << "," << y;
+            }
+        }
+        EXPECT_EQ(sky > 0, pose.sky);
+        EXPECT_EQ(ground > 0, pose.ground);
+    }
+}
+
 TEST_F(RenderPixels, SunLightsFacesTurnedToItAndBlobShadowsDarkenTheGround) {
     SceneObject* sun = scene().CreateObject("sun");
     sun->AddComponent<Light>()->ambientColor = Vec3(0.2f);
