@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/PilotMatchPlay.h"
 #include "game/GameController.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
@@ -55,29 +56,14 @@ constexpr int kGridSize = 32;
 constexpr int kHomeGrid = 0;
 constexpr int kAwayGrid = 1;
 
-// Football sense, in pitch units and game seconds.
-constexpr float kBallLookAhead = 0.35f;  // run to where the ball will be this soon
-constexpr float kCarryRadius = 4.0f;     // the selected footballer has the ball at his feet
-// From the goal's centre: with the match gravity a shot stays under the bar from here in.
-constexpr float kShootRange = 28.0f;
-constexpr float kShootMaxWidth = 24.0f;   // |z| from which a shot still has an angle
-constexpr float kCornerAim = 3.2f;        // off the goal's centre: inside the post
-constexpr float kPressureRadius = 3.5f;   // an opponent this close makes him pass
-constexpr float kOpenSpace = 6.0f;        // no opponent this close: sprint with the ball
-constexpr float kTackleRadius = 2.2f;     // close enough to the ball to tackle
-constexpr float kChaseSprint = 5.0f;      // farther from the ball than this: press
-constexpr float kChangeMargin = 10.0f;    // a team-mate this much nearer the ball takes over
-constexpr float kSteerDeadRadius = 0.6f;  // nearer the target than this: let the stick go
-constexpr double kTapInterval = 0.6;      // game seconds between two taps
-constexpr double kChangeInterval = 1.5;
-constexpr float kStickReach = 200.0f;  // window units of drag: full deflection at any size
+// Game seconds between two taps, and between two changes of footballer.
+constexpr double kTapInterval = 0.6;
+constexpr double kChangeInterval = 1.0;
+constexpr float kStickReach = 200.0f;      // window units of drag: full deflection at any size
+constexpr float kSteerDeadLength = 0.05f;  // no direction to speak of: let the stick go
 
 Vec2 Centre(const platform::UIRect& r) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-}
-
-Vec2 Flat(Vec3 v) {
-    return {v.x, v.z};
 }
 
 SceneObject* PanelObject(GUIManager& gui, int id) {
@@ -101,10 +87,6 @@ SceneObject* TeamButton(const GameController& game, int grid, int team) {
     if (entry < 0 || entry >= static_cast<int>(game.ButtonLogoTeams.size())) return nullptr;
     const platform::Image* logo = game.ButtonLogoTeams[static_cast<std::size_t>(entry)];
     return logo ? logo->object()->parent() : nullptr;
-}
-
-Vec3 PositionOf(const PlayerController* p) {
-    return p->object()->position();
 }
 
 }  // namespace
@@ -381,67 +363,31 @@ void AutoplayPilot::PlayStep(platform::Engine& engine, GameController& /*game*/,
     SceneObject* pass = ChildOf(controls, kPassButton);
     SceneObject* sprint = ChildOf(controls, kSprintButton);
 
-    PlayerController* sel = mc.SelectedPlayer;
     // Restarts, celebrations and a keeper's ball are the game's to play.
-    if (!sel || mc.IsBallExit || mc.IsGoalScored || mc.IsGoalkeeperBall ||
-        mc.HomeTeamPlayers.empty() || mc.AwayGoalTransform.empty() ||
-        mc.HomeGoalTransform.empty()) {
+    std::optional<PilotSituation> situation = ReadSituation(mc);
+    if (!situation) {
         Steer(engine, stick, std::nullopt);
         HoldSprint(engine, sprint, false);
         return;
     }
-    const std::vector<PlayerController*>& mine = mc.Squad(mc.IsPlayerHome);
-    const SceneObject* goalNode =
-        mc.IsPlayerHome ? mc.AwayGoalTransform[0] : mc.HomeGoalTransform[0];
-    const Vec2 goal = goalNode ? Flat(goalNode->position()) : Vec2(0.0f);
-    const Vec2 me = Flat(PositionOf(sel));
-    const Vec2 ball = Flat(mc.BallPosition());
-    const Vec2 ballSoon = ball + Flat(mc.BallVelocity()) * kBallLookAhead;
-    const float toBall = glm::length(ball - me);
-    const bool ourBall = mc.IsHomeBall == mc.IsPlayerHome;
-    const bool tapReady = now >= nextTapTime_;
-
-    if (ourBall && mc.LastPlayerTouch == sel && toBall < kCarryRadius) {
-        // On the ball: carry it at the goal, shoot in range, pass when pressed.
-        const float toGoal = glm::length(goal - me);
-        const bool inRange = toGoal < kShootRange && std::abs(me.y) < kShootMaxWidth;
-        // In range the stick points at the far corner: the shot aims where it points.
-        const Vec2 farCorner = goal + Vec2(0.0f, me.y > goal.y ? -kCornerAim : kCornerAim);
-        Steer(engine, stick, (inRange ? farCorner : goal) - me);
-        if (tapReady && inRange && !mc.IsShootPending) {
-            Tap(engine, shoot);
-        } else if (tapReady && !inRange && sel->ClosestOpponent < kPressureRadius &&
-                   !mc.IsPassPending) {
-            Tap(engine, pass);
-        }
-        HoldSprint(engine, sprint, !inRange && sel->ClosestOpponent > kOpenSpace);
-        return;
-    }
-    if (ourBall) {
-        // A team-mate has it or it is on its way: meet it.
-        Steer(engine, stick, ballSoon - me);
-        HoldSprint(engine, sprint, toBall > kChaseSprint);
-        return;
-    }
-    // Defending: chase, press, tackle, and hand over to a team-mate much nearer the ball.
-    Steer(engine, stick, ballSoon - me);
-    HoldSprint(engine, sprint, toBall > kChaseSprint);
-    float nearest = toBall;
-    for (std::size_t i = 1; i < mine.size(); ++i)
-        if (mine[i] && mine[i] != sel)
-            nearest = std::min(nearest, glm::length(Flat(PositionOf(mine[i])) - ball));
-    if (tapReady && toBall < kTackleRadius && !mc.JustTackle) {
+    situation->canTap = now >= nextTapTime_;
+    situation->canChange = now >= nextChangeTime_;
+    const PilotChoice choice = ChooseMatchInput(*situation);
+    Steer(engine, stick, choice.stick);
+    HoldSprint(engine, sprint, choice.sprint);
+    if (choice.tap == PilotTap::Shoot) {
         Tap(engine, shoot);
-    } else if (tapReady && now >= nextChangeTime_ && nearest + kChangeMargin < toBall) {
+    } else if (choice.tap == PilotTap::Pass) {
         Tap(engine, pass);
-        nextChangeTime_ = now + kChangeInterval;
+        if (situation->play == PilotSituation::Play::Defending)
+            nextChangeTime_ = now + kChangeInterval;
     }
 }
 
 void AutoplayPilot::Steer(platform::Engine& engine, SceneObject* stick,
                           std::optional<Vec2> direction) {
     platform::Input& in = engine.input();
-    if (!stick || !direction || glm::length(*direction) < kSteerDeadRadius) {
+    if (!stick || !direction || glm::length(*direction) < kSteerDeadLength) {
         if (stick_.down) in.FingerUp(kStickFinger, stick_.at);
         stick_.down = false;
         return;

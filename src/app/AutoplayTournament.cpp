@@ -190,6 +190,11 @@ nlohmann::ordered_json AutoplayTournament::ToJson() const {
     return doc;
 }
 
+namespace {
+// Frames after the end's PLAY MATCH press before the pilot presses it again.
+constexpr int kEndRetryFrames = 600;
+}  // namespace
+
 TournamentNavigator::TournamentNavigator(bool cup, int stopAfter)
     : cup_(cup), mode_(cup ? "cup" : "league"), stopAfter_(stopAfter) {}
 
@@ -209,6 +214,11 @@ SceneObject* TournamentNavigator::Next(GameController& game, GUIManager& gui, bo
         if (PanelShown(gui, uiid::kChampion)) done_ = true;
         if (!viewShown) sawViewHidden_ = true;
         if (viewShown && sawViewHidden_) done_ = true;
+        // A press that changed nothing is pressed again, as a person would.
+        if (viewShown && !sawViewHidden_ && ++endWaitFrames_ > kEndRetryFrames) {
+            endPressed_ = false;
+            endWaitFrames_ = 0;
+        }
         return nullptr;
     }
     if (PanelShown(gui, uiid::kPreMatch)) {

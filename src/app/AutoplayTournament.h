@@ -79,6 +79,7 @@ class TournamentNavigator {
     const platform::SceneObject* endButton_ = nullptr;  // PLAY MATCH once the end has come
     bool endPressed_ = false;
     bool sawViewHidden_ = false;
+    int endWaitFrames_ = 0;
     int fixturesSeenRound_ = -1;  // the round whose fixtures page was last looked at
     bool done_ = false;
     bool stopped_ = false;

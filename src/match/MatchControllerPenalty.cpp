@@ -185,6 +185,9 @@ Routine MatchController::PenaltyInit() {
     earlyPenaltyPress_ = -1;
     if (gameController) gameController->AwayPenaltyScore = gameController->HomePenaltyScore = 0;
     ClearPenaltyMarkers();
+    // The board comes up with the whistle: it carries the pause button while the match controls
+    // are closed, the walk-off included.
+    SetPanel(kPenaltyBoardPanel, true);
     if (HomeGoalTransform.size() < static_cast<std::size_t>(kMinSpotEntries))
         platform::DebugLog("PenaltyInit: HomeGoalTransform has " +
                            std::to_string(HomeGoalTransform.size()) +
@@ -203,7 +206,6 @@ Routine MatchController::PenaltyInit() {
     SetPanel(uiid::kOverlay, false);
     co_await WaitSeconds(kOverlayOutSeconds);
     // The first choice.
-    SetPanel(kPenaltyBoardPanel, true);
     OpenPenaltyChoice();
 }
 

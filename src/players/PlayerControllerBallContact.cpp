@@ -220,8 +220,9 @@ void PlayerController::PenaltyKick() {
 void PlayerController::ComputerContact(PlayerController* freest1, PlayerController* freest2) {
     MatchController& mc = *matchController;
     auto& rng = platform::Rng();
-    // Too pressed to shoot.
-    if (mc.PressureLevel >= 1 || (ClosestOpponent < kPressureRadius && HomePlayer != mc.IsHomeBall))
+    // Too pressed to shoot: an opponent is on him, and the user is pressing or he has only just
+    // won the ball. A press from across the pitch does not count.
+    if (ClosestOpponent < kPressureRadius && (mc.PressureLevel >= 1 || HomePlayer != mc.IsHomeBall))
         Tackling = true;
     // Kick strength; a leading side shoots slower and flatter.
     float lift = rng.Range(kLiftMin, kLiftMax);

@@ -140,11 +140,13 @@ std::vector<SideJumpVolumeDesc> PitchVolumes::GoalkeeperSideJumps() {
             out.push_back(dive);
             SideJumpVolumeDesc deflect;
             // Just outside the post: the ball is knocked from the keeper towards the volume,
-            // so a shot that shaves the post is pushed wide, never into the net.
-            const float outside = kGoalHalfWidth + 2.0f * kPostRadius + 0.6f;
+            // so a shot that shaves the post is pushed wide, never into the net. It is a thin
+            // slice on the line: a deeper one stood in the path of shots into the near corner
+            // from an angle and pushed those wide too.
+            const float outside = kGoalHalfWidth + 2.0f * kPostRadius + 0.35f + 0.5f;
             deflect.volume =
-                Box("Keeper Deflect " + tag, {line - sign * 0.8f, 1.4f, side * outside},
-                    {1.6f, 2.6f, 1.0f}, layers::kGoalkeeperDive, true);
+                Box("Keeper Deflect " + tag, {line - sign * 0.125f, 1.4f, side * outside},
+                    {0.25f, 2.6f, 1.0f}, layers::kGoalkeeperDive, true);
             deflect.homeGoal = homeEnd;
             deflect.isRightJump = right;
             deflect.isAddForce = true;

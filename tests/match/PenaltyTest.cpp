@@ -505,11 +505,20 @@ void TapKey(Engine& engine, SDL_Keycode key) {
 
 TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     ReachShootOut();
-    // Already while the squads walk off, before the first choice.
+    // Already while the squads walk off, before the first choice: the key, and the button the
+    // board carries while the match controls are closed.
     TapKey(engine, SDLK_p);
     EXPECT_EQ(engine.time().scale, 0.0) << "the walk-off pauses";
     TapKey(engine, SDLK_p);
     EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
+    SceneObject* pause =
+        gui->panelAnimators[uiid::kPenaltyBoard]->object()->FindChild("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(PanelOpen(uiid::kMatchControls));
+    EXPECT_TRUE(pause->activeInHierarchy());
+    pause->GetComponent<Button>()->Click();
+    EXPECT_EQ(engine.time().scale, 0.0);
+    match->ButtonUnpauseClick();
     ASSERT_TRUE(WaitForChoice());
     TapKey(engine, SDLK_p);
     EXPECT_EQ(engine.time().scale, 0.0);
@@ -519,10 +528,7 @@ TEST_F(ShootOut, ThePauseKeyFreezesAndResumesTheShootOut) {
     EXPECT_TRUE(match->PenaltyAuthorization) << "the choice waits while paused";
     TapKey(engine, SDLK_p);
     EXPECT_DOUBLE_EQ(engine.time().scale, MatchController::kPlayTimeScale);
-    // The match controls are closed for the shoot-out; the board carries a pause button.
-    SceneObject* pause =
-        gui->panelAnimators[uiid::kPenaltyBoard]->object()->FindChild("PauseButton");
-    ASSERT_NE(pause, nullptr);
+    // At the choice too.
     EXPECT_TRUE(pause->activeInHierarchy());
     pause->GetComponent<Button>()->Click();
     EXPECT_EQ(engine.time().scale, 0.0);

@@ -119,6 +119,37 @@ TEST_F(BallContact, ThePressedComputerFootballerDoesNotShoot) {
     EXPECT_FALSE(mc->IsHomeBall);
 }
 
+TEST_F(BallContact, TheUsersPressStopsAShotOnlyWithAnOpponentOnTheShooter) {
+    struct Case {
+        const char* name;
+        int pressure;
+        float closestOpponent;
+        bool shoots;
+    };
+    const Case cases[] = {
+        {"no press, nobody near", 0, 20.0f, true},
+        {"a press from across the pitch", 1, 20.0f, true},
+        {"a hard press from across the pitch", 2, 20.0f, true},
+        {"a press with an opponent on him", 1, 3.0f, false},
+        {"no press, an opponent on him while his side kept the ball", 0, 3.0f, true},
+    };
+    PlayerController* p = Away(9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place(p, Vec3(-35, 1, 0));
+        p->DistanceFromGoal = 20.0f;
+        p->BallTouches = 1;
+        p->ClosestOpponent = c.closestOpponent;
+        mc->PressureLevel = c.pressure;
+        mc->IsHomeBall = false;  // his side has the ball
+        mc->LastPlayerTouch = p;
+        mc->FirstShootOK = false;
+        SetBall(Vec3(-35.5f, 0.5f, 0), Vec3(0.0f));
+        Touch(p);
+        EXPECT_EQ(mc->FirstShootOK, c.shoots);
+    }
+}
+
 TEST_F(BallContact, ALeadingComputerSideShootsSlowerAndFlatter) {
     auto* game = engine.scene()->CreateObject("Game")->AddComponent<GameController>();
     PlayerController* p = Away(9);

@@ -236,5 +236,27 @@ TEST(PitchLayout, KeeperSideVolumesDiveTowardsTheirOwnSide) {
     EXPECT_EQ(dives, 4);
 }
 
+TEST(PitchLayout, DeflectVolumesPushWideOnlyBallsThatMissTheGoal) {
+    // Straight low shots at the away goal from every angle up to 50 degrees off the line:
+    // one that crosses the line between the posts never meets a deflect volume on the way in;
+    // one that crosses just outside the post does.
+    auto deflected = [](float crossingZ, float angle) {
+        const float a = glm::radians(angle);
+        const Vec3 dir(std::cos(a), 0.0f, std::sin(a));  // heading into the goal, drifting +z
+        const Vec3 crossing(kGoalLineX, 0.5f, crossingZ);
+        for (float back = 0.0f; back < 12.0f; back += 0.02f)
+            for (const SideJumpVolumeDesc& s : PitchVolumes::GoalkeeperSideJumps())
+                if (s.isAddForce && BallTouches(s.volume, crossing - dir * back)) return true;
+        return false;
+    };
+    for (float angle : {0.0f, 20.0f, 40.0f, 50.0f}) {
+        SCOPED_TRACE(angle);
+        for (float z = -kGoalHalfWidth + kBallRadius; z <= kGoalHalfWidth - kBallRadius; z += 0.25f)
+            EXPECT_FALSE(deflected(z, angle)) << "a goal at z " << z;
+        EXPECT_TRUE(deflected(kGoalHalfWidth + 2 * kPostRadius + 0.6f, -angle))
+            << "a miss coming in from the far side";
+    }
+}
+
 }  // namespace
 }  // namespace football
