@@ -44,10 +44,8 @@ void AutoplayStatsCollector::Begin(const MatchController& mc) {
     referee_ = {};
 }
 
-void AutoplayStatsCollector::Track(const platform::Animator* animator, const std::string& runClip,
+void AutoplayStatsCollector::Track(const std::string& clip, const std::string& runClip,
                                    const std::string& idleClip, ClipTrack& track) {
-    if (!animator) return;
-    const std::string clip = animator->CurrentClipName();
     const int running = clip == runClip ? 1 : clip == idleClip ? 0 : -1;
     // Other clips (kicks, falls) stand between; only run against idle counts.
     if (running < 0) return;
@@ -62,12 +60,13 @@ void AutoplayStatsCollector::Observe(const GameController& game, const MatchCont
     for (bool home : {true, false})
         for (const PlayerController* p : mc.Squad(home)) {
             if (!p || p->IsGoalkeeper) continue;
-            Track(p->object()->GetComponentInChildren<platform::Animator>(), anim::kClipRun,
-                  anim::kClipIdle, footballers_[p]);
+            // The controller keeps its figure's animator: no search of the figure each frame.
+            Track(p->CurrentClipName(), anim::kClipRun, anim::kClipIdle, footballers_[p]);
         }
     if (game.RefereeParent)
-        Track(game.RefereeParent->GetComponentInChildren<platform::Animator>(),
-              anim::kClipRefereeRun, anim::kClipRefereeIdle, referee_);
+        if (const auto* animator = game.RefereeParent->GetComponentInChildren<platform::Animator>())
+            Track(animator->CurrentClipName(), anim::kClipRefereeRun, anim::kClipRefereeIdle,
+                  referee_);
 }
 
 AutoplayMatchStats AutoplayStatsCollector::Finish(const MatchController& mc) const {

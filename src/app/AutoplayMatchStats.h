@@ -12,10 +12,6 @@
 
 #include "match/MatchStats.h"
 
-namespace platform {
-class Animator;
-}
-
 namespace football {
 
 class GameController;
@@ -51,8 +47,9 @@ class AutoplayStatsCollector {
         int lastRunning = -1;  // -1 unknown, 0 idle clip, 1 run clip
         int switches = 0;
     };
-    void Track(const platform::Animator* animator, const std::string& runClip,
-               const std::string& idleClip, ClipTrack& track);
+    // clip: the figure's current clip, empty when it has no animator.
+    void Track(const std::string& clip, const std::string& runClip, const std::string& idleClip,
+               ClipTrack& track);
 
     SideStats homeAtStart_, awayAtStart_;
     double liveSeconds_ = 0.0;

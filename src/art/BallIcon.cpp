@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -26,6 +28,15 @@ constexpr float kPentagonRadius = 0.33f;
 constexpr float kSeam = 0.012f;
 
 }  // namespace
+
+std::shared_ptr<platform::Texture> BallIcon::Texture(int size) {
+    static std::map<int, std::shared_ptr<platform::Texture>> made;
+    auto& texture = made[size];
+    if (!texture)
+        texture = Image::Deferred(
+            size, size, [size] { return Make(size); }, "ball " + std::to_string(size));
+    return texture;
+}
 
 Image BallIcon::Make(int size) {
     Image img(size, size);

@@ -10,6 +10,8 @@ class BallIcon {
   public:
     // A size x size picture; the ball fills it, edge pixels blended.
     static Image Make(int size);
+    // The same picture as a texture, painted once per run and size when first drawn.
+    static std::shared_ptr<platform::Texture> Texture(int size);
 };
 
 }  // namespace art

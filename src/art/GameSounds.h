@@ -14,6 +14,8 @@ inline constexpr int kSoundSourceCount = 7;
 enum class Sound { MenuMusic, Ambience, Whistle, EndWhistle, Kick, Cheer, FrameHit };
 
 std::array<Pcm, kSoundSourceCount> GenerateGameSounds();
+// One of them alone, the same as its entry in GenerateGameSounds (for clips made on first play).
+Pcm GenerateGameSound(Sound sound);
 
 // The mix: each sound's file name when written out, and the A-weighted loudness it is made to
 // (SoundMeter's gated level, dBFS, at full volume). The whistles cut through everything; the

@@ -31,8 +31,8 @@ constexpr const char* kSourceNames[art::kSoundSourceCount] = {
 
 using Clipset = std::array<std::shared_ptr<const platform::AudioClip>, art::kSoundSourceCount>;
 
-// Synthesised once per run, and not at all for a backend nobody hears (headless runs, tests):
-// there the clips keep their lengths, so playback ends and loops on the same frames.
+// Synthesised once per run, on first play, and not at all for a backend nobody hears (headless
+// runs, tests): the clips keep their lengths, so playback ends and loops on the same frames.
 const Clipset& Clips() {
     const platform::AudioSystem* system = platform::AudioSystem::Current();
     if (system && !system->audible()) {
@@ -48,13 +48,16 @@ const Clipset& Clips() {
         }();
         return silent;
     }
+    // Aloud, each is synthesised when it first plays: the title needs only its music.
     static const Clipset clips = [] {
         Clipset out;
-        const auto pcm = art::GenerateGameSounds();
-        for (int i = 0; i < art::kSoundSourceCount; ++i)
-            out[static_cast<std::size_t>(i)] = platform::AudioClip::FromFloat(
-                kSourceNames[i], pcm[static_cast<std::size_t>(i)].samples,
-                pcm[static_cast<std::size_t>(i)].channels);
+        const auto shapes = art::GameSoundShapes();
+        for (int i = 0; i < art::kSoundSourceCount; ++i) {
+            const auto& shape = shapes[static_cast<std::size_t>(i)];
+            out[static_cast<std::size_t>(i)] = platform::AudioClip::Deferred(
+                kSourceNames[i], shape.frames, shape.channels,
+                [i] { return art::GenerateGameSound(static_cast<art::Sound>(i)).samples; });
+        }
         return out;
     }();
     return clips;

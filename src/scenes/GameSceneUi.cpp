@@ -214,8 +214,7 @@ class Builder {
         // question.
         SceneObject* art =
             ui::CreateImage(p, "Art", ui::kCentre, {0.0f, 230.0f}, {150.0f, 150.0f}, style::kWhite);
-        art->GetComponent<platform::Image>()->sprite.texture =
-            art::BallIcon::Make(256).ToTexture("ModeBall");
+        art->GetComponent<platform::Image>()->sprite.texture = art::BallIcon::Texture(256);
         intro->soccer = art;
         platform::Text* k = ui::CreateText(p, "Question", ui::kCentre, {0.0f, 110.0f},
                                            {1200.0f, 80.0f}, "Choose how to play", 48.0f)

@@ -90,8 +90,7 @@ void BuildTitleScene(platform::Scene& scene) {
     // The ball beside the title.
     intro->soccerboy = ui::CreateImage(canvas, "TitleBall", ui::kCentre, {620.0f, 300.0f},
                                        {170.0f, 170.0f}, style::kWhite);
-    intro->soccerboy->GetComponent<platform::Image>()->sprite.texture =
-        art::BallIcon::Make(256).ToTexture("TitleBall");
+    intro->soccerboy->GetComponent<platform::Image>()->sprite.texture = art::BallIcon::Texture(256);
 
     platform::Button* play = ui::CreateButton(canvas, "PlayButton", ui::kCentre, {0.0f, -90.0f},
                                               {520.0f, 150.0f}, "PLAY", style::kButtonGreen);

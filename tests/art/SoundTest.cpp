@@ -54,6 +54,9 @@ TEST(GameSounds, ShapesKnownWithoutSynthesisMatchTheSounds) {
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         EXPECT_EQ(shapes[i].channels, sounds[i].channels) << "sound " << i;
         EXPECT_EQ(shapes[i].frames, sounds[i].samples.size() / sounds[i].channels) << "sound " << i;
+        // The game makes each alone when it first plays: the same sound.
+        EXPECT_EQ(art::GenerateGameSound(static_cast<art::Sound>(i)).samples, sounds[i].samples)
+            << "sound " << i;
     }
 }
 

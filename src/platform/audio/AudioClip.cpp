@@ -36,6 +36,29 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, std::size_t frame
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::size_t frames, int channels,
+                                               std::function<std::vector<float>()> make) {
+    auto clip = Silent(std::move(name), frames, channels);
+    if (clip) clip->make_ = std::move(make);
+    return clip;
+}
+
+void AudioClip::Prepare() const {
+    if (!make_) return;
+    std::vector<float> data = make_();
+    make_ = nullptr;
+    if (data.size() != frames_ * static_cast<std::size_t>(channels_)) {
+        DebugLog("audio: clip \"" + name_ + "\" made " + std::to_string(data.size()) +
+                 " samples instead of " +
+                 std::to_string(frames_ * static_cast<std::size_t>(channels_)) +
+                 "; it plays as silence");
+        return;
+    }
+    std::transform(data.begin(), data.end(), data.begin(),
+                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
+    samples_ = std::move(data);
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples,
                                                 int channels) {
     if (!CheckShape(name, samples.size(), channels)) return nullptr;

@@ -43,6 +43,7 @@ void AudioSource::Play() {
         DebugLog("audio: " + Describe() + " is inactive and cannot play");
         return;
     }
+    clip->Prepare();
     AudioSystem* system = AudioSystem::Current();
     // A restart cuts the sound it replaces.
     if (state_ == State::Playing && system) system->Stopped(voice_);

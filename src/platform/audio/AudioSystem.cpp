@@ -127,6 +127,11 @@ void AudioSystem::PostUpdate() {
         stopped_.push_back(c.voice);
         return true;
     });
+    // Nothing reaches the device unprepared, even a clip swapped onto a playing source.
+    for (AudioSource* source : sources_)
+        if (source->clip) source->clip->Prepare();
+    for (const AudioVoice& v : started_)
+        if (v.clip) v.clip->Prepare();
     backend_->Pump(*this, engine_.time().unscaledDeltaTime);
     started_.clear();
     stopped_.clear();

@@ -250,9 +250,11 @@ void Engine::FlushDestroys() {
 
         for (Component* c : components) {
             if (!gone.count(c)) continue;
-            auto& list = c->object_->components_;
+            SceneObject* owner = c->object_;
+            auto& list = owner->components_;
             list.erase(
                 std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
+            owner->ComponentsChanged();
         }
         for (SceneObject* o : tops) o->DetachFromParent();  // frees the subtree
     }

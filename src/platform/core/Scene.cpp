@@ -56,6 +56,7 @@ std::unique_ptr<SceneObject> Scene::CloneTree(const SceneObject& src, CloneMap& 
         map.Add(c.get(), cc.get());
         copy->components_.push_back(std::move(cc));
     }
+    copy->ComponentsChanged();
     for (const auto& ch : src.children_) {
         auto cch = CloneTree(*ch, map);
         cch->parent_ = copy.get();

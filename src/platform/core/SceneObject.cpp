@@ -11,6 +11,11 @@ namespace platform {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
+std::uint64_t SceneObject::NextComponentsStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::IsTemplate() const {
@@ -186,6 +191,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (IsLive(*this) && activeInHierarchy_) scene_->engine().ComponentBecameActive(*raw);
 }
 
@@ -197,6 +203,7 @@ void SceneObject::DestroyComponent(Component* component) {
         auto it = std::find_if(components_.begin(), components_.end(),
                                [component](auto& p) { return p.get() == component; });
         if (it != components_.end()) components_.erase(it);
+        ComponentsChanged();
     }
 }
 

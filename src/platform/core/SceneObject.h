@@ -3,6 +3,7 @@
 // transform, ordered children and components. Objects are owned by their parent (or their scene,
 // for roots); destruction is deferred to the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -108,10 +109,12 @@ class SceneObject {
         });
         return out;
     }
+    // The first of GetComponentsInChildren's list; the walk stops there, since callers ask for
+    // it every frame on deep figures.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        auto all = GetComponentsInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        if (!includeInactive && !EffectivelyActive()) return nullptr;
+        return FirstInChildren<T>(includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -120,6 +123,9 @@ class SceneObject {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever this object's component list changes, and is never the same for two
+    // lists of any objects in the run: a cache keyed by object and stamp cannot go stale.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
     void AttachComponent(std::unique_ptr<Component> component);
     // Destroys one component at the end of the frame.
     void DestroyComponent(Component* component);
@@ -137,6 +143,15 @@ class SceneObject {
     friend class Scene;
     friend class Engine;
 
+    template <class T>
+    T* FirstInChildren(bool includeInactive) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const auto& ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                if (T* t = ch->FirstInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
     template <class Fn>
     void VisitImpl(bool includeInactive, Fn& fn) const {
         fn(*this);
@@ -151,6 +166,8 @@ class SceneObject {
     std::unique_ptr<SceneObject> DetachFromParent();
     // The world matrix and rotation are cached; a change of this node's local pose or parent
     // drops the caches of its whole subtree (a dropped node's subtree is dropped already).
+    static std::uint64_t NextComponentsStamp();
+    void ComponentsChanged() { componentsStamp_ = NextComponentsStamp(); }
     void InvalidateWorld() {
         if (!worldMatrixValid_ && !worldRotationValid_) return;
         worldMatrixValid_ = worldRotationValid_ = false;
@@ -162,6 +179,7 @@ class SceneObject {
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsStamp_ = NextComponentsStamp();
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true once it is live in an active scene tree
     bool pendingDestroy_ = false;

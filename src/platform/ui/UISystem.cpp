@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
@@ -93,6 +94,7 @@ void UISystem::PostUpdate() {
 void UISystem::Layout(DrawList* draw) {
     targets_.clear();
     placements_.clear();
+
     for (Canvas* c : Canvas::ActiveInOrder()) {
         const SceneObject* o = c->object();
         if (!o || !c->IsActiveAndEnabled()) continue;
@@ -100,15 +102,23 @@ void UISystem::Layout(DrawList* draw) {
         if (o->parent() && o->parent()->GetComponentInParent<Canvas>()) continue;
         LayoutCanvas(*c, draw);
     }
+    // Entries of objects that are gone are never read (their stamps cannot come back), but
+    // they would pile up over menus and matches; start afresh once they outnumber the living.
+    if (partsCache_.size() > 2 * placements_.size() + 1024) partsCache_.clear();
 }
 
-void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
+UISystem::Frame UISystem::CanvasFrame(const Canvas& canvas) const {
     const float scale = canvas.ScaleFor(screen_);
     Frame root;
     root.size = screen_ / scale;
     root.canvasSize = root.size;
     root.o = {0.0f, screen_.y};
     root.s = {scale, scale};
+    return root;
+}
+
+void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
+    const Frame root = CanvasFrame(canvas);
     const SceneObject& object = *canvas.object();
     placements_.emplace_back(&object, Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, root.s});
     for (const auto& child : object.children())
@@ -127,28 +137,64 @@ struct UISystem::NodeParts {
     PointerHandler* handler = nullptr;
 };
 
-UISystem::NodeParts UISystem::PartsOf(const SceneObject& object) {
-    NodeParts n;
+const UISystem::CachedParts& UISystem::CachedPartsOf(const SceneObject& object) const {
+    CachedParts& cached = partsCache_[&object];
+    if (cached.stamp == object.componentsStamp()) return cached;
+    cached.stamp = object.componentsStamp();
+    cached.entries.clear();
+    using Kind = CachedParts::Kind;
     for (const auto& c : object.components()) {
         Component* comp = c.get();
         // Exact type checks first: they are much cheaper than casts across the hierarchy.
         const std::type_info& type = typeid(*comp);
         if (type == typeid(RectTransform)) {
-            if (!n.rt) n.rt = static_cast<const RectTransform*>(comp);
+            cached.entries.push_back({Kind::Rect, comp, nullptr, nullptr});
+        } else if (type == typeid(Image)) {
+            cached.entries.push_back({Kind::Image, comp, nullptr, nullptr});
+        } else if (type == typeid(Text)) {
+            cached.entries.push_back({Kind::Text, comp, nullptr, nullptr});
+        } else if (type == typeid(PanelAnimator)) {
+            cached.entries.push_back({Kind::Panel, comp, nullptr, nullptr});
+        } else if (type == typeid(RectMask)) {
+            cached.entries.push_back({Kind::Mask, comp, nullptr, nullptr});
+        } else if (auto* handler = dynamic_cast<PointerHandler*>(comp)) {
+            cached.entries.push_back(
+                {Kind::Handler, comp, handler, dynamic_cast<const Button*>(handler)});
+        }
+    }
+    return cached;
+}
+
+UISystem::NodeParts UISystem::PartsOf(const SceneObject& object) const {
+    NodeParts n;
+    using Kind = CachedParts::Kind;
+    for (const CachedParts::Entry& e : CachedPartsOf(object).entries) {
+        if (e.kind == Kind::Rect) {
+            if (!n.rt) n.rt = static_cast<const RectTransform*>(e.component);
             continue;
         }
-        if (!comp->enabled()) continue;
-        if (type == typeid(Image)) {
-            if (!n.image) n.image = static_cast<const Image*>(comp);
-        } else if (type == typeid(Text)) {
-            if (!n.text) n.text = static_cast<const Text*>(comp);
-        } else if (type == typeid(PanelAnimator)) {
-            if (!n.panel) n.panel = static_cast<const PanelAnimator*>(comp);
-        } else if (type == typeid(RectMask)) {
-            n.mask = true;
-        } else if (!n.handler) {
-            n.handler = dynamic_cast<PointerHandler*>(comp);
-            if (n.handler) n.button = dynamic_cast<const Button*>(n.handler);
+        if (!e.component->enabled()) continue;
+        switch (e.kind) {
+            case Kind::Image:
+                if (!n.image) n.image = static_cast<const Image*>(e.component);
+                break;
+            case Kind::Text:
+                if (!n.text) n.text = static_cast<const Text*>(e.component);
+                break;
+            case Kind::Panel:
+                if (!n.panel) n.panel = static_cast<const PanelAnimator*>(e.component);
+                break;
+            case Kind::Mask:
+                n.mask = true;
+                break;
+            case Kind::Handler:
+                if (!n.handler) {
+                    n.handler = e.handler;
+                    n.button = e.button;
+                }
+                break;
+            case Kind::Rect:
+                break;
         }
     }
     return n;
@@ -237,15 +283,21 @@ void PopClip(DrawList& draw) {
 
 }  // namespace
 
+UISystem::Placement UISystem::PlacementIn(const Frame& f) {
+    const Vec2 a = f.Map(f.origin), b = f.Map(f.origin + f.size);
+    return {
+        UIRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
+        Vec2{std::fabs(f.s.x), std::fabs(f.s.y)}};
+}
+
 void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* draw) {
     const NodeParts n = PartsOf(object);
     Frame f = Place(object, n, parent);
 
-    const Vec2 a = f.Map(f.origin), b = f.Map(f.origin + f.size);
-    const UIRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
-                      std::fabs(b.y - a.y)};
-    const Vec2 absScale{std::fabs(f.s.x), std::fabs(f.s.y)};
-    placements_.emplace_back(&object, Placement{rect, absScale});
+    const Placement placed = PlacementIn(f);
+    const UIRect& rect = placed.rect;
+    const Vec2 absScale = placed.scale;
+    placements_.emplace_back(&object, placed);
 
     if (draw && f.tint.a > kInvisibleAlpha)
         DrawNode(n.image, n.text, rect, absScale, f.tint, *draw);
@@ -263,6 +315,37 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) Visit(*child, f, draw);
     if (n.mask && draw) PopClip(*draw);
+}
+
+// The place Layout gives one object, found down its own chain of parents only: the canvas that
+// Layout would lay it out in (the top-most one above it), then each node below it.
+std::optional<UISystem::Placement> UISystem::PlaceAlone(const SceneObject& object) const {
+    std::vector<const SceneObject*> chain;  // object first, the top-most canvas's node last
+    std::size_t top = 0;
+    bool found = false;
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        chain.push_back(o);
+        if (o->GetComponent<Canvas>()) {
+            top = chain.size() - 1;
+            found = true;
+        }
+    }
+    if (!found) return std::nullopt;
+    const Canvas* canvas = nullptr;
+    for (Canvas* c : Canvas::ActiveInOrder())
+        if (c->object() == chain[top] && c->IsActiveAndEnabled()) {
+            canvas = c;
+            break;
+        }
+    if (!canvas) return std::nullopt;
+    Frame f = CanvasFrame(*canvas);
+    if (top == 0) return Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, f.s};
+    for (std::size_t i = top; i-- > 0;) {
+        const SceneObject& node = *chain[i];
+        if (!node.activeInHierarchy()) return std::nullopt;
+        f = Place(node, PartsOf(node), f);
+    }
+    return PlacementIn(f);
 }
 
 std::optional<UIRect> UISystem::ScreenRectOf(const SceneObject& object) {

@@ -1,8 +1,9 @@
 #pragma once
 // The UI toolkit's engine module. Every frame it
-//   PreUpdate:  lays out the active canvases, gives presses of the mouse and of each finger to
-//               the top-most widget under them (later-drawn is on top; one press, one widget)
-//               and passes this frame's typing to the focused text field;
+//   PreUpdate:  lays out the active canvases when a press needs them (a drag or release of a
+//               held widget places that widget alone), gives presses of the mouse and of each
+//               finger to the top-most widget under them (later-drawn is on top; one press, one
+//               widget) and passes this frame's typing to the focused text field;
 //   PostUpdate: lays out again (after the game, the tweens and the panel animations moved
 //               things) and rebuilds the draw list in window coordinates.
 // It never draws: the renderer executes drawList(). Layout needs no renderer, so hit tests and
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Subsystem.h"
@@ -22,10 +24,13 @@
 namespace platform {
 
 class Engine;
+class Input;
 class SceneObject;
 class PointerHandler;
 class UIOverlay;
 class Canvas;
+class Component;
+class Button;
 
 class UISystem : public Subsystem {
   public:
@@ -89,13 +94,34 @@ class UISystem : public Subsystem {
 
     void Layout(DrawList* draw);
     void LayoutCanvas(Canvas& canvas, DrawList* draw);
+    Frame CanvasFrame(const Canvas& canvas) const;
+    static Placement PlacementIn(const Frame& frame);
+    std::optional<Placement> PlaceAlone(const SceneObject& object) const;
     void Visit(const SceneObject& object, const Frame& parent, DrawList* draw);
-    static NodeParts PartsOf(const SceneObject& object);
+    // Which of a node's components layout reads, classified once per component list: the exact
+    // type checks and casts cost more than the layout itself when done for every node every
+    // pass. Whether each is enabled is still read at every pass.
+    struct CachedParts {
+        enum class Kind : std::uint8_t { Rect, Image, Text, Panel, Mask, Handler };
+        struct Entry {
+            Kind kind;
+            const Component* component;
+            PointerHandler* handler;
+            const Button* button;
+        };
+        std::uint64_t stamp = 0;
+        std::vector<Entry> entries;  // in the node's component order
+    };
+    const CachedParts& CachedPartsOf(const SceneObject& object) const;
+    NodeParts PartsOf(const SceneObject& object) const;
     static Frame Place(const SceneObject& object, const NodeParts& parts, const Frame& parent);
     const Target* TargetAt(Vec2 position) const;
     const Placement* PlacementOf(const SceneObject* object) const;
     UIOverlay* ActiveOverlay() const;
 
+    enum class InputLayout { None, HeldOnly, Full };
+    InputLayout LayoutForInput(const Input& in) const;
+    void PlaceHeld();
     void Press(std::int64_t pointer, Vec2 position);
     void Drag(std::int64_t pointer, Vec2 position);
     void Release(std::int64_t pointer, Vec2 position);
@@ -113,6 +139,7 @@ class UISystem : public Subsystem {
     std::vector<std::pair<const SceneObject*, Placement>> placements_;
     std::map<std::int64_t, Capture> captures_;  // ordered: cancels go out in pointer order
     std::vector<UIOverlay*> overlays_;
+    mutable std::unordered_map<const SceneObject*, CachedParts> partsCache_;
     std::int64_t overlayPointer_ = 0;
     bool overlayHeld_ = false;
     Vec2 lastMouse_{0.0f};

@@ -13,10 +13,46 @@ PointerHandler::~PointerHandler() {
     if (UISystem* ui = UISystem::Current()) ui->Forget(this);
 }
 
+// Presses need every widget's place; drags and releases only the held widgets'. Most frames
+// have neither, and laying out every canvas for nothing was a large share of a headless frame.
+UISystem::InputLayout UISystem::LayoutForInput(const Input& in) const {
+    if (in.PointerDown()) return InputLayout::Full;
+    for (const Touch& t : in.touches())
+        if (t.began) return InputLayout::Full;
+    if (captures_.empty()) return InputLayout::None;
+    if ((in.PointerHeld() && in.pointer() != lastMouse_) || in.PointerUp())
+        return InputLayout::HeldOnly;
+    for (const Touch& t : in.touches())
+        if (t.phase == Touch::Phase::Moved || t.phase == Touch::Phase::Ended)
+            return InputLayout::HeldOnly;
+    return InputLayout::None;
+}
+
+// The places of the held widgets as a whole layout would give them; no presses are taken on
+// such a frame, so the targets stay empty.
+void UISystem::PlaceHeld() {
+    targets_.clear();
+    placements_.clear();
+    for (const auto& [pointer, c] : captures_) {
+        const SceneObject* o = c.handler->object();
+        if (PlacementOf(o)) continue;
+        if (const auto placed = PlaceAlone(*o)) placements_.emplace_back(o, *placed);
+    }
+}
+
 void UISystem::PreUpdate() {
     Input& in = engine_.input();
     screen_ = in.screenSize();
-    Layout(nullptr);
+    switch (LayoutForInput(in)) {
+        case InputLayout::Full:
+            Layout(nullptr);
+            break;
+        case InputLayout::HeldOnly:
+            PlaceHeld();
+            break;
+        case InputLayout::None:
+            break;
+    }
     DropDeadCaptures();
 
     const Vec2 mouse = in.pointer();
@@ -130,6 +166,7 @@ void UISystem::SceneUnloading(Scene&) {
     engine_.input().SetTextFocus(false);
     targets_.clear();
     placements_.clear();
+    partsCache_.clear();
     drawList_.Clear();
 }
 

@@ -299,6 +299,48 @@ TEST(SoundAcrossScenes, AMarkedSourceHandsItsSoundToTheNextScenesSourceOfThatCli
     EXPECT_TRUE(voices().empty());
 }
 
+// A deferred clip is synthesised once, when it first plays, and everything the device is
+// handed is made by then: a clip put on a source that already plays is made by the frame's end.
+TEST_F(Sound, DeferredClipsAreMadeOnceWhenFirstPlayedAndKeepTheirLength) {
+    int made = 0;
+    auto make = [&made] {
+        ++made;
+        return std::vector<float>{0.25f, 2.0f, std::numeric_limits<float>::quiet_NaN(), -0.5f};
+    };
+    auto clip = AudioClip::Deferred("later", 4, 1, make);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), 4u);
+    EXPECT_FALSE(clip->prepared());
+    EXPECT_TRUE(clip->silent());
+    whistle->clip = clip;
+    whistle->Play();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(std::vector<float>(clip->samples().begin(), clip->samples().end()),
+              (std::vector<float>{0.25f, 1.0f, 0.0f, -0.5f}));
+    whistle->Play();
+    Frames(2);
+    EXPECT_EQ(made, 1);
+
+    auto swapped = AudioClip::Deferred("swapped", 4, 1, make);
+    ambience->Play();
+    ambience->clip = swapped;
+    Frames(1);
+    EXPECT_TRUE(swapped->prepared());
+    EXPECT_EQ(made, 2);
+
+    // A maker that gives another length is logged; the clip keeps its length, silent.
+    LogCapture log;
+    auto wrong = AudioClip::Deferred("wrong", 8, 1, [] { return std::vector<float>(3, 0.1f); });
+    whistle->clip = wrong;
+    whistle->Play();
+    EXPECT_TRUE(wrong->prepared());
+    EXPECT_TRUE(wrong->silent());
+    EXPECT_EQ(wrong->frames(), 8u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("\"wrong\" made 3 samples instead of 8"), std::string::npos)
+        << log.Lines()[0];
+}
+
 TEST(AudioClipMaking, ConvertsSamplesAndRefusesBadShapes) {
     const std::int16_t pcm[] = {-32768, 16384, 0, 32767};
     auto clip = AudioClip::FromInt16("pcm", pcm, 2);

@@ -61,6 +61,32 @@ TEST_F(Scenes, ComponentsInChildrenAreDepthFirstParentsFirstWithOrWithoutInactiv
     EXPECT_EQ(values(b->GetComponentsInChildren<Tagged>(true)), (std::vector<int>{3, 4}));
 }
 
+// The first-match walk must give the list's front from every node, with and without inactive
+// ones: first children without the kind, an inactive branch ahead of an active one, a template.
+TEST_F(Scenes, FirstComponentInChildrenIsTheFrontOfTheList) {
+    SceneObject* root = scene().CreateObject("root");
+    SceneObject* bare = root->CreateChild("bare");
+    bare->CreateChild("bare1");
+    SceneObject* off = root->CreateChild("off");
+    off->CreateChild("off1")->AddComponent<Tagged>(1);
+    off->SetActive(false);
+    SceneObject* on = root->CreateChild("on");
+    on->CreateChild("empty");
+    on->CreateChild("on1")->AddComponent<Tagged>(2);
+    on->AddComponent<Rig>();
+    SceneObject* tmpl = scene().CreateTemplate("T");
+    tmpl->CreateChild("t1")->AddComponent<Tagged>(3);
+    for (SceneObject* node : {root, bare, off, off->child(0), on, tmpl, tmpl->child(0)})
+        for (bool inactive : {false, true}) {
+            auto all = node->GetComponentsInChildren<Tagged>(inactive);
+            EXPECT_EQ(node->GetComponentInChildren<Tagged>(inactive),
+                      all.empty() ? nullptr : all.front())
+                << node->name() << (inactive ? " with inactive" : "");
+        }
+    EXPECT_EQ(root->GetComponentInChildren<Tagged>()->value, 2);
+    EXPECT_EQ(root->GetComponentInChildren<Tagged>(true)->value, 1);
+}
+
 TEST_F(Scenes, CloningCopiesTheTreeAndRemapsReferencesIntoTheClone) {
     SceneObject* outside = scene().CreateObject("outside");
     SceneObject* tmpl = scene().CreateTemplate("Character");

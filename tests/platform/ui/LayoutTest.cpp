@@ -164,6 +164,21 @@ TEST_F(HitTest, WithoutADrawListPressesAndHitTestsStillWork) {
     EXPECT_FALSE(ui.drawList().commands.empty());
 }
 
+// Frames without presses skip the layout; a press must still find a widget where it is now, not
+// where the last press saw it.
+TEST_F(HitTest, AWidgetMovedOnFramesWithoutInputTakesThePressWhereItIsNow) {
+    ui.SetDrawListWanted(false);
+    Click({960 + 250, 540});
+    EXPECT_EQ(clicksB, 1);
+    b->object()->SetLocalPosition({-600, 300, 0});
+    for (int i = 0; i < 3; ++i) Step();
+    Click({960 + 250, 540});  // where B was: nothing there now
+    EXPECT_EQ(clicksB, 1);
+    Click({960 - 600, 540 - 300});
+    EXPECT_EQ(clicksB, 2);
+    EXPECT_EQ(clicksA, 0);
+}
+
 TEST_F(HitTest, TwoFingersHoldAndClickDifferentButtons) {
     int pressesA = 0, releasesA = 0;
     a->onPress.push_back([&] { ++pressesA; });

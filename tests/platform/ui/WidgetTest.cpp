@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PanelAnimator.h"
@@ -134,6 +135,37 @@ TEST_F(Sliders, PressAndDragMapTheRectangleToZeroToOne) {
     // After the release, moving the mouse changes nothing.
     Move({1400, 540});
     EXPECT_NEAR(slider->value(), 0.1f, 1e-5f);
+}
+
+// A held slider that moves between drags maps the pointer against its new place, with or
+// without a draw list: a drag places the held widget alone, down its parents (a scaled,
+// offset panel inside a canvas within the canvas), and must agree with a whole layout.
+TEST_F(Sliders, AHeldSliderThatMovesMapsDragsToItsNewPlace) {
+    SceneObject* inner = ui::CreateRect(canvas, "inner", ui::kBottomLeft, {900, 500}, {1600, 800});
+    inner->AddComponent<Canvas>();
+    SceneObject* panel = ui::CreateRect(inner, "panel", ui::kCentre, {-100, 50}, {1200, 600});
+    panel->SetLocalScale({0.5f, 0.8f, 1.0f});
+    Slider* nested = ui::CreateSlider(panel, "nested", ui::kCentre, {40, 0}, {1000, 40});
+    for (bool drawList : {true, false})
+        for (Slider* s : {slider, nested}) {
+            SCOPED_TRACE(std::string(drawList ? "draw list, " : "no draw list, ") +
+                         s->object()->name());
+            ui.SetDrawListWanted(drawList);
+            SceneObject* moved = s == slider ? s->object() : panel;
+            const Vec3 home = moved->localPosition();
+            const UIRect before = RectOf(s->object());
+            Press(Centre(before));
+            EXPECT_NEAR(s->value(), 0.5f, 1e-4f);
+            moved->SetLocalPosition(home + Vec3(250, 0, 0));
+            Step();
+            const UIRect after = RectOf(s->object());
+            ASSERT_GT(after.x, before.x + 1.0f);
+            const Vec2 at{after.x + 0.25f * after.w, after.y};
+            Move(at);
+            EXPECT_NEAR(s->value(), 0.25f, 1e-4f);
+            Release(at);
+            moved->SetLocalPosition(home);
+        }
 }
 
 TEST_F(Sliders, ValuesAreClampedAndNotifiedOnlyOnChange) {
@@ -273,6 +305,38 @@ TEST_F(Panels, ReactivationShowsAgainAndUnknownTriggersAreLogged) {
 }
 
 struct DrawOrder : UiFixture {};
+
+// Layout remembers which of a node's components it reads; every change of the node's parts
+// must show on the next frame: a part added, disabled, destroyed, a button added late.
+TEST_F(DrawOrder, ANodesPartsChangingShowOnTheNextFrame) {
+    SceneObject* node = ui::CreateRect(canvas, "node", ui::kCentre, {0, 0}, {200, 100});
+    auto drawn = [&] {
+        std::vector<std::string> seen;
+        for (const DrawCommand& c : ui.drawList().commands)
+            seen.push_back(c.kind == DrawCommand::Kind::Text ? c.text : "rect");
+        return seen;
+    };
+    Step();
+    EXPECT_TRUE(drawn().empty());
+    auto* image = node->AddComponent<Image>();
+    Text* label = node->AddComponent<Text>();
+    label->text = "label";
+    Step();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"rect", "label"}));
+    image->SetEnabled(false);
+    Step();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"label"}));
+    image->SetEnabled(true);
+    node->DestroyComponent(label);
+    Step();
+    Step();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"rect"}));
+    int clicks = 0;
+    node->AddComponent<Button>()->onClick.push_back([&] { ++clicks; });
+    Step();
+    Click({960, 540});
+    EXPECT_EQ(clicks, 1);
+}
 
 TEST_F(DrawOrder, ParentsBeforeChildrenImagesBeforeTextAndCanvasesBySortOrder) {
     SceneObject* top = ui::CreateCanvas(*engine.scene(), "overlay");
