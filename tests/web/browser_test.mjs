@@ -4,8 +4,10 @@
 // Loads the page at 1280x720 and at a phone's 844x390 with touch, taps through the menus to a
 // kick-off, plays an autoplay match to full time twice with one seed, and checks: a WebGL 2
 // context, no page errors, the same report on both loads, pictures that are not blank and show
-// their labels, the preference store kept across a reload, and the page working offline once
-// its service worker is in. Screenshots go to --out.
+// their labels, two fingers on the stick and a button at once, QUIT and a restart, the
+// preference store kept across a reload, and the page working offline once its service worker
+// is in. Screenshots go to --out; the match's frame rate and the comparison of the report with
+// the desktop's are printed.
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -147,6 +149,48 @@ async function tap(page, label, touch, except = null) {
   return c;
 }
 
+// Two fingers at once: one holds the joystick pushed right while the other presses PASS. The
+// stick's knob (the small light square over its base, lower left) must move and stay moved while
+// the button shows its press.
+async function twoFingers(page, size) {
+  const view = page.viewportSize();
+  const squares = (ui) => ui.filter((c) => c.kind === "rect" && c.x < view.width / 3 &&
+                                         c.y > view.height / 2 && Math.abs(c.w - c.h) < 1);
+  const knobOf = (ui) => squares(ui).sort((a, b) => a.w - b.w)[0];
+  const before = await drawnUi(page);
+  const base = squares(before).sort((a, b) => b.w - a.w)[0];
+  const knob = knobOf(before);
+  const pass = before.find((c) => c.kind === "text" && c.text === "PASS");
+  if (!check(base && knob && pass && knob !== base, `${size}: the joystick and PASS are drawn`))
+    return;
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const stick = { x: base.x + base.w / 2, y: base.y + base.h / 2, id: 1 };
+  const pushed = { ...stick, x: stick.x + base.w / 2 };
+  const finger = { x: pass.x + pass.w / 2, y: pass.y + pass.h / 2, id: 2 };
+  await touch("touchStart", [stick]);
+  await page.waitForTimeout(300);
+  await touch("touchMove", [pushed]);
+  await page.waitForTimeout(500);
+  const held = knobOf(await drawnUi(page));
+  await touch("touchStart", [pushed, finger]);
+  await page.waitForTimeout(300);
+  const both = await drawnUi(page);
+  const knobBoth = knobOf(both);
+  // Pressing PASS may turn the button into another (the ball has gone): whatever label sits
+  // under the second finger must show the press.
+  const passBoth = both.find((c) => c.kind === "text" && finger.x >= c.x &&
+                                    finger.x < c.x + c.w && finger.y >= c.y &&
+                                    finger.y < c.y + c.h);
+  await touch("touchEnd", []);
+  check(held && held.x > knob.x + 10 && knobBoth && Math.abs(knobBoth.x - held.x) < 2 &&
+        passBoth && passBoth.color[0] < 0.95,
+        `${size}: two fingers at once: the stick held right (knob ${knob.x.toFixed(0)} -> ` +
+        `${held ? held.x.toFixed(0) : "?"} -> ${knobBoth ? knobBoth.x.toFixed(0) : "?"}) ` +
+        `while the button under the other finger is pressed ` +
+        `(${passBoth ? `${passBoth.text} at ${passBoth.color[0]}` : "no label"})`);
+}
+
 // A person's way to a match: title PLAY, the main menu's PLAY, FRIENDLY, KICK OFF; then the
 // match with its HUD on screen.
 async function playByHand(page, size, scale, touch) {
@@ -163,6 +207,7 @@ async function playByHand(page, size, scale, touch) {
   check(clock, `${size}: the match started (the clock is drawn)`);
   await page.waitForTimeout(3000);
   await shoot(page, `match-${size}.png`, scale);
+  if (touch) await twoFingers(page, size);
   // The game's loop runs in the page's animation frames: their rate is its frame rate. Printed
   // for the record, never judged (the machine's load decides it).
   const fps = await page.evaluate(() => new Promise((done) => {
@@ -283,6 +328,17 @@ try {
     await page.waitForTimeout(1000);
     check(await page.evaluate(() => document.getElementById("canvas").height ===
                                     844 * devicePixelRatio), "the canvas follows a rotation");
+    // QUIT (and YES) leaves a page that says so, and a tap brings the title back.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.goto(base);
+    if (await tap(page, "QUIT", true) && await tap(page, "YES", true)) {
+      const closed = await page.waitForFunction(
+        () => document.getElementById("status").textContent.includes("Tap to play again"), null,
+        { timeout: 30000 }).then(() => true, () => false);
+      check(closed, "QUIT leaves a page that says the game is closed");
+      await Promise.all([page.waitForNavigation(), page.touchscreen.tap(422, 195)]);
+      check(await waitForText(page, "PLAY") !== null, "a tap after QUIT starts the game again");
+    }
     check(page.errors.length === 0, `844x390: no page errors ${page.errors.slice(0, 3)}`);
     await context.close();
   }

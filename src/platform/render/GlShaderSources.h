@@ -23,8 +23,7 @@ uniform float uDoubleSided;
 uniform vec3 uCameraPosition;
 uniform float uHazeDensity;
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vLight;
+out vec4 vTint;
 out float vHaze;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -34,9 +33,9 @@ void main() {
     facing = mix(facing, abs(facing), uDoubleSided);
     float sun = max((facing + 0.15) / 1.15, 0.0);
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vec3 light = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
     vUv = aUv * uUvScale;
-    vColor = aColor;
+    vTint = vec4(aColor.rgb * light, aColor.a);
     vec3 fromCamera = world.xyz - uCameraPosition;
     vHaze = min(dot(fromCamera, fromCamera) * uHazeDensity * uHazeDensity, 0.6);
     gl_Position = uViewProj * world;
@@ -64,8 +63,7 @@ uniform float uDoubleSided;
 uniform vec3 uCameraPosition;
 uniform float uHazeDensity;
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vLight;
+out vec4 vTint;
 out float vHaze;
 void main() {
     int part = int(aPart + 0.5);
@@ -75,9 +73,9 @@ void main() {
     facing = mix(facing, abs(facing), uDoubleSided);
     float sun = max((facing + 0.15) / 1.15, 0.0);
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vec3 light = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
     vUv = aUv * uUvScale;
-    vColor = aColor;
+    vTint = vec4(aColor.rgb * light, aColor.a);
     vec3 fromCamera = world.xyz - uCameraPosition;
     vHaze = min(dot(fromCamera, fromCamera) * uHazeDensity * uHazeDensity, 0.6);
     gl_Position = uViewProj * world;
@@ -85,19 +83,20 @@ void main() {
 )";
 
 // Lighting and haze are per vertex (the models are low-poly and flat-shaded; the haze is a few
-// per cent, growing with the square of the distance), so a pixel costs one texture read.
+// per cent, growing with the square of the distance), so a pixel costs one texture read. The
+// vertex colour comes already lit: every value passed to the pixels is one more to interpolate
+// per pixel, and a software rasteriser pays for each.
 inline constexpr const char* kMeshFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
+in vec4 vTint;
 in float vHaze;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uHazeColor;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
-    fragColor = vec4(mix(base.rgb * vLight, uHazeColor, vHaze), base.a);
+    vec4 base = texture(uTexture, vUv) * uColor * vTint;
+    fragColor = vec4(mix(base.rgb, uHazeColor, vHaze), base.a);
 }
 )";
 
