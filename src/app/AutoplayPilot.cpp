@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/PilotMatchPlay.h"
+#include "app/PilotScreens.h"
 #include "game/GameController.h"
 #include "game/TeamDataObject.h"
 #include "match/MatchController.h"
@@ -26,6 +27,8 @@ namespace football {
 using platform::SceneObject;
 using platform::Vec2;
 using platform::Vec3;
+
+using namespace pilot_screens;
 
 namespace {
 
@@ -64,21 +67,6 @@ constexpr float kSteerDeadLength = 0.05f;  // no direction to speak of: let the 
 
 Vec2 Centre(const platform::UIRect& r) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-}
-
-SceneObject* PanelObject(GUIManager& gui, int id) {
-    platform::PanelAnimator* p = gui.Panel(id);
-    return p ? p->object() : nullptr;
-}
-
-// Open and showing: a panel on its way out takes no presses.
-bool PanelShown(GUIManager& gui, int id) {
-    return gui.IsPanelActive(id) && PanelObject(gui, id) &&
-           PanelObject(gui, id)->activeInHierarchy();
-}
-
-SceneObject* ChildOf(SceneObject* parent, const char* name) {
-    return parent ? parent->FindChild(name) : nullptr;
 }
 
 // The button of team i in a logo grid: the parent of the grid's logo image.

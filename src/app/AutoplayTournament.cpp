@@ -1,5 +1,6 @@
 #include "app/AutoplayTournament.h"
 
+#include "app/PilotScreens.h"
 #include "game/GameController.h"
 #include "game/TeamDataObject.h"
 #include "game/TournamentRules.h"
@@ -18,6 +19,8 @@ namespace football {
 using platform::SceneObject;
 using Rules = TournamentRules;
 
+using namespace pilot_screens;
+
 namespace {
 
 // Names the tournament screens give the controls the navigator presses.
@@ -34,20 +37,6 @@ const char* const kFixturesTab = "TabFIXTURES";
 // The tournament team choice is the third logo grid (32 buttons each).
 constexpr int kGridSize = 32;
 constexpr int kTournamentGrid = 2;
-
-SceneObject* PanelObject(GUIManager& gui, int id) {
-    platform::PanelAnimator* p = gui.Panel(id);
-    return p ? p->object() : nullptr;
-}
-
-bool PanelShown(GUIManager& gui, int id) {
-    return gui.IsPanelActive(id) && PanelObject(gui, id) &&
-           PanelObject(gui, id)->activeInHierarchy();
-}
-
-SceneObject* ChildOf(SceneObject* parent, std::string_view name) {
-    return parent ? parent->FindChild(std::string(name)) : nullptr;
-}
 
 bool Interactable(SceneObject* button) {
     const auto* b = button ? button->GetComponent<platform::Button>() : nullptr;
