@@ -4,6 +4,7 @@
 
 #include "art/GameSounds.h"
 #include "art/SoundMeter.h"
+#include "platform/audio/AudioClip.h"
 
 using art::Pcm;
 
@@ -43,6 +44,13 @@ TEST(GameSounds, SevenSoundsInSourceOrderWithSensibleLengths) {
             // No click where the loop wraps round: no bigger a step than the sound makes anyway.
             EXPECT_LE(art::SoundMeter::Measure(s).seamStep, 1.0f);
         }
+        // The clip the game plays keeps each sample as 16-bit PCM: the nearest step.
+        const auto clip = platform::AudioClip::FromFloat("sound", s.samples, s.channels);
+        ASSERT_TRUE(clip);
+        float worst = 0.0f;
+        for (std::size_t j = 0; j < s.samples.size(); ++j)
+            worst = std::max(worst, std::fabs(clip->sample(j) - s.samples[j]));
+        EXPECT_LE(worst, 0.5f * platform::AudioClip::kSampleScale);
     }
 }
 

@@ -23,7 +23,19 @@ bool CheckShape(const std::string& name, std::size_t count, int channels) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
+std::int16_t AudioClip::ToPcm(float sample) {
+    if (!std::isfinite(sample)) return 0;
+    const float scaled = std::round(std::clamp(sample, -1.0f, 1.0f) * 32768.0f);
+    return static_cast<std::int16_t>(std::min(scaled, 32767.0f));  // 1.0 keeps the top step
+}
+
+std::vector<std::int16_t> AudioClip::Quantise(std::span<const float> samples) {
+    std::vector<std::int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), [](float s) { return ToPcm(s); });
+    return out;
+}
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels)
     : name_(std::move(name)),
       samples_(std::move(samples)),
       channels_(channels),
@@ -31,7 +43,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, std::size_t frames, int channels) {
     if (!CheckShape(name, frames * static_cast<std::size_t>(channels), channels)) return nullptr;
-    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, channels);
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{}, channels);
     clip->frames_ = frames;
     return clip;
 }
@@ -54,29 +66,21 @@ void AudioClip::Prepare() const {
                  "; it plays as silence");
         return;
     }
-    std::transform(data.begin(), data.end(), data.begin(),
-                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
-    samples_ = std::move(data);
+    samples_ = Quantise(data);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples,
                                                 int channels) {
     if (!CheckShape(name, samples.size(), channels)) return nullptr;
-    std::vector<float> data(samples.size());
-    std::transform(samples.begin(), samples.end(), data.begin(),
-                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
-    return std::make_shared<AudioClip>(std::move(name), std::move(data), channels);
+    return std::make_shared<AudioClip>(std::move(name), Quantise(samples), channels);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name,
                                                 std::span<const std::int16_t> samples,
                                                 int channels) {
     if (!CheckShape(name, samples.size(), channels)) return nullptr;
-    std::vector<float> data(samples.size());
-    // -32768 maps to exactly -1 and 32767 to just under 1.
-    std::transform(samples.begin(), samples.end(), data.begin(),
-                   [](std::int16_t s) { return static_cast<float>(s) / 32768.0f; });
-    return std::make_shared<AudioClip>(std::move(name), std::move(data), channels);
+    return std::make_shared<AudioClip>(
+        std::move(name), std::vector<std::int16_t>(samples.begin(), samples.end()), channels);
 }
 
 }  // namespace platform

@@ -81,8 +81,8 @@ void AudioSystem::Render(float* out, std::size_t frames) {
         const AudioClip& clip = *source->clip;
         const std::size_t length = clip.frames();
         const std::size_t channels = static_cast<std::size_t>(clip.channels());
-        const float* data = clip.samples().data();
-        const float gain = source->volume_ * MasterVolume(source->group);
+        const std::int16_t* data = clip.samples().data();
+        const float gain = source->volume_ * MasterVolume(source->group) * AudioClip::kSampleScale;
         std::size_t pos = source->position_;
         std::size_t done = 0;
         while (done < frames) {
@@ -93,10 +93,10 @@ void AudioSystem::Render(float* out, std::size_t frames) {
             const std::size_t run = std::min(frames - done, length - pos);
             if (out && data) {
                 float* o = out + done * kOutputChannels;
-                const float* in = data + pos * channels;
+                const std::int16_t* in = data + pos * channels;
                 for (std::size_t i = 0; i < run; ++i, o += 2, in += channels) {
-                    o[0] += in[0] * gain;
-                    o[1] += in[channels - 1] * gain;  // mono feeds both sides
+                    o[0] += static_cast<float>(in[0]) * gain;
+                    o[1] += static_cast<float>(in[channels - 1]) * gain;  // mono feeds both sides
                 }
             }
             pos += run;

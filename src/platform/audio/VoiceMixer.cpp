@@ -54,7 +54,7 @@ void VoiceMixer::Mix(float* out, std::size_t frames) {
         const AudioClip& clip = *v.spec.clip;
         const std::size_t length = clip.frames();
         const std::size_t channels = static_cast<std::size_t>(clip.channels());
-        const float* data = clip.silent() ? nullptr : clip.samples().data();
+        const std::int16_t* data = clip.silent() ? nullptr : clip.samples().data();
         const std::size_t ramp = std::min(frames, kFadeFrames);
         const float start = v.gain;
         const float step = (target - start) / static_cast<float>(ramp);
@@ -71,9 +71,11 @@ void VoiceMixer::Mix(float* out, std::size_t frames) {
             }
             const float g = i < ramp ? start + step * static_cast<float>(i + 1) : target;
             if (data) {
-                const float* in = data + pos * channels;
-                out[i * kChannels] += in[0] * g;
-                out[i * kChannels + 1] += in[channels - 1] * g;  // mono feeds both sides
+                const std::int16_t* in = data + pos * channels;
+                const float scaled = g * AudioClip::kSampleScale;
+                out[i * kChannels] += static_cast<float>(in[0]) * scaled;
+                out[i * kChannels + 1] +=
+                    static_cast<float>(in[channels - 1]) * scaled;  // mono feeds both sides
             }
             ++pos;
         }

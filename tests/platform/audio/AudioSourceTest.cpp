@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -315,8 +317,9 @@ TEST_F(Sound, DeferredClipsAreMadeOnceWhenFirstPlayedAndKeepTheirLength) {
     whistle->clip = clip;
     whistle->Play();
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(std::vector<float>(clip->samples().begin(), clip->samples().end()),
-              (std::vector<float>{0.25f, 1.0f, 0.0f, -0.5f}));
+    // Stored as 16-bit steps: loud ones clipped, NaN silenced.
+    EXPECT_EQ(std::vector<std::int16_t>(clip->samples().begin(), clip->samples().end()),
+              (std::vector<std::int16_t>{8192, 32767, 0, -16384}));
     whistle->Play();
     Frames(2);
     EXPECT_EQ(made, 1);
@@ -346,16 +349,29 @@ TEST(AudioClipMaking, ConvertsSamplesAndRefusesBadShapes) {
     auto clip = AudioClip::FromInt16("pcm", pcm, 2);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->frames(), 2u);
-    EXPECT_FLOAT_EQ(clip->samples()[0], -1.0f);
-    EXPECT_FLOAT_EQ(clip->samples()[1], 0.5f);
-    EXPECT_LT(clip->samples()[3], 1.0f);
+    EXPECT_FLOAT_EQ(clip->sample(0), -1.0f);
+    EXPECT_FLOAT_EQ(clip->sample(1), 0.5f);
+    EXPECT_LT(clip->sample(3), 1.0f);
 
     const float wild[] = {2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
                           std::numeric_limits<float>::infinity()};
     auto tamed = AudioClip::FromFloat("wild", wild, 1);
     ASSERT_TRUE(tamed);
-    EXPECT_EQ(std::vector<float>(tamed->samples().begin(), tamed->samples().end()),
-              (std::vector<float>{1.0f, -1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(std::vector<std::int16_t>(tamed->samples().begin(), tamed->samples().end()),
+              (std::vector<std::int16_t>{32767, -32768, 0, 0}));
+
+    // Every float lands on its nearest 16-bit step.
+    std::vector<float> sweep;
+    for (int i = -70000; i <= 70000; ++i) sweep.push_back(static_cast<float>(i) / 65536.0f);
+    sweep.insert(sweep.end(), {1e-9f, -1e-9f, 0.99999f, -0.99999f, 1.0f, -1.0f});
+    auto swept = AudioClip::FromFloat("sweep", sweep, 1);
+    ASSERT_TRUE(swept);
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        const float want = std::clamp(sweep[i], -1.0f, 1.0f);
+        // Above the top step (32767) the nearest is out of range: it keeps the top one.
+        const float step = want * 32768.0f > 32767.0f ? 1.0f : 0.5f;
+        ASSERT_LE(std::fabs(swept->sample(i) - want), step * AudioClip::kSampleScale) << sweep[i];
+    }
 
     struct Bad {
         std::size_t count;

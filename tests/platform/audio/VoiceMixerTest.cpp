@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace platform;
 
 namespace {
 
-// A clip whose sample i is (i + 1) / 1e6: the mix tells where in the clip a voice is.
+// A clip whose sample i is i + 1 steps of 16-bit PCM: the mix tells where in the clip a voice
+// is.
 std::shared_ptr<const AudioClip> Ramp(std::size_t frames) {
-    std::vector<float> s(frames);
-    for (std::size_t i = 0; i < frames; ++i) s[i] = static_cast<float>(i + 1) * 1e-6f;
-    return AudioClip::FromFloat("ramp", s, 1);
+    std::vector<std::int16_t> s(frames);
+    for (std::size_t i = 0; i < frames; ++i) s[i] = static_cast<std::int16_t>(i + 1);
+    return AudioClip::FromInt16("ramp", s, 1);
 }
 
 std::shared_ptr<const AudioClip> Level(std::size_t frames, float level) {
@@ -90,7 +92,7 @@ TEST(VoiceMixer, StoppedVoicesAndUnlistedLoopsFadeOutWithoutAStep) {
 
 TEST(VoiceMixer, APausedVoiceHoldsItsPlaceAndResumesFromIt) {
     VoiceMixer mixer;
-    auto clip = Ramp(44100);
+    auto clip = Ramp(20000);
     std::vector<AudioVoice> listed{Voice(1, clip)};
     mixer.Update(listed, listed, {});
     Mix(mixer, 1000);
@@ -105,7 +107,8 @@ TEST(VoiceMixer, APausedVoiceHoldsItsPlaceAndResumesFromIt) {
     // Past the fade in, frame 1000 + 256 (paused fade) + 256 (resume fade) of the clip, not
     // frame 7000.
     const std::size_t after = VoiceMixer::kFadeFrames;
-    EXPECT_NEAR(resumed[2 * after], (1000 + VoiceMixer::kFadeFrames + after + 1) * 1e-6f, 1e-7f);
+    EXPECT_FLOAT_EQ(resumed[2 * after],
+                    (1000 + VoiceMixer::kFadeFrames + after + 1) * AudioClip::kSampleScale);
     EXPECT_EQ(mixer.voiceCount(), 1u);
 }
 
