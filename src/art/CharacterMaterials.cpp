@@ -25,8 +25,12 @@ std::shared_ptr<platform::Texture> SkinTexture(const Colour& tone, int index) {
     return img.ToTexture("skin-" + std::to_string(index));
 }
 
+// Painted when first drawn, and the pixels let go once the GPU has them.
 platform::MaterialPtr KitMaterial(const std::string& name, const KitDescription& kit) {
-    return Material::Create(name, Vec4(1.0f), JerseyTexture::Generate(kit).ToTexture(name));
+    return Material::Create(name, Vec4(1.0f),
+                            Image::Deferred(
+                                JerseyTexture::kSize, JerseyTexture::kSize,
+                                [kit] { return JerseyTexture::Generate(kit); }, name));
 }
 }  // namespace
 

@@ -160,11 +160,14 @@ art::Colour Rgba(float r, float g, float b, float a = 1.0f) {
     return {r, g, b, a};
 }
 
+constexpr int kMinimapPxPerUnit = 4;  // scene units to pixels
+constexpr int kMinimapW = static_cast<int>(2.0f * pitch::kGoalLineX) * kMinimapPxPerUnit;
+constexpr int kMinimapH = static_cast<int>(2.0f * pitch::kTouchLineZ) * kMinimapPxPerUnit;
+
 // The minimap's pitch: stripes and the lines, touch line to touch line, goal line to goal line.
-platform::Sprite MinimapPitchSprite() {
-    constexpr int kPxPerUnit = 4;  // scene units to pixels
-    const int w = static_cast<int>(2.0f * pitch::kGoalLineX) * kPxPerUnit;
-    const int h = static_cast<int>(2.0f * pitch::kTouchLineZ) * kPxPerUnit;
+art::Image MinimapPitchImage() {
+    constexpr int kPxPerUnit = kMinimapPxPerUnit;
+    const int w = kMinimapW, h = kMinimapH;
     art::Image image(w, h, Rgba(0.10f, 0.42f, 0.20f, 0.92f));
     art::Canvas c(image);
     const float u = static_cast<float>(kPxPerUnit);
@@ -190,12 +193,20 @@ platform::Sprite MinimapPitchSprite() {
     // The goals, just outside the lines.
     c.FillRect(0.0f, fh * 0.5f - 4.2f * u, lw * 1.6f, fh * 0.5f + 4.2f * u, line);
     c.FillRect(fw - lw * 1.6f, fh * 0.5f - 4.2f * u, fw, fh * 0.5f + 4.2f * u, line);
-    return {image.ToTexture("Minimap Pitch")};
+    return image;
 }
 
+// HUD pictures are painted when first drawn, and let their pixels go once the GPU has them.
+platform::Sprite MinimapPitchSprite() {
+    return {art::Image::Deferred(kMinimapW, kMinimapH, MinimapPitchImage, "Minimap Pitch")};
+}
+
+const int kBoardW = static_cast<int>(kBoardSize.x) * 2;
+const int kBoardH = static_cast<int>(kBoardSize.y) * 2;
+
 // The tactics board: a small pitch seen from above, halfway line and the goal to attack.
-platform::Sprite BoardSprite() {
-    const int w = static_cast<int>(kBoardSize.x) * 2, h = static_cast<int>(kBoardSize.y) * 2;
+art::Image BoardImage() {
+    const int w = kBoardW, h = kBoardH;
     art::Image image(w, h, Rgba(0.07f, 0.30f, 0.15f, 0.85f));
     art::Canvas c(image);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -209,13 +220,18 @@ platform::Sprite BoardSprite() {
     c.FillRect(fw - 70.0f, fh * 0.5f - 90.0f, fw - 67.0f, fh * 0.5f + 90.0f, line);
     c.FillRect(fw - 70.0f, fh * 0.5f - 90.0f, fw - 6.0f, fh * 0.5f - 87.0f, line);
     c.FillRect(fw - 70.0f, fh * 0.5f + 87.0f, fw - 6.0f, fh * 0.5f + 90.0f, line);
-    return {image.ToTexture("Tactics Board")};
+    return image;
 }
 
+platform::Sprite BoardSprite() {
+    return {art::Image::Deferred(kBoardW, kBoardH, BoardImage, "Tactics Board")};
+}
+
+constexpr int kArrowW = 256, kArrowH = 96;
+
 // An arrow pointing to +x; stretched in width by its controller, so the head is kept short.
-platform::Sprite ArrowSprite() {
-    constexpr int w = 256, h = 96;
-    art::Image image(w, h);
+art::Image ArrowImage() {
+    art::Image image(kArrowW, kArrowH);
     art::Canvas c(image);
     const art::Colour fill = Rgba(1.0f, 0.80f, 0.20f, 1.0f);
     c.FillPolygon({{0.0f, 30.0f},
@@ -226,7 +242,11 @@ platform::Sprite ArrowSprite() {
                    {196.0f, 66.0f},
                    {0.0f, 66.0f}},
                   fill);
-    return {image.ToTexture("Attack Arrow")};
+    return image;
+}
+
+platform::Sprite ArrowSprite() {
+    return {art::Image::Deferred(kArrowW, kArrowH, ArrowImage, "Attack Arrow")};
 }
 
 platform::Image* Circle(SceneObject* parent, const std::string& name, Vec2 position, float size,

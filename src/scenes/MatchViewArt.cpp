@@ -27,9 +27,11 @@ namespace ui = platform::ui;
 
 namespace {
 
+constexpr int kArrowSize = 64;
+
 // A gold triangle with a dark rim, pointing right (or up), on a transparent square.
-platform::Sprite ArrowSprite(bool up) {
-    constexpr int kSize = 64;
+art::Image ArrowImage(bool up) {
+    constexpr int kSize = kArrowSize;
     art::Image image(kSize, kSize);
     art::Canvas c(image);
     auto point = [up](float x, float y) {
@@ -37,7 +39,14 @@ platform::Sprite ArrowSprite(bool up) {
     };
     c.FillPolygon({point(4, 4), point(62, 32), point(4, 60)}, {0.05f, 0.05f, 0.08f, 0.9f});
     c.FillPolygon({point(12, 14), point(50, 32), point(12, 50)}, {1.0f, 0.82f, 0.2f, 1.0f});
-    return {image.ToTexture(up ? "Ball Arrow Up" : "Ball Arrow Right")};
+    return image;
+}
+
+// Painted when first drawn; the pixels go once the GPU has them.
+platform::Sprite ArrowSprite(bool up) {
+    return {art::Image::Deferred(
+        kArrowSize, kArrowSize, [up] { return ArrowImage(up); },
+        up ? "Ball Arrow Up" : "Ball Arrow Right")};
 }
 
 void BallLook(SceneObject* ball) {
