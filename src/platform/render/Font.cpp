@@ -42,7 +42,13 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     }
     std::shared_ptr<Font> f(new Font());
     f->path_ = path;
+    // Read at its exact size: grown as it streams in, the buffer would hold up to twice the
+    // file for as long as the font lives.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) f->data_.reserve(static_cast<std::size_t>(size));
     f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    f->data_.shrink_to_fit();
     f->info_ = std::make_unique<stbtt_fontinfo>();
     const int offset = f->data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(f->data_.data(), 0) : -1;
     if (offset < 0 || !stbtt_InitFont(f->info_.get(), f->data_.data(), offset)) {
