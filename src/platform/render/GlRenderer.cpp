@@ -393,27 +393,49 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
 
 void GlRenderer::DrawFigures(const FrameView& v, const Camera& camera) {
     if (!figureShader_.valid()) return;
-    bool set = false;
+    // Drawn by what the pixels see (texture, then colour) rather than figure by figure: team
+    // mates share their kit and often their skin, and a software rasteriser keeps a copy of the
+    // pixel state (tens of KB) in the frame's bins at every change of it.
+    figureDraws_.clear();
     for (const FigureWork& f : figures_) {
-        if (!f.visible || f.gpu->groups().empty()) continue;
-        if (!set) {
-            figureShader_.Use();
-            figureShader_.Set("uViewProj", v.viewProj);
-            figureShader_.Set("uSunDirection", v.sunDirection);
-            figureShader_.Set("uSunColor", v.sunColor);
-            figureShader_.Set("uAmbient", v.ambient);
-            figureShader_.Set("uCameraPosition", v.cameraPosition);
-            figureShader_.Set("uHazeColor", v.haze);
-            figureShader_.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
-            figureShader_.Set("uTexture", 0);
-            set = true;
-        }
-        const int n = static_cast<int>(f.bones.size());
-        figureShader_.Set("uParts", f.bones.data(), n);
-        figureShader_.Set("uPartNormals", f.normals.data(), n);
-        glBindVertexArray(f.gpu->vao());
+        if (!f.visible) continue;
         for (const GlFigureBatch::Group& grp : f.gpu->groups()) {
             const Material& m = *grp.material;
+            figureDraws_.push_back({&f, &grp, m.mainTexture ? m.mainTexture.get() : white_.get()});
+        }
+    }
+    if (figureDraws_.empty()) return;
+    auto colour = [](const FigureDraw& d) { return d.group->material->color; };
+    std::stable_sort(figureDraws_.begin(), figureDraws_.end(),
+                     [&](const FigureDraw& a, const FigureDraw& b) {
+                         if (a.texture != b.texture) return a.texture < b.texture;
+                         const Vec4 ca = colour(a), cb = colour(b);
+                         for (int i = 0; i < 4; ++i)
+                             if (ca[i] != cb[i]) return ca[i] < cb[i];
+                         return false;
+                     });
+    figureShader_.Use();
+    figureShader_.Set("uViewProj", v.viewProj);
+    figureShader_.Set("uSunDirection", v.sunDirection);
+    figureShader_.Set("uSunColor", v.sunColor);
+    figureShader_.Set("uAmbient", v.ambient);
+    figureShader_.Set("uCameraPosition", v.cameraPosition);
+    figureShader_.Set("uHazeColor", v.haze);
+    figureShader_.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
+    figureShader_.Set("uTexture", 0);
+    const FigureWork* posed = nullptr;
+    const Material* last = nullptr;
+    for (const FigureDraw& d : figureDraws_) {
+        const FigureWork& f = *d.figure;
+        if (&f != posed) {
+            const int n = static_cast<int>(f.bones.size());
+            figureShader_.Set("uParts", f.bones.data(), n);
+            figureShader_.Set("uPartNormals", f.normals.data(), n);
+            glBindVertexArray(f.gpu->vao());
+            posed = &f;
+        }
+        const Material& m = *d.group->material;
+        if (&m != last) {
             if (m.doubleSided)
                 glDisable(GL_CULL_FACE);
             else
@@ -422,15 +444,15 @@ void GlRenderer::DrawFigures(const FrameView& v, const Camera& camera) {
             figureShader_.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
             figureShader_.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
             figureShader_.Set("uUvScale", m.textureScale);
-            glBindTexture(GL_TEXTURE_2D,
-                          GlTexture::Ensure(m.mainTexture ? *m.mainTexture : *white_, context_));
-            glDrawElements(GL_TRIANGLES, grp.count, GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(grp.offset));
-            ++stats_.drawCalls;
-            stats_.triangles += grp.count / 3;
+            glBindTexture(GL_TEXTURE_2D, GlTexture::Ensure(*d.texture, context_));
+            last = &m;
         }
+        glDrawElements(GL_TRIANGLES, d.group->count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(d.group->offset));
+        ++stats_.drawCalls;
+        stats_.triangles += d.group->count / 3;
     }
-    if (set) meshShader_.Use();
+    meshShader_.Use();
 }
 
 void GlRenderer::DrawSky(const FrameView& v, const Camera& camera) {

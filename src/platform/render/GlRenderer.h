@@ -91,6 +91,13 @@ class GlRenderer : public Renderer {
     std::unique_ptr<UiPass> ui_;
     // This frame's figures and sprite sources, found on one walk of the scene.
     std::vector<FigureWork> figures_;
+    // One material group of one figure, in the order the figures are drawn.
+    struct FigureDraw {
+        const FigureWork* figure;
+        const GlFigureBatch::Group* group;
+        const Texture* texture;
+    };
+    std::vector<FigureDraw> figureDraws_;
     std::vector<const BlobShadow*> shadows_;
     std::vector<const ParticleEffect*> effects_;
     std::vector<const TextLabel3D*> labels_;
