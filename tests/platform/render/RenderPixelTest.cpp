@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <epoxy/gl.h>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +135,35 @@ TEST_F(RenderPixels, TheContextIsTheOneAskedFor) {
             EXPECT_EQ(version.rfind(pin, 0), 0u) << version;
         }
     }
+}
+
+TEST_F(RenderPixels, TheDefaultWindowIsShownAndMultisampledOnlyOnAGpu) {
+    // The default first makes a plain context in a hidden window to learn what draws.
+    backend.reset();
+    WindowSettings s;
+    s.width = kW;
+    s.height = kH;
+    s.vsync = false;
+    s.gles = WantGles();
+    backend = std::make_unique<SdlBackend>(s);
+    ASSERT_TRUE(backend->ok()) << backend->error();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    EXPECT_NE(flags & SDL_WINDOW_SHOWN, 0u);
+    EXPECT_EQ(flags & SDL_WINDOW_HIDDEN, 0u);
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos ||
+                          renderer.find("swrast") != std::string::npos;
+    GLint sampleBuffers = -1;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    EXPECT_EQ(sampleBuffers > 0, !software) << renderer;
+    // And it draws: the sky, bluer towards the top.
+    Draw();
+    const glm::ivec4 top = At(kW / 2, 2);
+    EXPECT_LT(top.r, 20);
+    EXPECT_GT(top.b, top.g);
 }
 
 TEST_F(RenderPixels, SkyMeshesFacingAndHandedness) {
