@@ -535,6 +535,30 @@ TEST_F(RenderPixels, TextStillShowsInTheFrameTheGlyphAtlasFillsUp) {
     }
 }
 
+TEST_F(RenderPixels, AMinifiedImageShowsTheAverageOfItsMipLevels) {
+    // Red and blue columns one pixel wide, 64 x 63 (an odd level on the way), drawn 8 px wide:
+    // every level must be there and right, or the picture is black or striped.
+    camera->SetEnabled(false);
+    constexpr int kSide = 64, kTall = 63;
+    std::vector<std::uint8_t> img;
+    for (int y = 0; y < kTall; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::uint8_t r = x % 2 == 0 ? 255 : 0;
+            img.insert(img.end(), {r, 0, static_cast<std::uint8_t>(255 - r), 255});
+        }
+    DrawList ui;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Image;
+    c.rect = {100, 40, 8, 8};
+    c.color = {1, 1, 1, 1};
+    c.texture = Texture::Create(kSide, kTall, img);
+    ui.commands.push_back(c);
+    Draw(&ui);
+    for (int y = 41; y < 47; ++y)
+        for (int x = 101; x < 107; ++x)
+            EXPECT_THAT(At(x, y), Near(glm::ivec4(128, 0, 128, 255), 6)) << x << ", " << y;
+}
+
 TEST_F(RenderPixels, AScreenshotFileHoldsThePictureTopRowFirst) {
     camera->SetEnabled(false);
     DrawList ui;
