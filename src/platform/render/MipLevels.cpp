@@ -35,6 +35,20 @@ std::vector<std::uint8_t> NextMipLevel(const std::vector<std::uint8_t>& rgba, in
     std::vector<std::uint8_t> out(static_cast<std::size_t>(nextWidth) * nextHeight * 4);
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4)
         return out;
+    if (width % 2 == 0 && height % 2 == 0) {
+        // The bilinear sample of an even image is the rounded mean of a 2 x 2 block.
+        std::uint8_t* o = out.data();
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        for (int y = 0; y < nextHeight; ++y) {
+            const std::uint8_t* top = rgba.data() + static_cast<std::size_t>(2 * y) * row;
+            const std::uint8_t* bottom = top + row;
+            for (int x = 0; x < nextWidth; ++x, top += 8, bottom += 8)
+                for (int c = 0; c < 4; ++c)
+                    *o++ = static_cast<std::uint8_t>(
+                        (top[c] + top[c + 4] + bottom[c] + bottom[c + 4] + 2) >> 2);
+        }
+        return out;
+    }
     const std::vector<Tap> xs = Taps(width, nextWidth), ys = Taps(height, nextHeight);
     const auto at = [&](int x, int y) {
         return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;

@@ -50,6 +50,25 @@ TEST(MipLevels, AnEvenImageAveragesTwoByTwoBlocksRoundingHalfUp) {
               (std::vector<std::uint8_t>{0, 25, 0, 0}));
 }
 
+TEST(MipLevels, EvenSizesTakeAShortcutThatAgreesWithTheBilinearStep) {
+    // Six equal columns halve as the one column alone does, which takes the bilinear path.
+    std::vector<std::uint8_t> even, narrow;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const auto v = static_cast<std::uint8_t>(37 * y + 11);
+            even.insert(even.end(), {v, v, v, v});
+            if (x == 0) narrow.insert(narrow.end(), {v, v, v, v});
+        }
+    int w = 0, h = 0, nw = 0, nh = 0;
+    const auto a = NextMipLevel(even, 6, 4, w, h);
+    const auto b = NextMipLevel(narrow, 1, 4, nw, nh);
+    ASSERT_EQ(h, nh);
+    for (int y = 0; y < h; ++y)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(a[static_cast<std::size_t>(y * w) * 4 + c],
+                      b[static_cast<std::size_t>(y) * 4 + c]);
+}
+
 TEST(MipLevels, OneColourStaysThatColourDownToOnePixelWhateverTheSizes) {
     for (auto [w, h] : {std::pair{201, 3}, std::pair{1608, 1152}, std::pair{7, 1}}) {
         std::vector<std::uint8_t> level = Solid(w, h, 200, 100, 50, 255);
