@@ -155,6 +155,8 @@ const Mat4& SceneObject::CachedWorldMatrix() const {
     if (!worldMatrixValid_) {
         worldMatrix_ = parent_ ? parent_->CachedWorldMatrix() * LocalMatrix() : LocalMatrix();
         worldMatrixValid_ = true;
+        static std::uint64_t lastStamp = 0;
+        worldStamp_ = ++lastStamp;
     }
     return worldMatrix_;
 }

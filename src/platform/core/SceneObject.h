@@ -83,6 +83,9 @@ class SceneObject {
     void LookAt(const Vec3& worldTarget);
     // Counts changes of this node's local pose (the physics layer uses it to spot teleports).
     std::uint64_t poseVersion() const { return poseVersion_; }
+    // Names the world matrix as last computed, unique in the run, or 0 while it is not cached:
+    // a reader that saw a stamp and sees it again knows nothing at or above the node moved.
+    std::uint64_t worldStamp() const { return worldMatrixValid_ ? worldStamp_ : 0; }
 
     // --- Components ---
     template <class T, class... Args>
@@ -199,6 +202,7 @@ class SceneObject {
     std::uint64_t poseVersion_ = 0;
     mutable Mat4 worldMatrix_{1.0f};
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t worldStamp_ = 0;
     mutable Mat4 worldInverse_{1.0f};
     mutable Vec3 worldPosition_{0.0f};
     mutable bool worldMatrixValid_ = false;
