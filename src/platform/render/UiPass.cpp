@@ -86,27 +86,18 @@ void UiPass::Quad(int mode, const Texture* texture, float x0, float y0, float x1
 void UiPass::Piece(int mode, const Texture* texture, float x0, float y0, float x1, float y1,
                    float px0, float py0, float px1, float py1, const Vec4& uv, const Vec4& color,
                    float radius) {
-    Batch* b = batches_.empty() ? nullptr : &batches_.back();
-    const bool clipped = !clips_.empty();
-    int clip[4] = {0, 0, 0, 0};
-    if (clipped) {
+    UiBatchState state;
+    state.mode = mode;
+    state.texture = texture;
+    state.clipped = !clips_.empty();
+    if (state.clipped) {
         const Clip& c = clips_.back();
-        clip[0] = static_cast<int>(std::floor(c.x0));
-        clip[1] = static_cast<int>(std::floor(c.y0));
-        clip[2] = std::max(0, static_cast<int>(std::ceil(c.x1)) - clip[0]);
-        clip[3] = std::max(0, static_cast<int>(std::ceil(c.y1)) - clip[1]);
+        state.clip[0] = static_cast<int>(std::floor(c.x0));
+        state.clip[1] = static_cast<int>(std::floor(c.y0));
+        state.clip[2] = std::max(0, static_cast<int>(std::ceil(c.x1)) - state.clip[0]);
+        state.clip[3] = std::max(0, static_cast<int>(std::ceil(c.y1)) - state.clip[1]);
     }
-    if (!b || b->mode != mode || b->texture != texture || b->clipped != clipped ||
-        !std::equal(clip, clip + 4, b->clip)) {
-        Batch nb;
-        nb.mode = mode;
-        nb.texture = texture;
-        nb.first = vertices_.size();
-        nb.clipped = clipped;
-        std::copy(clip, clip + 4, nb.clip);
-        batches_.push_back(nb);
-        b = &batches_.back();
-    }
+    batching_.Place(state, px0, py0, px1, py1);
     const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
     const float cx = x0 + hx, cy = y0 + hy;
     const float iw = x1 > x0 ? 1.0f / (x1 - x0) : 0.0f, ih = y1 > y0 ? 1.0f / (y1 - y0) : 0.0f;
@@ -114,11 +105,11 @@ void UiPass::Piece(int mode, const Texture* texture, float x0, float y0, float x
     auto v = [&](float x, float y) {
         const float u = uv.x + (uv.z - uv.x) * (x - x0) * iw;
         const float w = uv.y + (uv.w - uv.y) * (y - y0) * ih;
-        vertices_.push_back({{x, y},
-                             {u, w},
-                             {color.r, color.g, color.b, color.a},
-                             {x - cx, y - cy, hx, hy},
-                             radius});
+        staged_.push_back({{x, y},
+                           {u, w},
+                           {color.r, color.g, color.b, color.a},
+                           {x - cx, y - cy, hx, hy},
+                           radius});
     };
     v(px0, py0);
     v(px1, py0);
@@ -126,7 +117,6 @@ void UiPass::Piece(int mode, const Texture* texture, float x0, float y0, float x
     v(px0, py0);
     v(px1, py1);
     v(px0, py1);
-    b->count += 6;
 }
 
 void UiPass::Rect(const DrawCommand& c, Vec2 s) {
@@ -167,8 +157,9 @@ void UiPass::Text(const DrawCommand& c, Vec2 s, GlyphAtlas& atlas) {
 
 void UiPass::Build(const std::vector<const DrawList*>& lists, const RenderTarget& target,
                    GlyphAtlas& atlas, RenderStats& stats) {
+    staged_.clear();
     vertices_.clear();
-    batches_.clear();
+    batching_.Clear();
     clips_.clear();
     const Vec2 scale(target.windowSize.x > 0 ? target.drawableSize.x / target.windowSize.x : 1.0f,
                      target.windowSize.y > 0 ? target.drawableSize.y / target.windowSize.y : 1.0f);
@@ -206,6 +197,10 @@ void UiPass::Build(const std::vector<const DrawList*>& lists, const RenderTarget
         }
         clips_.clear();  // clips never leak from one list into the next
     }
+    for (std::size_t piece : batching_.Finish()) {
+        const auto from = staged_.begin() + static_cast<std::ptrdiff_t>(piece * kPieceVertices);
+        vertices_.insert(vertices_.end(), from, from + kPieceVertices);
+    }
 }
 
 void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget& target,
@@ -235,7 +230,8 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
                  vertices_.data(), GL_STREAM_DRAW);
     const int drawableH = static_cast<int>(target.drawableSize.y);
     int used = -1;
-    for (const Batch& b : batches_) {
+    for (const UiBatching::Batch& batch : batching_.batches()) {
+        const UiBatchState& b = batch.state;
         if (b.clipped) {
             if (b.clip[2] == 0 || b.clip[3] == 0) continue;
             glEnable(GL_SCISSOR_TEST);
@@ -255,7 +251,8 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
             glBindTexture(GL_TEXTURE_2D, atlasName);
         else if (b.mode == kModeImage || b.mode == kModeImageRound)
             glBindTexture(GL_TEXTURE_2D, GlTexture::Ensure(*b.texture, context_));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first * kPieceVertices),
+                     static_cast<GLsizei>(batch.count * kPieceVertices));
         ++stats.drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);

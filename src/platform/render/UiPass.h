@@ -1,8 +1,8 @@
 #pragma once
 // The UI pass of the GL renderer: executes draw lists (rounded rectangles, images, text, clip
-// push/pop) in drawable pixels. Everything is first turned into vertices and batches (consecutive
-// commands with the same texture and clip share one draw call), then the glyph atlas is uploaded
-// once and the batches are drawn.
+// push/pop) in drawable pixels. Everything is first turned into vertices and batches (pieces of
+// the same program, texture and clip share one draw call where nothing painted between them
+// overlaps; see UiBatching), then the glyph atlas is uploaded once and the batches are drawn.
 
 #include "platform/render/GlApi.h"
 
@@ -11,6 +11,7 @@
 
 #include "platform/render/GlShader.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiBatching.h"
 #include "platform/ui/DrawList.h"
 
 namespace platform {
@@ -36,13 +37,6 @@ class UiPass {
         float shape[4];
         float radius;
     };
-    struct Batch {
-        int mode = 0;
-        const Texture* texture = nullptr;
-        std::size_t first = 0, count = 0;
-        bool clipped = false;
-        int clip[4] = {0, 0, 0, 0};  // x, y (top down), w, h in drawable pixels
-    };
     struct Clip {
         float x0, y0, x1, y1;
     };
@@ -64,8 +58,10 @@ class UiPass {
     std::unique_ptr<GlShader> shaders_[kModes];
     std::shared_ptr<void> context_;
     GLuint vao_ = 0, vbo_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    static constexpr std::size_t kPieceVertices = 6;
+    std::vector<Vertex> staged_;    // by piece, in painting order
+    std::vector<Vertex> vertices_;  // by batch, as drawn
+    UiBatching batching_;
     std::vector<Clip> clips_;
 };
 
