@@ -235,11 +235,13 @@ TEST(SdlAudio, HeldMusicIsHeardFromItsFirstSampleOnceMade) {
     while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
     const Stream m = Measure(samples);
     ASSERT_GE(m.frames, m.first + pcm.size());
-    // Every sample of the clip, from the first, on both sides.
+    // Every sample of the clip, from the first, on both sides (each kept as its nearest 16-bit
+    // step).
     int wrong = 0;
+    const float step = 0.5f * AudioClip::kSampleScale + 1e-6f;
     for (std::size_t i = 0; i < pcm.size(); ++i)
         for (int side = 0; side < 2; ++side)
-            wrong += std::abs(samples[2 * (m.first + i) + side] - pcm[i]) > 1e-6f;
+            wrong += std::abs(samples[2 * (m.first + i) + side] - pcm[i]) > step;
     EXPECT_EQ(wrong, 0) << "first heard " << samples[2 * m.first] << ", clip starts " << pcm[0];
     std::remove(path.c_str());
 }
