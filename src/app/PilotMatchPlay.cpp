@@ -48,7 +48,8 @@ constexpr float kLaneClear = 2.0f;        // an opponent this near the line woul
 constexpr float kForwardPassGain = 8.0f;  // progress that makes a pass better than a dribble
 // Dribble: directions tried off the line to goal, and how far ahead the gap is judged.
 constexpr float kDribbleFan[] = {0.0f, 25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f};
-constexpr float kDribbleLook = 4.0f;
+// Judged about 0.7 s of running ahead: nearer, the gap closes as soon as it is taken.
+constexpr float kDribbleLook = 5.0f;
 constexpr float kGapCap = 8.0f;        // space beyond this is all the same
 constexpr float kAnglePenalty = 2.0f;  // units of gap one 45-degree turn from goal costs
 constexpr float kPitchX = 57.0f, kPitchZ = 39.0f;  // keep the ball this far inside the lines
