@@ -1,5 +1,7 @@
 #include "platform/render/GlTexture.h"
 
+#include <algorithm>
+
 #include "platform/render/MipLevels.h"
 #include "platform/render/Texture.h"
 
@@ -22,10 +24,20 @@ GLuint GlTexture::Ensure(const Texture& t, const std::shared_ptr<void>& context)
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t.pixels().data());
     const bool nearest = t.filter == Texture::Filter::Nearest;
     const bool mips = t.mipmaps && !nearest;
+    // The filter and the number of levels are told before the first level arrives, so the
+    // driver makes room for every level at once. Told afterwards, Mesa stores each level apart
+    // and copies them together at the first draw, briefly holding the picture three times over
+    // (about 25 MB for the pitch).
+    int lastLevel = 0;
+    for (int w = t.width(), h = t.height(); mips && (w > 1 || h > 1); ++lastLevel)
+        w = std::max(1, w / 2), h = std::max(1, h / 2);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.pixels().data());
     if (mips) {
         // Made here, down to 1 x 1, rather than by glGenerateMipmap (see MipLevels.h).
         const std::vector<std::uint8_t>* from = &t.pixels();
@@ -41,8 +53,6 @@ GLuint GlTexture::Ensure(const Texture& t, const std::shared_ptr<void>& context)
                          level.data());
         }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     const GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
