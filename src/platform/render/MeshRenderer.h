@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
 namespace platform {
 
-class MeshRenderer : public ComponentOf<MeshRenderer> {
+class MeshRenderer : public ComponentOf<MeshRenderer, ListedComponent<MeshRenderer>> {
   public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::vector<MaterialPtr> materials = {})
