@@ -285,6 +285,9 @@ int main(int argc, char** argv) {
     else
         sound = std::make_unique<platform::SdlAudioBackend>();
     platform::AudioSystem audio(engine, std::move(sound));
+    // The window's first picture does not wait for the title's music: its samples are made in
+    // the frame after it, and it is heard from its start. (Headless clips are silent anyway.)
+    if (!options.headless) audio.HoldSynthesis(true);
     // Stand-ins for the store's services. The desktop serves no ads unless `--ads test` asks
     // for the simulated ones, which close by themselves; in a headless or autoplay run nobody
     // presses close, so the rating dialog closes by itself there too.
@@ -323,6 +326,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<football::AutoplayPilot> pilot;
     loop.fixedStep = options.fixedStep;
     loop.fastForward = options.fastForward;
+    loop.afterPicture = [&audio](platform::Engine&) { audio.HoldSynthesis(false); };
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);
         if (options.mode != "friendly")

@@ -26,13 +26,4 @@ std::optional<Colour> Colour::FromHex(std::string_view hex) {
     return Colour{channel[0], channel[1], channel[2], channel[3]};
 }
 
-std::uint32_t PackRgba(const Colour& c) {
-    // Hot in every generator: branch-free clamp.
-    auto byte = [](float v) {
-        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-        return static_cast<std::uint32_t>(v * 255.0f + 0.5f);
-    };
-    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
-}
-
 }  // namespace art

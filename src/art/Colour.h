@@ -31,7 +31,13 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
-// Packs to RGBA8 with clamping.
-std::uint32_t PackRgba(const Colour& c);
+// Packs to RGBA8 with clamping. Inline: every generator calls it for every pixel.
+inline std::uint32_t PackRgba(const Colour& c) {
+    auto byte = [](float v) {
+        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        return static_cast<std::uint32_t>(v * 255.0f + 0.5f);
+    };
+    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
+}
 
 }  // namespace art

@@ -32,16 +32,6 @@ Colour Image::At(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::Set(int x, int y, const Colour& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::uint32_t packed = PackRgba(c);
-    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    p[0] = packed & 0xff;
-    p[1] = (packed >> 8) & 0xff;
-    p[2] = (packed >> 16) & 0xff;
-    p[3] = packed >> 24;
-}
-
 void Image::Blend(int x, int y, const Colour& c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);

@@ -29,7 +29,16 @@ class Image {
 
     // Pixels outside the picture read as transparent black and ignore writes.
     Colour At(int x, int y) const;
-    void Set(int x, int y, const Colour& c);
+    // Inline: the generators write every pixel through it.
+    void Set(int x, int y, const Colour& c) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        const std::uint32_t packed = PackRgba(c);
+        std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+        p[0] = packed & 0xff;
+        p[1] = (packed >> 8) & 0xff;
+        p[2] = (packed >> 16) & 0xff;
+        p[3] = packed >> 24;
+    }
     // Source-over blend of c at coverage (0..1) times c.a.
     void Blend(int x, int y, const Colour& c, float coverage = 1.0f);
 

@@ -165,7 +165,7 @@ PlayerController* MatchController::SquadPlayer(bool homeTeam, int playerID) cons
 }
 
 platform::Rigidbody* MatchController::BallRigidbody() const {
-    return BallTransform ? BallTransform->GetComponent<platform::Rigidbody>() : nullptr;
+    return ballBody_.Get(BallTransform);
 }
 
 Vec3 MatchController::BallPosition() const {

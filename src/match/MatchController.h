@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "match/MatchStats.h"
+#include "platform/core/CachedComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "vocabulary/Difficulty.h"
@@ -283,6 +284,9 @@ class MatchController : public platform::ComponentOf<MatchController> {
     bool penaltyKickScored_ = false;      // the kick under way has been counted as a goal
     int earlyPenaltyPress_ = -1;          // button pressed while no choice was open, or -1
     double earlyPenaltyPressTime_ = 0.0;  // game time of that press
+    // The ball's body and behaviour: the footballers ask for them many times a frame.
+    platform::CachedComponent<platform::Rigidbody> ballBody_;
+    platform::CachedComponent<BallObject> ballObject_;
 };
 
 }  // namespace football

@@ -256,7 +256,7 @@ Routine MatchController::CelebrationInit(bool isTesting) {
 // --- Links to the scene ---
 
 BallObject* MatchController::Ball() const {
-    return BallTransform ? BallTransform->GetComponent<BallObject>() : nullptr;
+    return ballObject_.Get(BallTransform);
 }
 
 void MatchController::StopBallAt(Vec3 position) {

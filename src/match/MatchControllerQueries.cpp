@@ -2,6 +2,7 @@
 // an aiming direction) and the distance pass that keeps every footballer's opponent and goal
 // distances fresh. Every ranking sort is stable: equal keys keep squad order.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "match/MatchController.h"
@@ -38,16 +39,40 @@ constexpr float kMarkingSearchRadius = 100.0f;
 constexpr float kMarkingMarginPercent = 4.0f;
 constexpr float kMarkingMarginUnits = 4.0f;
 
-using Ranking = std::vector<MatchController::playerDistance>;
+// A squad's candidates (at most one per squad index, plus two fallbacks), kept on the stack:
+// the footballers' timers rank their squads several hundred times a second.
+class Ranking {
+  public:
+    using Entry = MatchController::playerDistance;
+    void push_back(const Entry& e) {
+        if (size_ < entries_.size()) entries_[size_++] = e;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Entry& front() const { return entries_[0]; }
+    const Entry& operator[](std::size_t i) const { return entries_[i]; }
+    // Stable: equal keys keep their order, so the result is the one stable_sort gives.
+    template <class Less>
+    void StableSort(Less less) {
+        for (std::size_t i = 1; i < size_; ++i) {
+            const Entry x = entries_[i];
+            std::size_t j = i;
+            for (; j > 0 && less(x, entries_[j - 1]); --j) entries_[j] = entries_[j - 1];
+            entries_[j] = x;
+        }
+    }
+
+  private:
+    std::array<Entry, kLastSquadIndex + 3> entries_{};
+    std::size_t size_ = 0;
+};
 
 void SortAscending(Ranking& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    list.StableSort([](const auto& a, const auto& b) { return a.distance < b.distance; });
 }
 
 void SortDescending(Ranking& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.distance > b.distance; });
+    list.StableSort([](const auto& a, const auto& b) { return a.distance > b.distance; });
 }
 
 Vec3 PositionOf(const PlayerController* p) {

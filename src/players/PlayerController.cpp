@@ -144,8 +144,9 @@ SceneObject* PlayerController::ModelNode() const {
     return playerAnimator ? playerAnimator->object() : object();
 }
 
-std::string PlayerController::CurrentClipName() const {
-    return playerAnimator ? playerAnimator->CurrentClipName() : std::string();
+const std::string& PlayerController::CurrentClipName() const {
+    static const std::string none;
+    return playerAnimator ? playerAnimator->CurrentClipName() : none;
 }
 
 void PlayerController::SetTrigger(const std::string& trigger) {

@@ -130,8 +130,10 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     // The node of the character model (the one carrying the animator), turned to face the run;
     // the footballer's own node when there is no model.
     platform::SceneObject* ModelNode() const;
-    // Name of the clip playing on layer 0 of the model's animator; empty without one.
-    std::string CurrentClipName() const;
+    // Name of the clip playing on layer 0 of the model's animator; empty without one. The
+    // string is the animation controller's own (not a copy), so it does not change under a
+    // caller holding it while the clip changes.
+    const std::string& CurrentClipName() const;
     void SetTrigger(const std::string& trigger);
     void ResetTrigger(const std::string& trigger);
 

@@ -143,7 +143,7 @@ void PlayerController::BallCollide(platform::Collider& ball) {
 }
 
 bool PlayerController::ControlGate(float speed) const {
-    const std::string clip = CurrentClipName();
+    const std::string& clip = CurrentClipName();
     if (clip == anim::kClipShot || clip == anim::kClipPass) return false;
     const PlayerController* last = matchController->LastPlayerTouch;
     const bool teammateBall = last && last->HomePlayer == HomePlayer;

@@ -79,7 +79,7 @@ void PlayerController::Update() {
     const Vec3 last = PlayerLastPosition;
     PlayerVelocity = Vec3((p.x - last.x) / dt, 0.0f, (p.z - last.z) / dt);
     PlayerLastPosition = p;
-    const std::string clip = CurrentClipName();
+    const std::string& clip = CurrentClipName();
 
     // Facing and animation.
     float f = 1.0f;
@@ -186,7 +186,7 @@ void PlayerController::FaceGoalkeeper(Vec3 p, float dt) {
         TurnModelToward(platform::LookRotation(Vec3(0.0f) - p), kGoalkeeperCentreTurnRate, dt);
         return;
     }
-    const std::string clip = CurrentClipName();
+    const std::string& clip = CurrentClipName();
     if (platform::Length(PlayerVelocity) >= kRunningThreshold) {
         if (!IsDiveClip(clip)) {
             ResetTrigger(anim::kIdle);

@@ -29,9 +29,11 @@ class RefereeController : public platform::ComponentOf<RefereeController> {
     static constexpr float kFarthestDistance = 15.0f;
     static constexpr float kRunSpeed = 8.0f;  // units per second on the ground plane
     // Once he runs he goes on into the band, to these distances, before he stands again: stopped
-    // right at its edge he would start and stop with every small move of the ball.
+    // right at its edge he would start and stop with every small move of the ball. Following
+    // play he comes well inside it (at 11 he still ran off again about once a second in busy
+    // matches); backing off he stops at 10.
     static constexpr float kSettleNearDistance = 10.0f;
-    static constexpr float kSettleFarDistance = 11.0f;
+    static constexpr float kSettleFarDistance = 9.0f;
 
     void OnEnable() override;
     void Update() override;

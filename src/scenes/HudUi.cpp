@@ -9,6 +9,7 @@
 #include "art/Canvas.h"
 #include "art/Image.h"
 #include "match/MatchController.h"
+#include "platform/core/CachedComponent.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -110,8 +111,8 @@ class MinimapDotsLook : public platform::ComponentOf<MinimapDotsLook> {
         const MatchController* mc = MatchController::instance;
         const SceneObject* selected =
             mc && mc->SelectedPlayer ? mc->SelectedPlayer->object() : nullptr;
-        Paint(homeDots, homeFill_, selected);
-        Paint(awayDots, awayFill_, selected);
+        Paint(homeDots, homeParts_, homeFill_, selected);
+        Paint(awayDots, awayParts_, awayFill_, selected);
     }
     void RemapReferences(const platform::CloneMap& map) override {
         map.Remap(homeDots);
@@ -134,23 +135,31 @@ class MinimapDotsLook : public platform::ComponentOf<MinimapDotsLook> {
     }
 
   private:
+    // A dot's ring (its own picture) and fill (its first child's), looked up again only when
+    // the dot's parts change: 23 dots are repainted every frame.
+    struct DotParts {
+        platform::CachedComponent<platform::Image> ring, inner;
+    };
+
     static float Luma(const Vec4& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
     // The rim contrasts with the fill, so a dark shirt's dot still shows on the grass.
-    static void Paint(const std::vector<MiniFieldObject*>& dots, const Vec4& fill,
-                      const SceneObject* selected) {
+    static void Paint(const std::vector<MiniFieldObject*>& dots, std::vector<DotParts>& parts,
+                      const Vec4& fill, const SceneObject* selected) {
         const Vec4 rim = Luma(fill) < 0.3f ? Vec4(0.92f, 0.94f, 0.96f, 0.95f) : kDotRimColour;
-        for (MiniFieldObject* dot : dots) {
+        parts.resize(dots.size());
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            MiniFieldObject* dot = dots[i];
             SceneObject* o = dot->object();
             const bool steered = selected && dot->TargetObjectTransform == selected;
-            if (auto* ring = o->GetComponent<platform::Image>())
-                ring->color = steered ? style::kGold : rim;
+            if (auto* ring = parts[i].ring.Get(o)) ring->color = steered ? style::kGold : rim;
             if (o->childCount() > 0)
-                if (auto* inner = o->child(0)->GetComponent<platform::Image>()) inner->color = fill;
+                if (auto* inner = parts[i].inner.Get(o->child(0))) inner->color = fill;
             const float k = steered ? kSelectedScale : 1.0f;
             o->SetLocalScale({k, k, 1.0f});
         }
     }
 
+    std::vector<DotParts> homeParts_, awayParts_;
     std::shared_ptr<platform::Texture> home_, away_;
     bool painted_ = false;
     Vec4 homeFill_{kHomeDot}, awayFill_{kAwayDot};

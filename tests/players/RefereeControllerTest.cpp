@@ -46,9 +46,8 @@ TEST(RefereeRun, OnceRunningHeGoesOnIntoTheBandBeforeStanding) {
         int next;
     };
     const Case cases[] = {
-        {0, 15.5f, 1},  {1, 14.0f, 1}, {1, 11.5f, 1},  {1, 11.0f, 0},
-        {0, 14.0f, 0},  {0, 6.5f, -1}, {-1, 8.0f, -1}, {-1, 9.9f, -1},
-        {-1, 10.0f, 0}, {0, 8.0f, 0},  {1, 6.0f, 0},   {-1, 16.0f, 0},
+        {0, 15.5f, 1},  {1, 14.0f, 1},  {1, 9.5f, 1},   {1, 9.0f, 0}, {0, 14.0f, 0}, {0, 6.5f, -1},
+        {-1, 8.0f, -1}, {-1, 9.9f, -1}, {-1, 10.0f, 0}, {0, 8.0f, 0}, {1, 6.0f, 0},  {-1, 16.0f, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RefereeController::NextMotion(c.motion, c.distance), c.next)
@@ -82,9 +81,9 @@ TEST_F(Referee, RunsAtEightUnitsASecondOnlyWhilePlayIsOn) {
     EXPECT_NEAR(step.x, 0.0f, 0.02f);
 
     // Within the band he stops; too close he backs off.
-    referee->SetPosition({20.0f, 1.0f, -10.0f});
+    referee->SetPosition({20.0f, 1.0f, -8.5f});
     Seconds(0.5);
-    EXPECT_EQ(referee->position(), Vec3(20.0f, 1.0f, -10.0f));
+    EXPECT_EQ(referee->position(), Vec3(20.0f, 1.0f, -8.5f));
     referee->SetPosition({20.0f, 1.0f, -3.0f});
     Seconds(0.25);
     EXPECT_NEAR(referee->position().z, -5.0f, 0.02f);

@@ -29,27 +29,54 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
-    triggers_.clear();
+    triggerNames_.clear();
+    transitionTrigger_.clear();
+    if (controller_) {
+        triggerNames_ = controller_->Triggers();
+        for (const AnimatorTransition& t : controller_->transitions)
+            transitionTrigger_.push_back(TriggerIndex(t.trigger));
+    }
+    triggerSet_.assign(triggerNames_.size(), 0);
+    setTriggers_ = 0;
     previous_ = -1;
     state_ = -1;
     time_ = 0.0;
     if (controller_ && !controller_->states.empty()) state_ = controller_->defaultState;
 }
 
+int Animator::TriggerIndex(const std::string& trigger) const {
+    for (std::size_t i = 0; i < triggerNames_.size(); ++i)
+        if (triggerNames_[i] == trigger) return static_cast<int>(i);
+    return -1;
+}
+
 void Animator::SetTrigger(const std::string& trigger) {
     if (!controller_) return;
-    if (!controller_->HasTrigger(trigger)) {
+    const int i = TriggerIndex(trigger);
+    if (i < 0) {
         if (warned_.insert("trigger:" + trigger).second)
             DebugLog("animator of \"" + (object() ? object()->name() : std::string("?")) +
                      "\": controller \"" + controller_->name + "\" has no trigger \"" + trigger +
                      "\"; ignored");
         return;
     }
-    triggers_.insert(trigger);
+    if (!triggerSet_[std::size_t(i)]) {
+        triggerSet_[std::size_t(i)] = 1;
+        ++setTriggers_;
+    }
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {
-    triggers_.erase(trigger);
+    const int i = TriggerIndex(trigger);
+    if (i >= 0 && triggerSet_[std::size_t(i)]) {
+        triggerSet_[std::size_t(i)] = 0;
+        --setTriggers_;
+    }
+}
+
+bool Animator::IsTriggerSet(const std::string& trigger) const {
+    const int i = TriggerIndex(trigger);
+    return i >= 0 && triggerSet_[std::size_t(i)];
 }
 
 const std::string& Animator::CurrentClipName() const {
@@ -87,10 +114,13 @@ void Animator::Enter(int state, float fade) {
 void Animator::Advance(double dt) {
     if (state_ < 0) return;
     const AnimatorController& c = *controller_;
-    if (!triggers_.empty()) {
-        for (const AnimatorTransition& t : c.transitions) {
-            if (!triggers_.count(t.trigger) || !t.AppliesFrom(state_)) continue;
-            triggers_.erase(t.trigger);
+    if (setTriggers_ > 0) {
+        for (std::size_t k = 0; k < c.transitions.size(); ++k) {
+            const AnimatorTransition& t = c.transitions[k];
+            char& set = triggerSet_[std::size_t(transitionTrigger_[k])];
+            if (!set || !t.AppliesFrom(state_)) continue;
+            set = 0;
+            --setTriggers_;
             if (t.to == state_) continue;  // already playing: consumed, not restarted
             Enter(t.to, t.fade);
             break;

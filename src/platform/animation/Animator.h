@@ -38,7 +38,7 @@ class Animator : public ComponentOf<Animator> {
 
     void SetTrigger(const std::string& trigger);
     void ResetTrigger(const std::string& trigger);
-    bool IsTriggerSet(const std::string& trigger) const { return triggers_.count(trigger) > 0; }
+    bool IsTriggerSet(const std::string& trigger) const;
 
     // Layer 0: the clip playing (empty without a controller) and its state.
     const std::string& CurrentClipName() const;
@@ -78,8 +78,15 @@ class Animator : public ComponentOf<Animator> {
     void Enter(int state, float fade);
     BoneNode* Bone(const std::string& name);
 
+    // The controller's triggers by index (first-use order): the footballers set and reset
+    // triggers many times a frame, so a set trigger is a flag, not a string in a set.
+    int TriggerIndex(const std::string& trigger) const;
+
     std::shared_ptr<const AnimatorController> controller_;
-    std::unordered_set<std::string> triggers_;
+    std::vector<std::string> triggerNames_;
+    std::vector<int> transitionTrigger_;  // each transition's trigger index
+    std::vector<char> triggerSet_;        // by trigger index
+    int setTriggers_ = 0;                 // how many are set
     int state_ = -1;
     double time_ = 0.0;
     int previous_ = -1;  // state faded out of, -1 when no fade runs

@@ -53,6 +53,7 @@ bool Application::Step() {
         if (settings_.afterFrame) settings_.afterFrame(engine_);
     }
     backend_.Present(engine_);
+    if (settings_.afterPicture) settings_.afterPicture(engine_);
     if (settings_.afterFrame) settings_.afterFrame(engine_);
 #ifndef __EMSCRIPTEN__
     // The browser paces its animation frames itself; a wait here would only block the page.

@@ -18,6 +18,9 @@ struct LoopSettings {
     std::function<void(Engine&)> beforeFrame;
     // Runs after the frame's picture is presented (frame logs for the benchmarks).
     std::function<void(Engine&)> afterFrame;
+    // Runs right after each picture is presented (when fast-forwarding, afterFrame also runs
+    // for the frames that are not shown).
+    std::function<void(Engine&)> afterPicture;
     // Every frame gets exactly one frame of the target rate, as when headless, even when a
     // window shows it: a run with a window is then the same as one without.
     bool fixedStep = false;

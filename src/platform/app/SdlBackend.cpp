@@ -96,21 +96,32 @@ SdlBackend::SdlBackend(const WindowSettings& settings) : settings_(settings) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Multisampling is a nicety: a driver that refuses it gets a plain window.
-    const int wanted = settings.msaa < 0 ? kAutoMsaa : settings.msaa;
-    for (const int msaa : {wanted, 0}) {
-        if (!CreateWindowAndContext(flags, msaa)) {
-            if (msaa == 0) break;
-            continue;
+#ifdef __EMSCRIPTEN__
+    // A canvas keeps the attributes of its first context, so the page asks for samples first.
+    const bool probeFirst = false;
+#else
+    const bool probeFirst = true;
+#endif
+    if (settings.msaa < 0 && probeFirst) {
+        // Only a GPU gets multisampling by default. A software rasteriser would pay for it in
+        // every frame, and making a multisampled context there is slow too (about 0.2 s on
+        // llvmpipe), so the first context is a plain one in a hidden window; a GPU's window is
+        // then made again with samples, which costs little once its driver is loaded.
+        if (CreateWindowAndContext(flags | SDL_WINDOW_HIDDEN, 0)) {
+            if (SoftwareRasteriser()) {
+                SDL_ShowWindow(window_);
+            } else {
+                SDL_GL_DeleteContext(context_);
+                SDL_DestroyWindow(window_);
+                context_ = nullptr;
+                window_ = nullptr;
+                if (!CreateWindowAndContext(flags, kAutoMsaa)) CreateWindowAndContext(flags, 0);
+            }
         }
-        if (settings.msaa < 0 && msaa > 0 && SoftwareRasteriser()) {
-            SDL_GL_DeleteContext(context_);
-            SDL_DestroyWindow(window_);
-            context_ = nullptr;
-            window_ = nullptr;
-            continue;
-        }
-        break;
+    } else {
+        // Multisampling is a nicety: a driver that refuses it gets a plain window.
+        const int wanted = settings.msaa < 0 ? kAutoMsaa : settings.msaa;
+        if (wanted == 0 || !CreateWindowAndContext(flags, wanted)) CreateWindowAndContext(flags, 0);
     }
     if (!window_ || !context_) {
         error_ = std::string("cannot make a ") + (settings_.gles ? "GL ES 3.0" : "GL 3.3 core") +

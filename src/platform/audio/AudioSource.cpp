@@ -43,8 +43,8 @@ void AudioSource::Play() {
         DebugLog("audio: " + Describe() + " is inactive and cannot play");
         return;
     }
-    clip->Prepare();
     AudioSystem* system = AudioSystem::Current();
+    if (!system || !system->synthesisHeld()) clip->Prepare();
     // A restart cuts the sound it replaces.
     if (state_ == State::Playing && system) system->Stopped(voice_);
     if (state_ != State::Playing && continueAcrossScenes && system && system->TakeOver(*this)) {

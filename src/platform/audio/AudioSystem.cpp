@@ -79,6 +79,11 @@ void AudioSystem::Render(float* out, std::size_t frames) {
     for (AudioSource* source : sources_) {
         if (source->state_ != AudioSource::State::Playing || !source->clip) continue;
         const AudioClip& clip = *source->clip;
+        // A clip not made yet, or made this frame, keeps its source at the start, where the
+        // device begins it.
+        if (!clip.prepared() ||
+            std::find(madeNow_.begin(), madeNow_.end(), source) != madeNow_.end())
+            continue;
         const std::size_t length = clip.frames();
         const std::size_t channels = static_cast<std::size_t>(clip.channels());
         const float* data = clip.samples().data();
@@ -107,6 +112,7 @@ void AudioSystem::Render(float* out, std::size_t frames) {
     }
     // A carried sound is heard on the device's thread only; here it just keeps its place.
     for (Carried& c : carried_) {
+        if (!c.clip->prepared()) continue;
         const std::size_t length = c.clip->frames();
         c.position += frames;
         if (c.position >= length && c.loop) c.position %= length;
@@ -128,11 +134,20 @@ void AudioSystem::PostUpdate() {
         return true;
     });
     // Nothing reaches the device unprepared, even a clip swapped onto a playing source.
-    for (AudioSource* source : sources_)
-        if (source->clip) source->clip->Prepare();
-    for (const AudioVoice& v : started_)
-        if (v.clip) v.clip->Prepare();
+    if (!synthesisHeld_) {
+        for (AudioSource* source : sources_) {
+            if (!source->clip || source->clip->prepared()) continue;
+            source->clip->Prepare();
+            madeNow_.push_back(source);
+        }
+        for (const AudioVoice& v : started_)
+            if (v.clip) v.clip->Prepare();
+        for (const Carried& c : carried_) c.clip->Prepare();
+    }
+    // A voice whose samples are still to be made is listed once they are, from its start.
+    std::erase_if(started_, [](const AudioVoice& v) { return v.clip && !v.clip->prepared(); });
     backend_->Pump(*this, engine_.time().unscaledDeltaTime);
+    madeNow_.clear();
     started_.clear();
     stopped_.clear();
 }
@@ -176,9 +191,10 @@ AudioVoice AudioSystem::VoiceOf(const AudioSource& source) const {
 void AudioSystem::ListVoices(std::vector<AudioVoice>& out) const {
     out.clear();
     for (const AudioSource* source : sources_)
-        if (source->clip) out.push_back(VoiceOf(*source));
+        if (source->clip && source->clip->prepared()) out.push_back(VoiceOf(*source));
     for (const Carried& c : carried_)
-        out.push_back({c.voice, c.clip, c.volume * MasterVolume(c.group), c.loop, false});
+        if (c.clip->prepared())
+            out.push_back({c.voice, c.clip, c.volume * MasterVolume(c.group), c.loop, false});
 }
 
 void AudioSystem::Started(const AudioSource& source) {

@@ -58,6 +58,13 @@ class AudioSystem : public Subsystem {
     std::span<const AudioVoice> startedVoices() const { return started_; }
     std::span<const std::uint64_t> stoppedVoices() const { return stopped_; }
 
+    // While held, deferred clips are not made: a source that plays one waits, silent, at its
+    // first frame, and no voice of it reaches the device. Once the hold is lifted, the next
+    // frame's PostUpdate makes the samples and the device starts the sound from its beginning.
+    // A window holds it until its first picture is up, which then does not wait for the music.
+    void HoldSynthesis(bool held) { synthesisHeld_ = held; }
+    bool synthesisHeld() const { return synthesisHeld_; }
+
     AudioBackend& backend() { return *backend_; }
     bool audible() const { return backend_->Audible(); }
     std::size_t activeSourceCount() const { return sources_.size() + carried_.size(); }
@@ -98,6 +105,8 @@ class AudioSystem : public Subsystem {
     std::vector<Carried> carried_;
     std::vector<AudioVoice> started_;
     std::vector<std::uint64_t> stopped_;
+    std::vector<const AudioSource*> madeNow_;  // their clips were made in this PostUpdate
+    bool synthesisHeld_ = false;
     std::uint64_t lastVoice_ = 0;
     std::array<float, 2> master_{1.0f, 1.0f};
     AudioSystem* previous_ = nullptr;

@@ -33,31 +33,38 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy() && !destroyed_;
 }
 
+void Component::RegisterRoutineFactory(const std::string& name,
+                                       std::function<Routine(Component&)> make) {
+    // An empty name is never stopped by name, as a routine started directly.
+    routineFactories_[name] = RoutineFactory{
+        std::move(make), name.empty() ? nullptr : RoutineScheduler::InternName(name)};
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     if (!object_ || !object_->activeInHierarchy() || destroyed_) {
         DebugLog("routine refused: object \"" + (object_ ? object_->name() : std::string("?")) +
                  "\" is not active");
         return 0;
     }
-    return Engine::Current().routines().Start(std::move(routine), this, std::string());
+    return Engine::Current().routines().Start(std::move(routine), this, nullptr);
 }
 
-RoutineId Component::StartRoutine(const std::string& name) {
+RoutineId Component::StartRoutine(std::string_view name) {
     auto it = routineFactories_.find(name);
     if (it == routineFactories_.end()) {
-        DebugLog("routine \"" + name + "\" is not registered on \"" +
+        DebugLog("routine \"" + std::string(name) + "\" is not registered on \"" +
                  (object_ ? object_->name() : std::string("?")) + "\"");
         return 0;
     }
     if (!object_ || !object_->activeInHierarchy() || destroyed_) {
-        DebugLog("routine \"" + name + "\" refused: object \"" +
+        DebugLog("routine \"" + std::string(name) + "\" refused: object \"" +
                  (object_ ? object_->name() : std::string("?")) + "\" is not active");
         return 0;
     }
-    return Engine::Current().routines().Start(it->second(*this), this, name);
+    return Engine::Current().routines().Start(it->second.make(*this), this, it->second.name);
 }
 
-void Component::StopRoutine(const std::string& name) {
+void Component::StopRoutine(std::string_view name) {
     Engine::Current().routines().StopByName(this, name);
 }
 
@@ -69,7 +76,7 @@ void Component::StopAllRoutines() {
     Engine::Current().routines().StopAllOf(this);
 }
 
-bool Component::IsRoutineRunning(const std::string& name) const {
+bool Component::IsRoutineRunning(std::string_view name) const {
     return Engine::Current().routines().IsRunning(this, name);
 }
 

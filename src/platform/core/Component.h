@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -74,23 +75,37 @@ class Component {
     // inactive component is refused with a log line. Returns 0 when refused or already finished.
     RoutineId StartRoutine(Routine routine);
     // Starts the routine registered under name; stopping that name later ends it.
-    RoutineId StartRoutine(const std::string& name);
+    RoutineId StartRoutine(std::string_view name);
     // Ends every routine of this component started with this name; routines started directly
     // are not affected.
-    void StopRoutine(const std::string& name);
+    void StopRoutine(std::string_view name);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
-    bool IsRoutineRunning(const std::string& name) const;
+    bool IsRoutineRunning(std::string_view name) const;
 
   protected:
     // Registers a member routine under a name, normally in the constructor:
     //   RegisterRoutine<GameController>("TimerRun", &GameController::TimerRun);
     template <class T>
     void RegisterRoutine(const std::string& name, Routine (T::*fn)()) {
-        routineFactories_[name] = [fn](Component& c) { return (static_cast<T&>(c).*fn)(); };
+        RegisterRoutineFactory(name, [fn](Component& c) { return (static_cast<T&>(c).*fn)(); });
     }
 
   private:
+    void RegisterRoutineFactory(const std::string& name, std::function<Routine(Component&)> make);
+    // Looked up by the name as the caller has it (routine names are mostly literals), without
+    // making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>()(s);
+        }
+    };
+    struct RoutineFactory {
+        std::function<Routine(Component&)> make;
+        const std::string* name = nullptr;  // interned by the scheduler
+    };
+
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
@@ -107,7 +122,7 @@ class Component {
     bool inSteps_[2] = {false, false};    // listed in the engine's frame-step lists
     int executionOrder_ = 0;              // ExecutionOrder(), taken at creation
     std::uint64_t creationSeq_ = 0;
-    std::unordered_map<std::string, std::function<Routine(Component&)>> routineFactories_;
+    std::unordered_map<std::string, RoutineFactory, NameHash, std::equal_to<>> routineFactories_;
 };
 
 // CRTP helper: gives a component its CloneComponent by copy construction.

@@ -206,7 +206,10 @@ void Engine::RunUpdates(bool late) {
         lastSeq = e.seq;
         Component* c = e.component;
         if (e.seq > createdBefore) continue;
-        if (!c->started_ || !c->IsActiveAndEnabled() || c->object_->pendingDestroy()) continue;
+        // IsActiveAndEnabled, spelled out: this runs for every listed component twice a frame.
+        if (!c->started_ || !c->enabled_ || !c->object_ || !c->object_->activeInHierarchy() ||
+            c->destroyed_ || c->object_->pendingDestroy())
+            continue;
         if (late)
             c->LateUpdate();
         else

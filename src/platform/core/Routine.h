@@ -10,6 +10,7 @@
 // functions or free functions taking their values as parameters: a capturing lambda coroutine
 // dangles once the lambda object dies.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -44,6 +45,11 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames come from a pool kept by size: the footballers' timers start a fresh routine
+        // every few frames each, and the heap's round trip was a visible share of a frame.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform {
 
@@ -8,22 +9,28 @@ RoutineScheduler::~RoutineScheduler() {
     StopAll();
 }
 
-RoutineId RoutineScheduler::Start(Routine routine, Component* owner, const std::string& name) {
+const std::string* RoutineScheduler::InternName(std::string_view name) {
+    // Node-based: a name's address never changes once it is in.
+    static std::unordered_set<std::string> names;
+    return &*names.emplace(name).first;
+}
+
+RoutineId RoutineScheduler::Start(Routine routine, Component* owner, const std::string* name) {
     if (!routine.Valid()) return 0;
     Routine::Handle h = routine.Release();
     h.promise().scheduler = this;
     const RoutineId id = nextId_++;
+    // Entries are only removed outside every routine (depth 0), so this one keeps its index
+    // while its first segment runs, though that segment may start more routines.
+    const std::size_t index = entries_.size();
     entries_.push_back(Entry{h, owner, name, id, false});
-    // Resume by id, not by reference: the first segment may start more routines.
     ++depth_;
     h.resume();
     --depth_;
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-    const bool finished = h.done();
+    Entry& e = entries_[index];
     std::exception_ptr error = h.promise().error;
-    if (finished && it != entries_.end()) it->dead = true;
-    const bool stopped = it == entries_.end() || it->dead;
+    if (h.done()) Kill(e);
+    const bool stopped = e.dead;
     if (depth_ == 0) Compact();
     if (error) std::rethrow_exception(error);
     return stopped ? 0 : id;
@@ -53,9 +60,9 @@ void RoutineScheduler::ResumeDue() {
         h.resume();
         --depth_;
         // entries_ may have grown (and moved) while the routine ran.
-        if (h.done()) entries_[i].dead = true;
+        if (h.done()) Kill(entries_[i]);
         if (auto error = h.promise().error) {
-            entries_[i].dead = true;
+            Kill(entries_[i]);
             h.promise().error = nullptr;
             if (depth_ == 0) Compact();
             std::rethrow_exception(error);
@@ -65,41 +72,54 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::Compact() {
-    std::vector<Routine::Handle> doomed;
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return !e.dead; });
-    for (auto it = keep; it != entries_.end(); ++it) doomed.push_back(it->handle);
-    entries_.erase(keep, entries_.end());
-    // Destroying a frame runs the destructors of its locals; they must not see a half-erased list.
-    for (auto h : doomed) h.destroy();
+    if (!doomed_.empty()) {
+        std::vector<Doomed> doomed;
+        doomed.swap(doomed_);
+        // In list order, as when the entries were erased first and their frames destroyed after.
+        std::sort(doomed.begin(), doomed.end(),
+                  [](const Doomed& a, const Doomed& b) { return a.id < b.id; });
+        // Destroying a frame runs the destructors of its locals; they may stop routines
+        // themselves, which compacts again with a list of its own.
+        for (const Doomed& d : doomed) d.handle.destroy();
+        doomed.clear();
+        if (doomed_.empty()) doomed_.swap(doomed);  // keeps the capacity
+    }
+    if (deadEntries_ < 16 || deadEntries_ * 4 < entries_.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].dead) entries_[kept++] = entries_[i];
+    entries_.resize(kept);
+    deadEntries_ = 0;
 }
 
-void RoutineScheduler::StopByName(const Component* owner, const std::string& name) {
+void RoutineScheduler::StopByName(const Component* owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e.owner == owner && !e.name.empty() && e.name == name) e.dead = true;
+        if (e.owner == owner && e.name && *e.name == name) Kill(e);
     if (depth_ == 0) Compact();
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : entries_)
-        if (e.id == id) e.dead = true;
+        if (e.id == id) Kill(e);
     if (depth_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
     for (auto& e : entries_)
-        if (e.owner == owner) e.dead = true;
+        if (e.owner == owner) Kill(e);
     if (depth_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : entries_) e.dead = true;
+    for (auto& e : entries_) Kill(e);
     if (depth_ == 0) Compact();
 }
 
-bool RoutineScheduler::IsRunning(const Component* owner, const std::string& name) const {
+bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) const {
     for (const auto& e : entries_)
-        if (!e.dead && e.owner == owner && e.name == name) return true;
+        if (!e.dead && e.owner == owner &&
+            (e.name ? std::string_view(*e.name) : std::string_view()) == name)
+            return true;
     return false;
 }
 

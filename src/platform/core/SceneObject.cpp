@@ -151,16 +151,35 @@ Mat4 SceneObject::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-Mat4 SceneObject::WorldMatrix() const {
+const Mat4& SceneObject::CachedWorldMatrix() const {
     if (!worldMatrixValid_) {
-        worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldMatrix_ = parent_ ? parent_->CachedWorldMatrix() * LocalMatrix() : LocalMatrix();
         worldMatrixValid_ = true;
+        static std::uint64_t lastStamp = 0;
+        worldStamp_ = ++lastStamp;
     }
     return worldMatrix_;
 }
 
+const Mat4& SceneObject::CachedWorldInverse() const {
+    if (!worldInverseValid_) {
+        worldInverse_ = glm::inverse(CachedWorldMatrix());
+        worldInverseValid_ = true;
+    }
+    return worldInverse_;
+}
+
+Mat4 SceneObject::WorldMatrix() const {
+    return CachedWorldMatrix();
+}
+
 Vec3 SceneObject::position() const {
-    return parent_ ? Vec3(parent_->WorldMatrix() * Vec4(localPosition_, 1.0f)) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!worldPositionValid_) {
+        worldPosition_ = Vec3(parent_->CachedWorldMatrix() * Vec4(localPosition_, 1.0f));
+        worldPositionValid_ = true;
+    }
+    return worldPosition_;
 }
 
 Quat SceneObject::rotation() const {
@@ -176,7 +195,7 @@ void SceneObject::SetPosition(const Vec3& world) {
         SetLocalPosition(world);
         return;
     }
-    SetLocalPosition(Vec3(glm::inverse(parent_->WorldMatrix()) * Vec4(world, 1.0f)));
+    SetLocalPosition(Vec3(parent_->CachedWorldInverse() * Vec4(world, 1.0f)));
 }
 
 void SceneObject::SetRotation(const Quat& world) {

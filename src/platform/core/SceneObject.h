@@ -83,6 +83,9 @@ class SceneObject {
     void LookAt(const Vec3& worldTarget);
     // Counts changes of this node's local pose (the physics layer uses it to spot teleports).
     std::uint64_t poseVersion() const { return poseVersion_; }
+    // Names the world matrix as last computed, unique in the run, or 0 while it is not cached:
+    // a reader that saw a stamp and sees it again knows nothing at or above the node moved.
+    std::uint64_t worldStamp() const { return worldMatrixValid_ ? worldStamp_ : 0; }
 
     // --- Components ---
     template <class T, class... Args>
@@ -164,15 +167,23 @@ class SceneObject {
     void RefreshActive(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> DetachFromParent();
-    // The world matrix and rotation are cached; a change of this node's local pose or parent
-    // drops the caches of its whole subtree (a dropped node's subtree is dropped already).
+    // The world matrix, rotation, position and inverse are cached; a change of this node's local
+    // pose or parent drops the caches of its whole subtree (a dropped node's subtree is dropped
+    // already).
     static std::uint64_t NextComponentsStamp();
     void ComponentsChanged() { componentsStamp_ = NextComponentsStamp(); }
+    // A child's caches are made from this node's matrix or rotation, so a node with nothing
+    // cached has nothing cached below it either.
     void InvalidateWorld() {
-        if (!worldMatrixValid_ && !worldRotationValid_) return;
-        worldMatrixValid_ = worldRotationValid_ = false;
+        if (!worldMatrixValid_ && !worldRotationValid_ && !worldPositionValid_ &&
+            !worldInverseValid_)
+            return;
+        worldMatrixValid_ = worldRotationValid_ = worldPositionValid_ = worldInverseValid_ = false;
         for (const auto& ch : children_) ch->InvalidateWorld();
     }
+    const Mat4& CachedWorldMatrix() const;
+    // The inverse of the world matrix, for placing children by world position.
+    const Mat4& CachedWorldInverse() const;
 
     std::string name_;
     Scene* scene_ = nullptr;
@@ -191,8 +202,13 @@ class SceneObject {
     std::uint64_t poseVersion_ = 0;
     mutable Mat4 worldMatrix_{1.0f};
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable Mat4 worldInverse_{1.0f};
+    mutable Vec3 worldPosition_{0.0f};
     mutable bool worldMatrixValid_ = false;
     mutable bool worldRotationValid_ = false;
+    mutable bool worldPositionValid_ = false;
+    mutable bool worldInverseValid_ = false;
 };
 
 // Maps objects and components of a cloned tree to their copies.

@@ -95,6 +95,7 @@ void PhysicsWorld::Impl::Build(ColliderProxy& p, const Vec3& gravity) {
     Collider& c = *p.collider;
     SceneObject& node = *c.object();
     NodePose(node, p.position, p.rotation, p.scale);
+    p.nodeStamp = node.worldStamp();
     p.shape = c.Shape(p.scale);
     p.offset = c.center * p.scale;
     p.layer = node.layer();
@@ -207,9 +208,16 @@ void PhysicsWorld::Impl::Sync(const Vec3& gravity) {
             continue;
         }
         const SceneObject& node = *p.collider->object();
-        Vec3 pos, scale;
-        Quat rot;
-        NodePose(node, pos, rot, scale);
+        // A node whose world matrix has not been recomputed since it was last read has the same
+        // pose: most colliders stand still between steps, and raycasts sync too.
+        const std::uint64_t stamp = node.worldStamp();
+        const bool moved = stamp == 0 || stamp != p.nodeStamp;
+        Vec3 pos = p.position, scale = p.scale;
+        Quat rot = p.rotation;
+        if (moved) {
+            NodePose(node, pos, rot, scale);
+            p.nodeStamp = node.worldStamp();
+        }
         if (scale != p.scale || node.layer() != p.layer || p.collider->isTrigger != p.trigger ||
             (p.body && p.body->isKinematic != p.kinematic)) {
             Build(p, gravity);
@@ -229,7 +237,7 @@ void PhysicsWorld::Impl::Sync(const Vec3& gravity) {
                 body->updateInertiaTensor();
             }
         }
-        if (pos != p.position || rot != p.rotation) {
+        if (moved && (pos != p.position || rot != p.rotation)) {
             // The game moved the node: teleport. A dynamic body keeps its velocity; a kinematic
             // one gets the velocity of its move, so it pushes what it runs into.
             const btTransform t(ToBt(rot), ToBt(pos));
@@ -358,6 +366,7 @@ void PhysicsWorld::Step(double dt) {
         node.SetRotation(FromBt(t.getRotation()));
         // Read back what the node holds, so round-off is not taken for a teleport.
         NodePose(node, p.position, p.rotation, p.scale);
+        p.nodeStamp = node.worldStamp();
     }
 }
 

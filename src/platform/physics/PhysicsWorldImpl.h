@@ -28,6 +28,7 @@ struct ColliderProxy {
     bool built = false;
     bool dirty = true;
     // What was last pushed to or pulled from Bullet.
+    std::uint64_t nodeStamp = 0;  // the node's worldStamp() when position and rotation were read
     Vec3 position{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 scale{1.0f};

@@ -1,5 +1,6 @@
 #include "platform/render/GlTexture.h"
 
+#include "platform/render/MipLevels.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -25,7 +26,21 @@ GLuint GlTexture::Ensure(const Texture& t, const std::shared_ptr<void>& context)
                  t.pixels().data());
     const bool nearest = t.filter == Texture::Filter::Nearest;
     const bool mips = t.mipmaps && !nearest;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mips) {
+        // Made here, down to 1 x 1, rather than by glGenerateMipmap (see MipLevels.h).
+        const std::vector<std::uint8_t>* from = &t.pixels();
+        std::vector<std::uint8_t> level;
+        int w = t.width(), h = t.height();
+        for (GLint i = 1; w > 1 || h > 1; ++i) {
+            int nextW = 0, nextH = 0;
+            level = NextMipLevel(*from, w, h, nextW, nextH);
+            w = nextW;
+            h = nextH;
+            from = &level;
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.data());
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);

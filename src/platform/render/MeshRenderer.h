@@ -14,6 +14,19 @@
 
 namespace platform {
 
+class MeshRenderer;
+
+// Told of every change of a renderer's material list, and of the renderer's end, so a copy of a
+// slot can follow at once instead of comparing versions every frame.
+class MaterialsWatcher {
+  public:
+    virtual void MaterialsChanged(MeshRenderer& renderer) = 0;
+    virtual void RendererGone(MeshRenderer& renderer) = 0;
+
+  protected:
+    ~MaterialsWatcher() = default;
+};
+
 class MeshRenderer : public ComponentOf<MeshRenderer, ListedComponent<MeshRenderer>> {
   public:
     MeshRenderer() = default;
@@ -26,7 +39,7 @@ class MeshRenderer : public ComponentOf<MeshRenderer, ListedComponent<MeshRender
     std::vector<MaterialPtr> materials() const { return materials_; }
     void SetMaterials(std::vector<MaterialPtr> materials) {
         materials_ = std::move(materials);
-        ++materialsVersion_;
+        Changed();
     }
     const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
     // Slot 0, the renderer's material in the game's words.
@@ -39,9 +52,25 @@ class MeshRenderer : public ComponentOf<MeshRenderer, ListedComponent<MeshRender
 
     bool castShadow = true;  // reserved for a shadow map; blob shadows come from BlobShadow
 
+    // Watchers of this renderer's list (a clone starts without any). A watcher may watch and
+    // unwatch from its calls.
+    void Watch(MaterialsWatcher* watcher);
+    void Unwatch(MaterialsWatcher* watcher);
+
+    MeshRenderer(const MeshRenderer& other)
+        : ComponentOf(other),
+          mesh(other.mesh),
+          castShadow(other.castShadow),
+          materials_(other.materials_),
+          materialsVersion_(other.materialsVersion_) {}
+    ~MeshRenderer() override;
+
   private:
+    void Changed();
+
     std::vector<MaterialPtr> materials_;
     std::uint64_t materialsVersion_ = 0;
+    std::vector<MaterialsWatcher*> watchers_;
 };
 
 }  // namespace platform

@@ -341,6 +341,38 @@ TEST_F(Sound, DeferredClipsAreMadeOnceWhenFirstPlayedAndKeepTheirLength) {
         << log.Lines()[0];
 }
 
+// A window's first picture does not wait for its music: while synthesis is held, a deferred
+// clip is not made, its source waits at the start and the device is handed nothing of it.
+TEST_F(Sound, HeldSynthesisKeepsTheSourceAtItsStartUntilTheSamplesAreMade) {
+    int made = 0;
+    auto clip = AudioClip::Deferred("music", AudioClip::kSampleRate, 1, [&made] {
+        ++made;
+        return std::vector<float>(AudioClip::kSampleRate, 0.5f);
+    });
+    ambience->clip = clip;
+    audio->HoldSynthesis(true);
+    ambience->Play();
+    Frames(5);
+    std::vector<AudioVoice> listed;
+    audio->ListVoices(listed);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(ambience->isPlaying());
+    EXPECT_EQ(ambience->time(), 0.0);
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(Kinds("Ambience"), std::vector<Kind>{Kind::Play});
+
+    audio->HoldSynthesis(false);
+    Frames(1);  // made in this frame, listed from its first frame
+    audio->ListVoices(listed);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(ambience->time(), 0.0);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].clip, clip);
+    Frames(1);
+    EXPECT_NEAR(ambience->time(), 1.0 / 60, 1e-4);
+    EXPECT_EQ(made, 1);
+}
+
 TEST(AudioClipMaking, ConvertsSamplesAndRefusesBadShapes) {
     const std::int16_t pcm[] = {-32768, 16384, 0, 32767};
     auto clip = AudioClip::FromInt16("pcm", pcm, 2);

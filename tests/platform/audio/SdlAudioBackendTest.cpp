@@ -186,4 +186,62 @@ TEST(SdlAudio, AStalledMainThreadLeavesNoGapInTheStream) {
     std::remove(path.c_str());
 }
 
+// Music asked for before the window's first picture is made after it, and the device plays it
+// from its first sample, not from where the game's clock had got to meanwhile.
+TEST(SdlAudio, HeldMusicIsHeardFromItsFirstSampleOnceMade) {
+    const std::string path = ::testing::TempDir() + "football-held-stream.f32";
+    std::remove(path.c_str());
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", path);
+    // A ramp that never crosses zero, so its first sample is found in the stream.
+    std::vector<float> pcm(AudioClip::kSampleRate / 10);
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = 0.2f + 0.6f * static_cast<float>(i % 441) / 441.0f;
+    int made = 0;
+    {
+        Engine engine;
+        auto backend = std::make_unique<SdlAudioBackend>();
+        SdlAudioBackend* sdl = backend.get();
+        AudioSystem audio(engine, std::move(backend));
+        if (std::string(sdl->driver()) != "disk") GTEST_SKIP() << "SDL has no disk audio driver";
+        BuildSources(engine);
+        AudioSource* music = Source(engine, "Crowd");
+        music->clip = AudioClip::Deferred("music", pcm.size(), 1, [&] {
+            ++made;
+            return pcm;
+        });
+        auto frames = [&engine](int n) {
+            for (int i = 0; i < n; ++i) {
+                engine.Frame(1.0 / 60);
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            }
+        };
+        audio.HoldSynthesis(true);
+        music->Play();
+        frames(6);
+        EXPECT_EQ(made, 0);
+        audio.HoldSynthesis(false);
+        const auto target = sdl->mixedFrames() + pcm.size() + AudioClip::kSampleRate / 10;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do frames(1);
+        while (sdl->mixedFrames() < target && std::chrono::steady_clock::now() < until);
+        EXPECT_EQ(made, 1);
+    }
+
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::vector<float> samples;
+    float x;
+    while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
+    const Stream m = Measure(samples);
+    ASSERT_GE(m.frames, m.first + pcm.size());
+    // Every sample of the clip, from the first, on both sides.
+    int wrong = 0;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        for (int side = 0; side < 2; ++side)
+            wrong += std::abs(samples[2 * (m.first + i) + side] - pcm[i]) > 1e-6f;
+    EXPECT_EQ(wrong, 0) << "first heard " << samples[2 * m.first] << ", clip starts " << pcm[0];
+    std::remove(path.c_str());
+}
+
 }  // namespace

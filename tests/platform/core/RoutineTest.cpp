@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -234,6 +238,76 @@ TEST_F(Routines, SceneLoadRequestedFromRoutineTakesEffectAtEndOfFrame) {
     EXPECT_EQ(engine.scene()->Find("clock")->GetComponent<Loader>(), nullptr);
     EXPECT_EQ(engine.routines().Count(), 0u);
     (void)before;
+}
+
+// Each routine keeps a local that records when its frame is destroyed, and records each resume.
+struct Held : ComponentOf<Held> {
+    struct Mark {
+        std::vector<int>* ended;
+        int id;
+        ~Mark() { ended->push_back(id); }
+    };
+    std::vector<int> ended, resumed;
+    std::vector<RoutineId> ids;
+    RoutineId toStop = 0;
+    Routine Hold(int id) {
+        Mark mark{&ended, id};
+        for (;;) {
+            co_await NextFrame();
+            resumed.push_back(id);
+            if (toStop != 0) StopRoutine(std::exchange(toStop, 0));
+        }
+    }
+    Routine Once(int id) {
+        Mark mark{&ended, id};
+        co_await NextFrame();
+        resumed.push_back(id);
+    }
+    // A frame too big for the small-frame lists.
+    Routine Big(int id) {
+        Mark mark{&ended, id};
+        std::array<char, 4000> scratch{};
+        scratch[static_cast<std::size_t>(id) % scratch.size()] = 1;
+        co_await NextFrame();
+        resumed.push_back(id + scratch[static_cast<std::size_t>(id) % scratch.size()] - 1);
+    }
+};
+
+TEST_F(Routines, StoppedFramesEndAtOnceInStartOrderAndTheRestKeepTheirOrder) {
+    Held* h = object->AddComponent<Held>();
+    Held* other = engine.scene()->CreateObject("other")->AddComponent<Held>();
+    for (int i = 0; i < 60; ++i) h->ids.push_back(h->StartRoutine(h->Hold(i)));
+    // Stopped one by one, last first: each frame ends with its stop.
+    for (int i = 59; i >= 0; i -= 2) {
+        h->StopRoutine(h->ids[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(h->ended.back(), i);
+    }
+    EXPECT_EQ(engine.routines().Count(), 30u);
+    // Stopped together: ended in start order.
+    for (int i = 0; i < 5; ++i) other->StartRoutine(other->Hold(100 + i));
+    other->StopAllRoutines();
+    EXPECT_EQ(other->ended, (std::vector<int>{100, 101, 102, 103, 104}));
+    // New starts run after the older survivors, big frames as well as small.
+    h->StartRoutine(h->Big(200));
+    h->StartRoutine(h->Hold(201));
+    h->resumed.clear();
+    Frames(1);
+    std::vector<int> expected;
+    for (int i = 0; i < 60; i += 2) expected.push_back(i);
+    expected.push_back(200);
+    expected.push_back(201);
+    EXPECT_EQ(h->resumed, expected);
+    EXPECT_EQ(h->ended.back(), 200);
+}
+
+TEST_F(Routines, FramesEndingInOnePassEndInStartOrderWhateverOrderTheyStopped) {
+    Held* h = object->AddComponent<Held>();
+    h->StartRoutine(h->Hold(1));  // stops 3 when it resumes
+    h->StartRoutine(h->Once(2));  // finishes when it resumes, after that
+    h->toStop = h->StartRoutine(h->Hold(3));
+    Frames(1);
+    EXPECT_EQ(h->ended, (std::vector<int>{2, 3}));
+    EXPECT_EQ(engine.routines().Count(), 1u);
 }
 
 }  // namespace

@@ -192,6 +192,29 @@ TEST_F(Scenes, WorldPosesFollowEveryChangeUpTheTreeAfterBeingRead) {
     EXPECT_NEAR(Distance(c->position(), {1.0f, 0.0f, 0.0f}), 0.0f, 1e-5f);
 }
 
+TEST_F(Scenes, CachedWorldPositionAndPlacementFollowTheNodesOwnMovesAndItsParents) {
+    // A footballer's node: its world position is read every frame, its own matrix and rotation
+    // rarely, and it is placed by world position under a parent that moves now and then.
+    SceneObject* team = scene().CreateObject("team");
+    team->SetLocalPosition({5.0f, 0.0f, 0.0f});
+    team->SetLocalRotation(Euler(0.0f, 90.0f, 0.0f));
+    SceneObject* player = team->CreateChild("player");
+    SceneObject* mate = team->CreateChild("mate");
+    const Vec3 places[] = {{1.0f, 0.0f, 2.0f}, {-3.0f, 0.0f, 4.0f}, {0.0f, 1.0f, -7.5f}};
+    for (const Vec3& place : places) {
+        player->SetPosition(place);
+        EXPECT_NEAR(Distance(player->position(), place), 0.0f, 1e-5f);
+        // Its own local move after only its position was read.
+        player->SetLocalPosition(player->localPosition() + Vec3(0.0f, 0.0f, 1.0f));
+        EXPECT_NEAR(Distance(player->position(), place + Vec3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+        // The parent moves: both children are placed against its new pose.
+        team->SetLocalPosition(team->localPosition() + Vec3(0.0f, 0.0f, 2.0f));
+        mate->SetPosition(place);
+        EXPECT_NEAR(Distance(mate->position(), place), 0.0f, 1e-5f);
+        EXPECT_NEAR(Distance(player->position(), place + Vec3(1.0f, 0.0f, 2.0f)), 0.0f, 1e-5f);
+    }
+}
+
 TEST_F(Scenes, BadIdsAreLoggedAndIgnored) {
     SceneObject* o = scene().CreateObject("o");
     LogCapture log;

@@ -171,3 +171,23 @@ TEST_F(BallPhysics, AStaticVolumeTheGameMovesCollidesWhereItIsNow) {
     EXPECT_GT(Find("Ball")->position().y, -10.0f);
     EXPECT_LT(Find("Ball")->position().y, -8.0f);
 }
+
+TEST_F(BallPhysics, AStaticVolumeMovedThroughItsParentCollidesWhereItIsNow) {
+    // Colliders that stand still are not read again between steps; a move anywhere above the
+    // collider's node must still reach the physics, whether or not the game read its pose.
+    for (const bool readBetween : {false, true}) {
+        Build([](Scene& s) {
+            SceneObject* stand = s.CreateObject("Stand");
+            Ground(s)->SetParent(stand);
+            Ball(s, {0, 2, 0});
+        });
+        Steps(100);
+        EXPECT_NEAR(Find("Ball")->position().y, kBallRadius, 0.02f);
+        if (readBetween) (void)Find("Ground")->position();
+        Find("Stand")->SetLocalPosition({0, -10.0f, 0});
+        if (readBetween) EXPECT_NEAR(Find("Ground")->position().y, -10.5f, 1e-5f);
+        Steps(150);
+        EXPECT_GT(Find("Ball")->position().y, -10.0f) << "read between: " << readBetween;
+        EXPECT_LT(Find("Ball")->position().y, -8.0f) << "read between: " << readBetween;
+    }
+}

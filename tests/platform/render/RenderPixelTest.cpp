@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <epoxy/gl.h>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +135,35 @@ TEST_F(RenderPixels, TheContextIsTheOneAskedFor) {
             EXPECT_EQ(version.rfind(pin, 0), 0u) << version;
         }
     }
+}
+
+TEST_F(RenderPixels, TheDefaultWindowIsShownAndMultisampledOnlyOnAGpu) {
+    // The default first makes a plain context in a hidden window to learn what draws.
+    backend.reset();
+    WindowSettings s;
+    s.width = kW;
+    s.height = kH;
+    s.vsync = false;
+    s.gles = WantGles();
+    backend = std::make_unique<SdlBackend>(s);
+    ASSERT_TRUE(backend->ok()) << backend->error();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    EXPECT_NE(flags & SDL_WINDOW_SHOWN, 0u);
+    EXPECT_EQ(flags & SDL_WINDOW_HIDDEN, 0u);
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos ||
+                          renderer.find("swrast") != std::string::npos;
+    GLint sampleBuffers = -1;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    EXPECT_EQ(sampleBuffers > 0, !software) << renderer;
+    // And it draws: the sky, bluer towards the top.
+    Draw();
+    const glm::ivec4 top = At(kW / 2, 2);
+    EXPECT_LT(top.r, 20);
+    EXPECT_GT(top.b, top.g);
 }
 
 TEST_F(RenderPixels, SkyMeshesFacingAndHandedness) {
@@ -551,6 +582,30 @@ TEST_F(RenderPixels, TextStillShowsInTheFrameTheGlyphAtlasFillsUp) {
         Draw(&second);
         EXPECT_GT(greenPixels(), 150) << "frame " << frame;
     }
+}
+
+TEST_F(RenderPixels, AMinifiedImageShowsTheAverageOfItsMipLevels) {
+    // Red and blue columns one pixel wide, 64 x 63 (an odd level on the way), drawn 8 px wide:
+    // every level must be there and right, or the picture is black or striped.
+    camera->SetEnabled(false);
+    constexpr int kSide = 64, kTall = 63;
+    std::vector<std::uint8_t> img;
+    for (int y = 0; y < kTall; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::uint8_t r = x % 2 == 0 ? 255 : 0;
+            img.insert(img.end(), {r, 0, static_cast<std::uint8_t>(255 - r), 255});
+        }
+    DrawList ui;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Image;
+    c.rect = {100, 40, 8, 8};
+    c.color = {1, 1, 1, 1};
+    c.texture = Texture::Create(kSide, kTall, img);
+    ui.commands.push_back(c);
+    Draw(&ui);
+    for (int y = 41; y < 47; ++y)
+        for (int x = 101; x < 107; ++x)
+            EXPECT_THAT(At(x, y), Near(glm::ivec4(128, 0, 128, 255), 6)) << x << ", " << y;
 }
 
 TEST_F(RenderPixels, AScreenshotFileHoldsThePictureTopRowFirst) {
