@@ -23,15 +23,19 @@ constexpr float kShootRange = 28.0f;
 // plus the goal's half-width.
 constexpr float kShootAngle = 0.9f;
 constexpr float kGoalHalfWidth = 4.2f;
-constexpr float kPostMargin = 0.5f;  // the ball's own size and a little luck
+constexpr float kPostMargin = 0.35f;  // the ball's own size and a little luck
+// A ball this near the footballer is the one his next touch shoots, from where it lies.
+constexpr float kShotOriginReach = 2.0f;
 // The deviations a shot can take, in degrees of yaw: one of them at random.
 constexpr float kShotSpread[] = {0.0f, -4.0f, 4.0f, -8.0f, 8.0f, -2.0f};
-// How far a keeper gets to a shot: his reach and the start of his dive.
-constexpr float kKeeperReach = 2.5f;
+// How far a keeper gets to a shot: his reach and the start of his dive. A shot at 50 u/s that
+// crosses his line two units from him nearly always beats him; inside that he nearly always
+// gets to it.
+constexpr float kKeeperReach = 2.2f;
 // Of the six deviations, how many must go in for a shot: in space the player can wait for
-// a better one, closed down he takes what there is.
+// a better one, closed down he takes any chance there is (holding on loses the ball).
 constexpr int kChancesFree = 2;
-constexpr int kChancesPressed = 2;
+constexpr int kChancesPressed = 1;
 constexpr float kClosedDown = 6.0f;  // an opponent this close: get rid of the ball
 constexpr float kOpenSpace = 7.0f;   // no opponent this close: sprint with the ball
 // A pass worth making goes at least this far and no farther than the ball stays quick.
@@ -44,7 +48,8 @@ constexpr float kLaneClear = 2.0f;        // an opponent this near the line woul
 constexpr float kForwardPassGain = 8.0f;  // progress that makes a pass better than a dribble
 // Dribble: directions tried off the line to goal, and how far ahead the gap is judged.
 constexpr float kDribbleFan[] = {0.0f, 25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f};
-constexpr float kDribbleLook = 4.0f;
+// Judged about 0.7 s of running ahead: nearer, the gap closes as soon as it is taken.
+constexpr float kDribbleLook = 5.0f;
 constexpr float kGapCap = 8.0f;        // space beyond this is all the same
 constexpr float kAnglePenalty = 2.0f;  // units of gap one 45-degree turn from goal costs
 constexpr float kPitchX = 57.0f, kPitchZ = 39.0f;  // keep the ball this far inside the lines
@@ -79,22 +84,26 @@ struct ShotOption {
 
 // The target that beats the keeper under most of the deviations a shot can take: its line
 // stays inside the posts and passes out of his reach. Without targets, the goal's centre.
+// A shot leaves along the line from the footballer to the target, turned by the deviation,
+// but from where the ball lies at his feet, so the ball's own offset moves the whole line.
 ShotOption BestShot(const PilotSituation& s) {
     ShotOption best{s.goal, 0};
     float bestGap = -1.0f;
+    const Vec2 from = glm::length(s.ball - s.me) < kShotOriginReach ? s.ball : s.me;
     for (Vec2 t : s.goalTargets) {
         const Vec2 aim = t - s.me;
         if (std::abs(aim.x) < 1e-3f) continue;
         int chances = 0;
         float gap = 1e9f;
         for (float deviation : kShotSpread) {
-            const Vec2 d = Rotate(aim, deviation);
+            // The game turns a shot about the vertical axis: a positive yaw turns +x toward -z.
+            const Vec2 d = Rotate(aim, -deviation);
             if (d.x * aim.x <= 0.0f) continue;
-            const float k = (s.goal.x - s.me.x) / d.x;
+            const float k = (s.goal.x - from.x) / d.x;
             if (k <= 0.0f) continue;
-            const Vec2 onLine = s.me + d * k;
+            const Vec2 onLine = from + d * k;
             const float keeperGap =
-                s.keeper ? DistanceToSegment(*s.keeper, s.me, onLine) : kKeeperReach + 1.0f;
+                s.keeper ? DistanceToSegment(*s.keeper, from, onLine) : kKeeperReach + 1.0f;
             gap = std::min(gap, keeperGap);
             if (std::abs(onLine.y - s.goal.y) < kGoalHalfWidth - kPostMargin &&
                 keeperGap > kKeeperReach)

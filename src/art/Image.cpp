@@ -26,12 +26,6 @@ Image::Image(int width, int height, const Colour& fill) {
     }
 }
 
-Colour Image::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-}
-
 void Image::Blend(int x, int y, const Colour& c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);

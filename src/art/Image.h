@@ -28,7 +28,11 @@ class Image {
     std::vector<std::uint8_t>& pixels() { return pixels_; }
 
     // Pixels outside the picture read as transparent black and ignore writes.
-    Colour At(int x, int y) const;
+    Colour At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+        const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
     // Inline: the generators write every pixel through it.
     void Set(int x, int y, const Colour& c) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;

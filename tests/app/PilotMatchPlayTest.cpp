@@ -248,5 +248,35 @@ TEST(PilotMatchPlay, AShotIsChosenOnlyWhereMostOfItsSpreadGoesIn) {
     }
 }
 
+TEST(PilotMatchPlay, AShotIsJudgedFromWhereTheBallLies) {
+    // The shot leaves along the line from the footballer to the target, but from the ball: a
+    // ball lying to one side moves the whole line that way. The aim must allow for it, so the
+    // undeviated shot from the ball stays inside the posts and out of the keeper's reach.
+    struct Case {
+        Vec2 ballOffset;
+        Vec2 keeper;
+    };
+    for (const Case& k : {Case{{0.8f, 1.0f}, {54.5f, -1.5f}}, Case{{0.8f, -1.0f}, {54.5f, 1.5f}},
+                          Case{{0.6f, 1.2f}, {54.0f, -2.0f}}}) {
+        SCOPED_TRACE(testing::Message() << k.ballOffset.x << ", " << k.ballOffset.y);
+        PilotSituation s = Pitch(Play::OnTheBall, {44.0f, 0.0f});
+        s.ball = s.me + k.ballOffset;
+        s.keeper = k.keeper;
+        s.shotPending = true;
+        const PilotChoice c = ChooseMatchInput(s);
+        ASSERT_TRUE(c.stick);
+        // The target the game picks: the one nearest the stick's direction.
+        Vec2 target = s.goalTargets[0];
+        float bestAngle = 180.0f;
+        for (Vec2 t : s.goalTargets) {
+            const float a = AngleTo(c, s.me, t);
+            if (a < bestAngle) bestAngle = a, target = t;
+        }
+        const Vec2 d = target - s.me;
+        const float zAtLine = s.ball.y + d.y * (60.0f - s.ball.x) / d.x;
+        EXPECT_LT(std::abs(zAtLine), 4.2f - 0.25f) << "wide of the post";
+    }
+}
+
 }  // namespace
 }  // namespace football
