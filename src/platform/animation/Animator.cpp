@@ -31,10 +31,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
     triggerNames_.clear();
     transitionTrigger_.clear();
+    transitionsFrom_.clear();
     if (controller_) {
         triggerNames_ = controller_->Triggers();
-        for (const AnimatorTransition& t : controller_->transitions)
+        const auto& transitions = controller_->transitions;
+        for (const AnimatorTransition& t : transitions)
             transitionTrigger_.push_back(TriggerIndex(t.trigger));
+        transitionsFrom_.resize(controller_->states.size());
+        for (std::size_t s = 0; s < transitionsFrom_.size(); ++s)
+            for (std::size_t k = 0; k < transitions.size(); ++k)
+                if (transitions[k].AppliesFrom(static_cast<int>(s)))
+                    transitionsFrom_[s].push_back(static_cast<int>(k));
     }
     triggerSet_.assign(triggerNames_.size(), 0);
     setTriggers_ = 0;
@@ -115,10 +122,11 @@ void Animator::Advance(double dt) {
     if (state_ < 0) return;
     const AnimatorController& c = *controller_;
     if (setTriggers_ > 0) {
-        for (std::size_t k = 0; k < c.transitions.size(); ++k) {
-            const AnimatorTransition& t = c.transitions[k];
-            char& set = triggerSet_[std::size_t(transitionTrigger_[k])];
-            if (!set || !t.AppliesFrom(state_)) continue;
+        // The state stays the same through the loop until a transition is taken.
+        for (const int k : transitionsFrom_[std::size_t(state_)]) {
+            const AnimatorTransition& t = c.transitions[std::size_t(k)];
+            char& set = triggerSet_[std::size_t(transitionTrigger_[std::size_t(k)])];
+            if (!set) continue;
             set = 0;
             --setTriggers_;
             if (t.to == state_) continue;  // already playing: consumed, not restarted

@@ -85,8 +85,10 @@ class Animator : public ComponentOf<Animator> {
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<std::string> triggerNames_;
     std::vector<int> transitionTrigger_;  // each transition's trigger index
-    std::vector<char> triggerSet_;        // by trigger index
-    int setTriggers_ = 0;                 // how many are set
+    // By state: the transitions that apply from it, in the controller's order.
+    std::vector<std::vector<int>> transitionsFrom_;
+    std::vector<char> triggerSet_;  // by trigger index
+    int setTriggers_ = 0;           // how many are set
     int state_ = -1;
     double time_ = 0.0;
     int previous_ = -1;  // state faded out of, -1 when no fade runs

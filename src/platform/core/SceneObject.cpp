@@ -173,20 +173,15 @@ Mat4 SceneObject::WorldMatrix() const {
     return CachedWorldMatrix();
 }
 
-Vec3 SceneObject::position() const {
-    if (!parent_) return localPosition_;
-    if (!worldPositionValid_) {
-        worldPosition_ = Vec3(parent_->CachedWorldMatrix() * Vec4(localPosition_, 1.0f));
-        worldPositionValid_ = true;
-    }
+Vec3 SceneObject::ComputePosition() const {
+    worldPosition_ = Vec3(parent_->CachedWorldMatrix() * Vec4(localPosition_, 1.0f));
+    worldPositionValid_ = true;
     return worldPosition_;
 }
 
-Quat SceneObject::rotation() const {
-    if (!worldRotationValid_) {
-        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-        worldRotationValid_ = true;
-    }
+Quat SceneObject::ComputeRotation() const {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldRotationValid_ = true;
     return worldRotation_;
 }
 

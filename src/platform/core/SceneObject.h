@@ -73,8 +73,12 @@ class SceneObject {
 
     Mat4 LocalMatrix() const;
     Mat4 WorldMatrix() const;
-    Vec3 position() const;
-    Quat rotation() const;
+    // The cached cases inline: positions and rotations are read many times a frame.
+    Vec3 position() const {
+        if (!parent_) return localPosition_;
+        return worldPositionValid_ ? worldPosition_ : ComputePosition();
+    }
+    Quat rotation() const { return worldRotationValid_ ? worldRotation_ : ComputeRotation(); }
     void SetPosition(const Vec3& world);
     void SetRotation(const Quat& world);
     Vec3 forward() const { return rotation() * kForward; }
@@ -182,6 +186,8 @@ class SceneObject {
         for (const auto& ch : children_) ch->InvalidateWorld();
     }
     const Mat4& CachedWorldMatrix() const;
+    Vec3 ComputePosition() const;
+    Quat ComputeRotation() const;
     // The inverse of the world matrix, for placing children by world position.
     const Mat4& CachedWorldInverse() const;
 

@@ -191,9 +191,38 @@ void FootballDynamicsWorld::updateAabbs() {
             p->staticAabbMax += threshold;
             p->staticAabbValid = true;
         }
-        m_broadphasePairCache->setAabb(o->getBroadphaseHandle(), p->staticAabbMin, p->staticAabbMax,
-                                       m_dispatcher1);
+        StillAabb(o->getBroadphaseHandle(), p->staticAabbMin, p->staticAabbMax);
     }
+}
+
+// What btDbvtBroadphase::setAabb does for a box its tree leaf still holds (a collider standing
+// still, or moved within the leaf's margin): the leaf and the pairs stay, the proxy keeps the
+// box and joins the current stage's list at its head, and the update is counted. That is most
+// colliders on most steps; anything else goes through setAabb itself.
+void FootballDynamicsWorld::StillAabb(btBroadphaseProxy* handle, const btVector3& min,
+                                      const btVector3& max) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    auto& bp = static_cast<btDbvtBroadphase&>(*m_broadphasePairCache);
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT ||
+        !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+        bp.setAabb(handle, min, max, m_dispatcher1);
+        return;
+    }
+    ++bp.m_updates_call;
+    btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
+    if (proxy->links[0])
+        proxy->links[0]->links[1] = proxy->links[1];
+    else
+        from = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->m_aabbMin = min;
+    proxy->m_aabbMax = max;
+    proxy->stage = bp.m_stageCurrent;
+    btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = to;
+    if (to) to->links[0] = proxy;
+    to = proxy;
 }
 
 void PhysicsWorld::Impl::Sync(const Vec3& gravity) {

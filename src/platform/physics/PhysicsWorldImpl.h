@@ -2,6 +2,7 @@
 // Inside the physics world: the Bullet objects of each collider and the pair bookkeeping.
 // Only the physics sources include this (it brings in Bullet).
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -64,11 +65,13 @@ struct ContactInfo {
 // Lets the events see the contacts Bullet makes for fast bodies ahead of time. A static volume
 // (a collider without a rigid body) keeps its bounding box until it moves instead of having it
 // recomputed from its shape every step; the broadphase still gets it each step, as before, so
-// pairs are found in the same order.
+// pairs are found in the same order (a box the broadphase's leaf still holds is booked the way
+// the broadphase would book it, without the call).
 class FootballDynamicsWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void StillAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max);
     const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
         return m_predictiveManifolds;
     }

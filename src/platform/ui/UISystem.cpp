@@ -334,9 +334,11 @@ const UISystem::CachedParts& UISystem::CachedPartsOf(const SceneObject& object) 
     if (cached.stamp == object.componentsStamp()) return cached;
     cached.stamp = object.componentsStamp();
     cached.entries.clear();
+    cached.canvas = false;
     using Kind = CachedParts::Kind;
     for (const auto& c : object.components()) {
         Component* comp = c.get();
+        if (dynamic_cast<const Canvas*>(comp)) cached.canvas = true;
         // Exact type checks first: they are much cheaper than casts across the hierarchy.
         const std::type_info& type = typeid(*comp);
         if (type == typeid(RectTransform)) {
@@ -523,7 +525,7 @@ std::optional<UISystem::Placement> UISystem::PlaceAlone(const SceneObject& objec
     bool found = false;
     for (const SceneObject* o = &object; o; o = o->parent()) {
         chain.push_back(o);
-        if (o->GetComponent<Canvas>()) {
+        if (CachedPartsOf(*o).canvas) {
             top = chain.size() - 1;
             found = true;
         }

@@ -116,6 +116,7 @@ class UISystem : public Subsystem {
         };
         std::uint64_t stamp = 0;
         std::vector<Entry> entries;  // in the node's component order
+        bool canvas = false;         // the node carries a Canvas (enabled or not)
     };
     const CachedParts& CachedPartsOf(const SceneObject& object) const;
     NodeParts PartsOf(const SceneObject& object) const;
