@@ -2,11 +2,14 @@
 // The UI pass of the GL renderer: executes draw lists (rounded rectangles, images, text, clip
 // push/pop) in drawable pixels. Everything is first turned into vertices and batches (consecutive
 // commands with the same texture and clip share one draw call), then the glyph atlas is uploaded
-// once and the batches are drawn.
+// once and the batches are drawn. Lists of the same revisions as last frame, at the same size
+// and with the same glyphs in the atlas, are drawn from last frame's vertex buffer as they are.
 
 #include "platform/render/GlApi.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/GlShader.h"
@@ -64,9 +67,18 @@ class UiPass {
     std::unique_ptr<GlShader> shaders_[kModes];
     std::shared_ptr<void> context_;
     GLuint vao_ = 0, vbo_ = 0;
+    // Whether the vertex buffer already holds these lists as they would be built now.
+    bool Built(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+               const GlyphAtlas& atlas) const;
+
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Clip> clips_;
+    // What the vertex buffer was last built from; empty: unknown.
+    std::vector<std::pair<const DrawList*, std::uint64_t>> builtFrom_;
+    RenderTarget builtFor_;
+    std::uint32_t builtGeneration_ = 0;
+    int builtCommands_ = 0;
 };
 
 }  // namespace platform
