@@ -162,6 +162,12 @@ void Animator::ApplyAllPoses() {
         if (a->IsActiveAndEnabled()) a->ApplyPose();
 }
 
+void Animator::ApplyPoses(const Scene& scene) {
+    // A pose only moves the animator's own bones, so nothing here changes the list.
+    for (Animator* a : Enabled())
+        if (a->object()->scene() == &scene && a->IsActiveAndEnabled()) a->ApplyPose();
+}
+
 Animator::BoneNode* Animator::Bone(const std::string& name) {
     for (BoneNode& b : bones_)
         if (b.name == name) return b.node ? &b : nullptr;

@@ -22,6 +22,8 @@
 
 namespace platform {
 
+class Scene;
+
 class Animator : public ComponentOf<Animator> {
   public:
     Animator() = default;
@@ -57,8 +59,11 @@ class Animator : public ComponentOf<Animator> {
 
     // Writes the sampled pose into the bone nodes (children of this object found by name).
     void ApplyPose();
-    // ApplyPose for every enabled animator; the renderer calls it once per drawn frame.
+    // ApplyPose for every enabled animator.
     static void ApplyAllPoses();
+    // ApplyPose for every enabled animator of scene's live tree, from the list the animators
+    // keep of themselves while enabled; the renderer calls it once per drawn frame.
+    static void ApplyPoses(const Scene& scene);
 
     void OnEnable() override;
     void OnDisable() override;

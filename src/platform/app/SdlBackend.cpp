@@ -272,7 +272,9 @@ bool SdlBackend::PictureUnchanged(const Engine& engine, const DrawList* ui) cons
     if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->needsSteadyFrames())
         return false;  // sound made on this thread would starve at the idle pace
     if (engine.scene() && Camera::Main(*engine.scene())) return false;
-    return ui ? *ui == lastUi_ : lastUi_.commands.empty();
+    if (!ui) return lastUi_.commands.empty();
+    if (ui->revision != 0 && ui->revision == lastUi_.revision) return true;
+    return *ui == lastUi_;
 }
 
 void SdlBackend::WaitForInput(double seconds) {
@@ -289,10 +291,10 @@ void SdlBackend::Present(Engine& engine) {
         return;
     }
     windowEvent_ = false;
-    if (ui)
+    if (!ui)
+        lastUi_ = {};
+    else if (ui->revision == 0 || ui->revision != lastUi_.revision)
         lastUi_ = *ui;
-    else
-        lastUi_.Clear();
     lastUiValid_ = true;
     const RenderTarget target{WindowSize(), DrawableSize()};
     std::vector<const DrawList*> lists;

@@ -1,7 +1,8 @@
 #pragma once
-// A component kind whose instances are listed from construction to destruction, so the few
-// look-ups made every frame (the main camera, the sun) read a short list instead of walking the
-// scene tree with a cast per component. Clones are listed as they are made. One thread.
+// A component kind whose instances are listed from construction to destruction, so look-ups
+// made every frame (the main camera, the sun, what the renderer draws) read a list instead of
+// walking the scene tree with a cast per component. Clones are listed as they are made, in
+// creation order. One thread.
 //   class Camera : public ComponentOf<Camera, ListedComponent<Camera>> { ... };
 
 #include <algorithm>

@@ -202,6 +202,7 @@ void Notify(Component& target, EventKind kind, Collider& other, const Collision&
 // Handlers may move, enable, disable or destroy anything: every delivery looks its two
 // colliders up again by serial and checks they are still live.
 void Deliver(PhysicsWorld::Impl& im, const std::vector<PendingEvent>& events) {
+    std::vector<Component*> targets;  // one list for the call, refilled for each delivery
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             const std::uint32_t selfSerial = side == 0 ? e.contact.pair.a : e.contact.pair.b;
@@ -221,7 +222,7 @@ void Deliver(PhysicsWorld::Impl& im, const std::vector<PendingEvent>& events) {
                                             ? CollisionSeenBy(self, other, e.contact, side == 0)
                                             : Collision{};
             Collider* otherCollider = other.collider;
-            std::vector<Component*> targets;
+            targets.clear();
             for (const auto& c : self.collider->object()->components()) targets.push_back(c.get());
             for (Component* t : targets) {
                 if (!live()) break;

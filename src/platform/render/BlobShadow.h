@@ -2,11 +2,11 @@
 // A soft round shadow on the ground under an object (footballers, the ball): cheaper than a
 // shadow map and readable from the match camera. It fades and shrinks as the object rises.
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 
 namespace platform {
 
-class BlobShadow : public ComponentOf<BlobShadow> {
+class BlobShadow : public ComponentOf<BlobShadow, ListedComponent<BlobShadow>> {
   public:
     float radius = 0.6f;      // scene units at ground contact
     float strength = 0.55f;   // darkness at the centre, 0..1

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/render/GpuResource.h"
 
 namespace platform {
 
-class FigureBatch : public ComponentOf<FigureBatch> {
+class FigureBatch : public ComponentOf<FigureBatch, ListedComponent<FigureBatch>> {
   public:
     FigureBatch() = default;
     // A clone merges its own parts: the renderer's copy is never shared.

@@ -18,6 +18,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/SceneDrawables.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextLabel3D.h"
 #include "platform/render/TextLayout.h"
@@ -202,9 +203,7 @@ void GlRenderer::Render(const Scene* scene, const std::vector<const DrawList*>& 
 
 void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const RenderTarget& target) {
 #ifdef FOOTBALL_RENDER_POSES_ANIMATORS
-    for (const auto& root : scene.roots())
-        for (Animator* a : root->GetComponentsInChildren<Animator>())
-            if (a->enabled()) a->ApplyPose();
+    Animator::ApplyPoses(scene);
 #endif
     FrameView v;
     const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
@@ -232,12 +231,9 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     v.haze = Vec3(camera.skyHorizonColor);
     v.cullingMask = camera.cullingMask;
 
-    // Gather what this camera sees. The parts of a FigureBatch's subtree are collected for it.
+    // Gather what this camera sees, from the lists each kind keeps of its instances.
+    drawables_.Gather(scene, camera.cullingMask);
     std::vector<MeshDraw> opaque, transparent;
-    figures_.clear();
-    shadows_.clear();
-    effects_.clear();
-    labels_.clear();
     auto sphere = [](const MeshRenderer& r, const Mat4& model, Vec3& centre, float& radius) {
         const Vec3 lo = r.mesh->boundsMin(), hi = r.mesh->boundsMax();
         centre = Vec3(model * Vec4((lo + hi) * 0.5f, 1.0f));
@@ -260,63 +256,37 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
             (mat->transparent ? transparent : opaque).push_back({&gm, s, mat, model, dist});
         }
     };
-    auto gather = [&](auto& self, const SceneObject& o, FigureWork* figure) -> void {
-        if (!figure) {
-            for (const auto& c : o.components()) {
-                const auto* b = dynamic_cast<const FigureBatch*>(c.get());
-                if (b && b->enabled()) {
-                    figures_.push_back({});
-                    figures_.back().batch = b;
-                    figure = &figures_.back();
-                    break;
-                }
-            }
-        }
-        const bool drawn = camera.DrawsLayer(o.layer());
-        for (const auto& c : o.components()) {
-            const auto* r = dynamic_cast<const MeshRenderer*>(c.get());
-            if (!r) {
-                // What the sprite batch draws, gathered on the same walk.
-                if (!drawn || !c->enabled()) continue;
-                if (auto* b = dynamic_cast<const BlobShadow*>(c.get())) shadows_.push_back(b);
-                if (auto* p = dynamic_cast<const ParticleEffect*>(c.get())) effects_.push_back(p);
-                if (auto* l = dynamic_cast<const TextLabel3D*>(c.get())) labels_.push_back(l);
-                continue;
-            }
-            if (!r->enabled() || !r->mesh || r->mesh->vertexCount() == 0) continue;
-            if (figure) {
-                figure->parts.push_back(r);
-                figure->keys.push_back(GlFigureBatch::KeyOf(*r));
-                figure->drawn.push_back(drawn);
-                continue;
-            }
-            if (!drawn) continue;
-            const Mat4 model = o.WorldMatrix();
-            Vec3 centre;
-            float radius;
-            sphere(*r, model, centre, radius);
-            if (!inFrustum(centre, radius)) continue;
-            ++stats_.meshRenderers;
-            const GlMesh& gm = GlMesh::Ensure(*r->mesh, context_);
-            addSubmeshes(*r, gm, model, glm::length(centre - v.cameraPosition), 0);
-        }
-        for (const auto& ch : o.children())
-            if (ch->activeSelf()) self(self, *ch, figure);
-    };
-    for (const auto& root : scene.roots())
-        if (root->activeInHierarchy()) gather(gather, *root, nullptr);
+    for (const MeshRenderer* r : drawables_.meshes) {
+        const Mat4 model = r->object()->WorldMatrix();
+        Vec3 centre;
+        float radius;
+        sphere(*r, model, centre, radius);
+        if (!inFrustum(centre, radius)) continue;
+        ++stats_.meshRenderers;
+        const GlMesh& gm = GlMesh::Ensure(*r->mesh, context_);
+        addSubmeshes(*r, gm, model, glm::length(centre - v.cameraPosition), 0);
+    }
 
     // A figure is posed from its parts' world matrices; parts it could not merge, its
     // transparent submeshes and parts on layers this camera skips are handled one by one.
-    for (FigureWork& f : figures_) {
-        GlFigureBatch& g = GlFigureBatch::Ensure(*f.batch, f.keys, f.parts, context_);
+    figures_.resize(drawables_.figures.size());
+    for (std::size_t n = 0; n < figures_.size(); ++n) {
+        const SceneDrawables::Figure& d = drawables_.figures[n];
+        FigureWork& f = figures_[n];
+        f.batch = d.batch;
+        f.parts = &d.parts;
+        f.drawn = &d.drawn;
+        f.keys.clear();
+        for (const MeshRenderer* r : d.parts) f.keys.push_back(GlFigureBatch::KeyOf(*r));
+        const std::vector<const MeshRenderer*>& parts = d.parts;
+        GlFigureBatch& g = GlFigureBatch::Ensure(*f.batch, f.keys, parts, context_);
         f.gpu = &g;
-        f.bones.assign(std::min<std::size_t>(f.parts.size(), shaders::kMaxFigureParts), Mat4(0.0f));
+        f.bones.assign(std::min<std::size_t>(parts.size(), shaders::kMaxFigureParts), Mat4(0.0f));
         f.normals.assign(f.bones.size(), glm::mat3(0.0f));
         bool any = false;
-        for (std::size_t i = 0; i < f.parts.size(); ++i) {
-            const MeshRenderer& r = *f.parts[i];
-            if (!f.drawn[i]) continue;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const MeshRenderer& r = *parts[i];
+            if (!(*f.drawn)[i]) continue;
             const Mat4 model = r.object()->WorldMatrix();
             Vec3 centre;
             float radius;
@@ -553,7 +523,7 @@ void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
     SpriteBatch& b = *sprites_;
     b.Clear();
     b.Begin(SpriteBatch::kShadow);
-    for (const BlobShadow* s : shadows_) {
+    for (const BlobShadow* s : drawables_.shadows) {
         const Vec3 p = s->object()->position();
         const float height = std::max(0.0f, p.y + s->heightOffset - s->groundY);
         const float fade = s->fadeHeight > 0 ? Clamp01(1.0f - height / s->fadeHeight) : 1.0f;
@@ -564,7 +534,7 @@ void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
     }
 
     std::vector<ParticleSample> samples;
-    for (const ParticleEffect* e : effects_) {
+    for (const ParticleEffect* e : drawables_.effects) {
         e->Sample(samples);
         const bool confetti = e->kind == ParticleEffect::Kind::Confetti;
         b.Begin(confetti ? SpriteBatch::kConfetti : SpriteBatch::kSpark);
@@ -580,14 +550,14 @@ void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
 
     b.Begin(SpriteBatch::kText);
     const int labelsBefore = stats_.labels;
-    AddLabels(labels_, v);
+    AddLabels(drawables_.labels, v);
     if (atlas_.full()) {
         // A glyph found no room: start the atlas afresh and lay the labels out again, rather
         // than drawing names with letters missing.
         atlas_.Clear();
         stats_.labels = labelsBefore;
         b.RestartLastRange();
-        AddLabels(labels_, v);
+        AddLabels(drawables_.labels, v);
     }
     b.Upload();
 }

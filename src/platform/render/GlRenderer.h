@@ -15,6 +15,7 @@
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawables.h"
 
 namespace platform {
 
@@ -57,12 +58,12 @@ class GlRenderer : public Renderer {
   private:
     struct FrameView;
     struct MeshDraw;
-    // One FigureBatch of this frame: its parts in tree order and their pose.
+    // One FigureBatch of this frame: its parts (the gather's) and their pose.
     struct FigureWork {
         const FigureBatch* batch = nullptr;
-        std::vector<const MeshRenderer*> parts;
+        const std::vector<const MeshRenderer*>* parts = nullptr;
         std::vector<GlFigureBatch::Key> keys;
-        std::vector<bool> drawn;  // on a layer the camera draws
+        const std::vector<bool>* drawn = nullptr;  // on a layer the camera draws
         std::vector<Mat4> bones;
         std::vector<glm::mat3> normals;
         const GlFigureBatch* gpu = nullptr;
@@ -89,7 +90,8 @@ class GlRenderer : public Renderer {
     GlAtlasTexture atlasTexture_;
     std::unique_ptr<SpriteBatch> sprites_;
     std::unique_ptr<UiPass> ui_;
-    // This frame's figures and sprite sources, found on one walk of the scene.
+    // This frame's meshes, figures and sprite sources, and the figures' poses.
+    SceneDrawables drawables_;
     std::vector<FigureWork> figures_;
     // One material group of one figure, in the order the figures are drawn.
     struct FigureDraw {
@@ -98,9 +100,6 @@ class GlRenderer : public Renderer {
         const Texture* texture;
     };
     std::vector<FigureDraw> figureDraws_;
-    std::vector<const BlobShadow*> shadows_;
-    std::vector<const ParticleEffect*> effects_;
-    std::vector<const TextLabel3D*> labels_;
     int width_ = 0, height_ = 0;
     // Pipeline-statistics queries in a ring, read a few frames later (0: not supported).
     static constexpr int kQueries = 3;

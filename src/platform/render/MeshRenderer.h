@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -27,7 +27,7 @@ class MaterialsWatcher {
     ~MaterialsWatcher() = default;
 };
 
-class MeshRenderer : public ComponentOf<MeshRenderer> {
+class MeshRenderer : public ComponentOf<MeshRenderer, ListedComponent<MeshRenderer>> {
   public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::vector<MaterialPtr> materials = {})
@@ -58,7 +58,7 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
     void Unwatch(MaterialsWatcher* watcher);
 
     MeshRenderer(const MeshRenderer& other)
-        : ComponentOf<MeshRenderer>(other),
+        : ComponentOf(other),
           mesh(other.mesh),
           castShadow(other.castShadow),
           materials_(other.materials_),

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ struct ParticleSample {
     float angle = 0.0f;  // radians, spin of the quad around the view axis
 };
 
-class ParticleEffect : public ComponentOf<ParticleEffect> {
+class ParticleEffect : public ComponentOf<ParticleEffect, ListedComponent<ParticleEffect>> {
   public:
     enum class Kind { Confetti, Fireworks };
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/core/ListedComponent.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
-class TextLabel3D : public ComponentOf<TextLabel3D> {
+class TextLabel3D : public ComponentOf<TextLabel3D, ListedComponent<TextLabel3D>> {
   public:
     TextLabel3D() = default;
     explicit TextLabel3D(std::string text) : text(std::move(text)) {}

@@ -203,17 +203,41 @@ void UiPass::Build(const std::vector<const DrawList*>& lists, const RenderTarget
     }
 }
 
+bool UiPass::Built(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+                   const GlyphAtlas& atlas) const {
+    if (builtFrom_.empty() || builtFrom_.size() != lists.size()) return false;
+    if (target.windowSize != builtFor_.windowSize || target.drawableSize != builtFor_.drawableSize)
+        return false;
+    // Glyphs keep their place in the atlas until it is cleared.
+    if (atlas.generation() != builtGeneration_) return false;
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        if (!lists[i] || lists[i]->revision == 0 || lists[i] != builtFrom_[i].first ||
+            lists[i]->revision != builtFrom_[i].second)
+            return false;
+    return true;
+}
+
 void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget& target,
                   GlyphAtlas& atlas, GlAtlasTexture& atlasTexture, RenderStats& stats) {
-    const int commandsBefore = stats.uiCommands;
-    Build(lists, target, atlas, stats);
-    if (atlas.full()) {
-        // Some glyph found no room: start the atlas afresh and lay the text out again, rather
-        // than showing labels with letters missing. Text drawn earlier this frame (the 3D
-        // labels) has been drawn already and keeps what it sampled.
-        atlas.Clear();
-        stats.uiCommands = commandsBefore;
+    const bool built = Built(lists, target, atlas);
+    if (built) {
+        stats.uiCommands += builtCommands_;
+    } else {
+        const int commandsBefore = stats.uiCommands;
         Build(lists, target, atlas, stats);
+        if (atlas.full()) {
+            // Some glyph found no room: start the atlas afresh and lay the text out again,
+            // rather than showing labels with letters missing. Text drawn earlier this frame
+            // (the 3D labels) has been drawn already and keeps what it sampled.
+            atlas.Clear();
+            stats.uiCommands = commandsBefore;
+            Build(lists, target, atlas, stats);
+        }
+        builtFrom_.clear();
+        for (const DrawList* l : lists) builtFrom_.emplace_back(l, l ? l->revision : 0);
+        builtFor_ = target;
+        builtGeneration_ = atlas.generation();
+        builtCommands_ = stats.uiCommands - commandsBefore;
     }
     if (vertices_.empty()) return;
 
@@ -226,8 +250,9 @@ void UiPass::Draw(const std::vector<const DrawList*>& lists, const RenderTarget&
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    if (!built)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                     vertices_.data(), GL_STREAM_DRAW);
     const int drawableH = static_cast<int>(target.drawableSize.y);
     int used = -1;
     for (const UiBatching::Batch& batch : batching_.batches()) {

@@ -3,10 +3,14 @@
 // push/pop) in drawable pixels. Everything is first turned into vertices and batches (pieces of
 // the same program, texture and clip share one draw call where nothing painted between them
 // overlaps; see UiBatching), then the glyph atlas is uploaded once and the batches are drawn.
+// Lists of the same revisions as last frame, at the same size and with the same glyphs in the
+// atlas, are drawn from last frame's vertex buffer as they are.
 
 #include "platform/render/GlApi.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/GlShader.h"
@@ -58,11 +62,20 @@ class UiPass {
     std::unique_ptr<GlShader> shaders_[kModes];
     std::shared_ptr<void> context_;
     GLuint vao_ = 0, vbo_ = 0;
+    // Whether the vertex buffer already holds these lists as they would be built now.
+    bool Built(const std::vector<const DrawList*>& lists, const RenderTarget& target,
+               const GlyphAtlas& atlas) const;
+
     static constexpr std::size_t kPieceVertices = 6;
     std::vector<Vertex> staged_;    // by piece, in painting order
     std::vector<Vertex> vertices_;  // by batch, as drawn
     UiBatching batching_;
     std::vector<Clip> clips_;
+    // What the vertex buffer was last built from; empty: unknown.
+    std::vector<std::pair<const DrawList*, std::uint64_t>> builtFrom_;
+    RenderTarget builtFor_;
+    std::uint32_t builtGeneration_ = 0;
+    int builtCommands_ = 0;
 };
 
 }  // namespace platform

@@ -53,8 +53,11 @@ struct DrawCommand {
 
 struct DrawList {
     std::vector<DrawCommand> commands;
+    // Set by the list's maker to a value it never gives another list, each time it rebuilds
+    // the list; 0: unknown. Equal revisions mean equal commands, so readers can skip comparing.
+    std::uint64_t revision = 0;
     void Clear() { commands.clear(); }
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& o) const { return commands == o.commands; }
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
@@ -65,6 +66,83 @@ struct UISystem::Frame {
     Vec2 Map(Vec2 p) const { return {o.x + s.x * p.x, o.y - s.y * p.y}; }
 };
 
+// The UI components of one node that layout and drawing read: the first of each kind, enabled
+// ones only (a rectangle counts even when disabled).
+struct UISystem::NodeParts {
+    const RectTransform* rt = nullptr;
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    const Button* button = nullptr;
+    const PanelAnimator* panel = nullptr;
+    bool mask = false;
+    PointerHandler* handler = nullptr;
+};
+
+// The inputs a rebuild read, in reading order, and a second pass that reads them again and
+// compares. Each node starts with its object and component-list stamp and ends with its count of
+// active children, so equal words mean the same tree read the same way.
+class UISystem::InputTrace {
+  public:
+    void Record() {
+        words_.clear();
+        texts_.clear();
+        checking_ = false;
+    }
+    void Check() {
+        word_ = text_ = 0;
+        same_ = true;
+        checking_ = true;
+    }
+    // False from the first input that differs; a recording is always the same.
+    bool same() const { return same_; }
+    bool AtEnd() const { return word_ == words_.size() && text_ == texts_.size(); }
+
+    void Take(std::uint32_t v) {
+        if (!checking_) {
+            words_.push_back(v);
+        } else if (same_) {
+            same_ = word_ < words_.size() && words_[word_] == v;
+            ++word_;
+        }
+    }
+    void Take(std::uint64_t v) {
+        Take(static_cast<std::uint32_t>(v));
+        Take(static_cast<std::uint32_t>(v >> 32));
+    }
+    void Take(bool v) { Take(static_cast<std::uint32_t>(v)); }
+    void Take(int v) { Take(static_cast<std::uint32_t>(v)); }
+    void Take(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Take(bits);
+    }
+    void Take(Vec2 v) {
+        Take(v.x);
+        Take(v.y);
+    }
+    void Take(const Vec4& v) {
+        for (int i = 0; i < 4; ++i) Take(v[i]);
+    }
+    void Take(const void* p) {
+        Take(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    }
+    void Take(const std::string& text) {
+        if (!checking_) {
+            texts_.push_back(text);
+        } else if (same_) {
+            same_ = text_ < texts_.size() && texts_[text_] == text;
+            ++text_;
+        }
+    }
+
+  private:
+    std::vector<std::uint32_t> words_;
+    std::vector<std::string> texts_;
+    std::size_t word_ = 0, text_ = 0;
+    bool same_ = true;
+    bool checking_ = false;
+};
+
 UISystem::UISystem(Engine& engine) : engine_(engine), previous_(g_current) {
     g_current = this;
     engine_.AddSubsystem(this);
@@ -82,26 +160,147 @@ UISystem* UISystem::Current() {
 void UISystem::Rebuild() {
     screen_ = engine_.input().screenSize();
     drawList_.Clear();
+    if (!trace_) trace_ = std::make_unique<InputTrace>();
+    trace_->Record();
+    recording_ = trace_.get();
     Layout(&drawList_);
+    recording_ = nullptr;
+    bool overlaid = false;
     for (UIOverlay* o : overlays_)
-        if (o->OverlayActive()) o->AppendDraw(drawList_, screen_);
+        if (o->OverlayActive()) {
+            o->AppendDraw(drawList_, screen_);
+            overlaid = true;
+        }
+    // An overlay's drawing is its own (a dialog's countdown), so it is never taken as unchanged.
+    if (overlaid) trace_.reset();
+    static std::uint64_t revisions = 0;
+    drawList_.revision = ++revisions;
+    ++rebuilds_;
 }
 
 void UISystem::PostUpdate() {
-    if (drawListWanted_) Rebuild();
+    if (drawListWanted_ && !DrawListCurrent()) Rebuild();
+}
+
+namespace {
+// The canvases a layout starts from: active, and not inside another canvas, which lays them
+// out as part of itself.
+std::vector<Canvas*> TopCanvases() {
+    std::vector<Canvas*> out = Canvas::ActiveInOrder();
+    out.erase(
+        std::remove_if(out.begin(), out.end(),
+                       [](Canvas* c) {
+                           const SceneObject* o = c->object();
+                           return !o || !c->IsActiveAndEnabled() ||
+                                  (o->parent() && o->parent()->GetComponentInParent<Canvas>());
+                       }),
+        out.end());
+    return out;
+}
+}  // namespace
+
+void UISystem::TakeFrameInputs(const std::vector<Canvas*>& canvases, InputTrace& trace) const {
+    trace.Take(screen_);
+    trace.Take(static_cast<std::uint32_t>(canvases.size()));
+    for (const Canvas* c : canvases) {
+        trace.Take(c);
+        trace.Take(c->object());
+        trace.Take(c->ScaleFor(screen_));
+    }
+}
+
+void UISystem::TakeInputs(const SceneObject& object, const NodeParts& n, Vec2 canvasSize,
+                          InputTrace& trace) {
+    trace.Take(&object);
+    trace.Take(object.componentsStamp());
+    trace.Take(n.rt);
+    trace.Take(n.image);
+    trace.Take(n.text);
+    trace.Take(n.panel);
+    trace.Take(n.handler);
+    trace.Take(n.mask);
+    const Vec3& p = object.localPosition();
+    const Vec3& ls = object.localScale();
+    trace.Take(Vec2(p.x, p.y));
+    trace.Take(Vec2(ls.x, ls.y));
+    if (n.rt) {
+        trace.Take(n.rt->anchorMin);
+        trace.Take(n.rt->anchorMax);
+        trace.Take(n.rt->pivot);
+        trace.Take(n.rt->sizeDelta);
+    }
+    if (n.panel) {
+        trace.Take(n.panel->Offset(canvasSize));
+        trace.Take(n.panel->Scale());
+        trace.Take(n.panel->Alpha());
+        trace.Take(n.panel->TakesPresses());
+    }
+    if (n.button) {
+        trace.Take(n.button->VisualScale());
+        trace.Take(n.button->Tint());
+    }
+    if (n.image) {
+        trace.Take(n.image->sprite.texture.get());
+        trace.Take(n.image->sprite.uv);
+        trace.Take(n.image->color);
+        trace.Take(n.image->cornerRadius);
+        trace.Take(n.image->raycastTarget);
+    }
+    if (n.text) {
+        trace.Take(n.text->text);
+        trace.Take(n.text->fontSize);
+        trace.Take(n.text->bold);
+        trace.Take(n.text->color);
+        trace.Take(static_cast<int>(n.text->alignment));
+        trace.Take(n.text->wrap);
+        trace.Take(n.text->raycastTarget);
+        trace.Take(static_cast<int>(n.text->fit));
+    }
+}
+
+void UISystem::CheckNode(const SceneObject& object, Vec2 canvasSize, InputTrace& trace) const {
+    TakeInputs(object, PartsOf(object), canvasSize, trace);
+    std::uint32_t active = 0;
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) {
+            if (!trace.same()) return;
+            CheckNode(*child, canvasSize, trace);
+            ++active;
+        }
+    trace.Take(active);
+}
+
+bool UISystem::DrawListCurrent() {
+    if (!trace_) return false;
+    for (const UIOverlay* o : overlays_)
+        if (o->OverlayActive()) return false;
+    screen_ = engine_.input().screenSize();
+    InputTrace& trace = *trace_;
+    trace.Check();
+    const std::vector<Canvas*> canvases = TopCanvases();
+    TakeFrameInputs(canvases, trace);
+    for (const Canvas* c : canvases) {
+        if (!trace.same()) return false;
+        const Vec2 canvasSize = CanvasFrame(*c).canvasSize;
+        std::uint32_t active = 0;
+        for (const auto& child : c->object()->children())
+            if (child->activeInHierarchy()) {
+                if (!trace.same()) return false;
+                CheckNode(*child, canvasSize, trace);
+                ++active;
+            }
+        trace.Take(active);
+    }
+    return trace.same() && trace.AtEnd();
 }
 
 void UISystem::Layout(DrawList* draw) {
     targets_.clear();
     placements_.clear();
 
-    for (Canvas* c : Canvas::ActiveInOrder()) {
-        const SceneObject* o = c->object();
-        if (!o || !c->IsActiveAndEnabled()) continue;
-        // A canvas inside another canvas is laid out as part of it.
-        if (o->parent() && o->parent()->GetComponentInParent<Canvas>()) continue;
-        LayoutCanvas(*c, draw);
-    }
+    const std::vector<Canvas*> canvases = TopCanvases();
+    if (recording_) TakeFrameInputs(canvases, *recording_);
+    for (Canvas* c : canvases) LayoutCanvas(*c, draw);
     // Entries of objects that are gone are never read (their stamps cannot come back), but
     // they would pile up over menus and matches; start afresh once they outnumber the living.
     if (partsCache_.size() > 2 * placements_.size() + 1024) partsCache_.clear();
@@ -121,21 +320,14 @@ void UISystem::LayoutCanvas(Canvas& canvas, DrawList* draw) {
     const Frame root = CanvasFrame(canvas);
     const SceneObject& object = *canvas.object();
     placements_.emplace_back(&object, Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, root.s});
+    std::uint32_t active = 0;
     for (const auto& child : object.children())
-        if (child->activeInHierarchy()) Visit(*child, root, draw);
+        if (child->activeInHierarchy()) {
+            Visit(*child, root, draw);
+            ++active;
+        }
+    if (recording_) recording_->Take(active);
 }
-
-// The UI components of one node that layout and drawing read: the first of each kind, enabled
-// ones only (a rectangle counts even when disabled).
-struct UISystem::NodeParts {
-    const RectTransform* rt = nullptr;
-    const Image* image = nullptr;
-    const Text* text = nullptr;
-    const Button* button = nullptr;
-    const PanelAnimator* panel = nullptr;
-    bool mask = false;
-    PointerHandler* handler = nullptr;
-};
 
 const UISystem::CachedParts& UISystem::CachedPartsOf(const SceneObject& object) const {
     CachedParts& cached = partsCache_[&object];
@@ -294,6 +486,7 @@ UISystem::Placement UISystem::PlacementIn(const Frame& f) {
 
 void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* draw) {
     const NodeParts n = PartsOf(object);
+    if (recording_) TakeInputs(object, n, parent.canvasSize, *recording_);
     Frame f = Place(object, n, parent);
 
     const Placement placed = PlacementIn(f);
@@ -314,8 +507,13 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
         f.clipped = true;
         if (draw) PushClip(f.clip, *draw);
     }
+    std::uint32_t active = 0;
     for (const auto& child : object.children())
-        if (child->activeInHierarchy()) Visit(*child, f, draw);
+        if (child->activeInHierarchy()) {
+            Visit(*child, f, draw);
+            ++active;
+        }
+    if (recording_) recording_->Take(active);
     if (n.mask && draw) PopClip(*draw);
 }
 

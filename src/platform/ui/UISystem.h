@@ -5,7 +5,8 @@
 //               finger to the top-most widget under them (later-drawn is on top; one press, one
 //               widget) and passes this frame's typing to the focused text field;
 //   PostUpdate: lays out again (after the game, the tweens and the panel animations moved
-//               things) and rebuilds the draw list in window coordinates.
+//               things) and rebuilds the draw list in window coordinates, unless nothing it
+//               was made from has changed since (then the list and its revision stay).
 // It never draws: the renderer executes drawList(). Layout needs no renderer, so hit tests and
 // ScreenRectOf work in headless runs (tests, the autoplay pilot).
 // The window size is the one the input reports (Input::screenSize), in the same coordinates as
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -47,10 +49,12 @@ class UISystem : public Subsystem {
     void PostUpdate() override;
     void SceneUnloading(Scene& scene) override;
 
-    // What to draw this frame, in order.
+    // What to draw this frame, in order. Its revision changes whenever it is rebuilt.
     const DrawList& drawList() const { return drawList_; }
-    // Lays out now and rebuilds the draw list (PostUpdate does this every frame).
+    // Lays out now and rebuilds the draw list (PostUpdate does this when something changed).
     void Rebuild();
+    // Draw lists made over the run (PostUpdate's skipped rebuilds do not count), for tests.
+    std::uint64_t rebuilds() const { return rebuilds_; }
     // False where nothing ever draws the list (headless runs): PostUpdate then skips the
     // layout and the list. Presses, hit tests and ScreenRectOf lay out afresh either way.
     void SetDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
@@ -91,6 +95,7 @@ class UISystem : public Subsystem {
     };
     struct Frame;
     struct NodeParts;
+    class InputTrace;
 
     void Layout(DrawList* draw);
     void LayoutCanvas(Canvas& canvas, DrawList* draw);
@@ -115,6 +120,15 @@ class UISystem : public Subsystem {
     };
     const CachedParts& CachedPartsOf(const SceneObject& object) const;
     NodeParts PartsOf(const SceneObject& object) const;
+    // Everything of one node that its place, its drawing and its presses are made from.
+    static void TakeInputs(const SceneObject& object, const NodeParts& parts, Vec2 canvasSize,
+                           InputTrace& trace);
+    // The window size and the canvases laid out, in order.
+    void TakeFrameInputs(const std::vector<Canvas*>& canvases, InputTrace& trace) const;
+    void CheckNode(const SceneObject& object, Vec2 canvasSize, InputTrace& trace) const;
+    // True when a layout now would make the draw list there is: every input the last rebuild
+    // read reads the same.
+    bool DrawListCurrent();
     static Frame Place(const SceneObject& object, const NodeParts& parts, const Frame& parent);
     const Target* TargetAt(Vec2 position) const;
     const Placement* PlacementOf(const SceneObject* object) const;
@@ -135,6 +149,9 @@ class UISystem : public Subsystem {
     Vec2 screen_{0.0f};
     DrawList drawList_;
     bool drawListWanted_ = true;
+    std::unique_ptr<InputTrace> trace_;  // what drawList_ was made from; null: not known
+    InputTrace* recording_ = nullptr;    // set while a rebuild lays out
+    std::uint64_t rebuilds_ = 0;
     std::vector<Target> targets_;
     // Every object laid out this pass, in drawing order (looked up only for presses).
     std::vector<std::pair<const SceneObject*, Placement>> placements_;

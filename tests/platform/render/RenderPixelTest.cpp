@@ -474,6 +474,55 @@ TEST_F(RenderPixels, UiRectsImagesTextAndClipsLandWhereTheDrawListSays) {
     EXPECT_EQ(farWhite, 0);
 }
 
+// A UI list of the revision drawn last is drawn from the vertices made then; a new revision, a
+// list without one, or glyphs moved in the atlas since (name labels at many sizes filled and
+// cleared it) build it afresh.
+TEST_F(RenderPixels, AnUnchangedUiListIsDrawnAsItWasAndEveryRebuildShows) {
+    DrawList ui;
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.rect = {10, 60, 300, 60};
+    text.color = {1, 0, 1, 1};
+    text.text = "KICK OFF";
+    text.fontSize = 40;
+    ui.commands.push_back(text);
+    ui.revision = 1;
+    // Off the picture to the right, hidden for now.
+    std::vector<TextLabel3D*> labels;
+    for (int i = 0; i < 24; ++i) {
+        SceneObject* o = scene().CreateObject("label");
+        o->SetPosition({100.0f + i, 0, 0});
+        auto* l = o->AddComponent<TextLabel3D>("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        l->lineHeight = 3.0f + 0.28f * static_cast<float>(i);
+        l->characterSize = 0.0f;
+        labels.push_back(l);
+    }
+    auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    Draw(&ui);
+    const std::vector<std::uint8_t> first = px;
+    Draw(&ui);
+    EXPECT_EQ(differing(px, first), 0);
+    for (TextLabel3D* l : labels) l->characterSize = 1.0f;
+    Draw(&ui);
+    EXPECT_EQ(differing(px, first), 0) << "the text read glyphs the labels had moved";
+    ui.commands[0].text = "GOAL";
+    ui.revision = 2;
+    Draw(&ui);
+    EXPECT_GT(differing(px, first), 100);
+    DrawList unversioned = ui;
+    unversioned.revision = 0;
+    unversioned.commands[0].text = "KICK OFF";
+    Draw(&unversioned);
+    EXPECT_EQ(differing(px, first), 0);
+    unversioned.commands[0].text = "GOAL";
+    Draw(&unversioned);
+    EXPECT_GT(differing(px, first), 100);
+}
+
 // Text whose size changes every frame (the animated title) fills the glyph atlas with sizes no
 // longer shown. The frame that runs out of room must still show all of its own text.
 TEST_F(RenderPixels, TextStillShowsInTheFrameTheGlyphAtlasFillsUp) {
