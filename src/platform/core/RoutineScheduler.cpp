@@ -80,7 +80,7 @@ void RoutineScheduler::Compact() {
                   [](const Doomed& a, const Doomed& b) { return a.id < b.id; });
         // Destroying a frame runs the destructors of its locals; they may stop routines
         // themselves, which compacts again with a list of its own.
-        for (const Doomed& d : doomed) d.handle.destroy();
+        for (Doomed& d : doomed) d.handle.destroy();
         doomed.clear();
         if (doomed_.empty()) doomed_.swap(doomed);  // keeps the capacity
     }
