@@ -109,6 +109,19 @@ struct GlRenderer::FrameView {
     std::uint32_t cullingMask = ~0u;
 };
 
+// The sun, haze and camera the opaque meshes and the figures are lit with.
+void GlRenderer::UseLitShader(GlShader& shader, const FrameView& v, const Camera& camera) {
+    shader.Use();
+    shader.Set("uViewProj", v.viewProj);
+    shader.Set("uSunDirection", v.sunDirection);
+    shader.Set("uSunColor", v.sunColor);
+    shader.Set("uAmbient", v.ambient);
+    shader.Set("uCameraPosition", v.cameraPosition);
+    shader.Set("uHazeColor", v.haze);
+    shader.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
+    shader.Set("uTexture", 0);
+}
+
 struct GlRenderer::MeshDraw {
     const GlMesh* mesh;
     std::size_t submesh;
@@ -318,15 +331,7 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     // The camera is left-handed, a mirror of GL's convention: front faces wind clockwise.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    meshShader_.Use();
-    meshShader_.Set("uViewProj", v.viewProj);
-    meshShader_.Set("uSunDirection", v.sunDirection);
-    meshShader_.Set("uSunColor", v.sunColor);
-    meshShader_.Set("uAmbient", v.ambient);
-    meshShader_.Set("uCameraPosition", v.cameraPosition);
-    meshShader_.Set("uHazeColor", v.haze);
-    meshShader_.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
-    meshShader_.Set("uTexture", 0);
+    UseLitShader(meshShader_, v, camera);
     glActiveTexture(GL_TEXTURE0);
     // Fewer state changes: group by material, then mesh.
     std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
@@ -384,15 +389,7 @@ void GlRenderer::DrawFigures(const FrameView& v, const Camera& camera) {
                              if (ca[i] != cb[i]) return ca[i] < cb[i];
                          return false;
                      });
-    figureShader_.Use();
-    figureShader_.Set("uViewProj", v.viewProj);
-    figureShader_.Set("uSunDirection", v.sunDirection);
-    figureShader_.Set("uSunColor", v.sunColor);
-    figureShader_.Set("uAmbient", v.ambient);
-    figureShader_.Set("uCameraPosition", v.cameraPosition);
-    figureShader_.Set("uHazeColor", v.haze);
-    figureShader_.Set("uHazeDensity", std::max(0.0f, camera.hazeDensity));
-    figureShader_.Set("uTexture", 0);
+    UseLitShader(figureShader_, v, camera);
     const FigureWork* posed = nullptr;
     const Material* last = nullptr;
     for (const FigureDraw& d : figureDraws_) {

@@ -58,6 +58,7 @@ class GlRenderer : public Renderer {
   private:
     struct FrameView;
     struct MeshDraw;
+    static void UseLitShader(GlShader& shader, const FrameView& v, const Camera& camera);
     // One FigureBatch of this frame: its parts (the gather's) and their pose.
     struct FigureWork {
         const FigureBatch* batch = nullptr;
