@@ -11,8 +11,14 @@ constexpr Vec3 At(float x, float z) {
 
 // Kick-off places stay in the own half and outside the centre circle, so either side can kick
 // off; the taker is moved onto the centre spot by the kick-off reset.
+//
+// The goalkeeper defends from 5 units off his line (11 when his side has the ball). Pulled a
+// fifth of the way toward the ball, he meets a shot from the edge of the area about 7 units
+// out, where a shot can beat him over his head as well as wide of him. From 3 units he stood
+// about 6 out, every rising shot still passed within his reach, and he saved seven in ten of
+// the computer's shots on target, a third of which go at the goal's centre.
 constexpr std::array<SquadPlace, kSquadSize> kHome = {{
-    {"Goalkeeper", At(-57, 0), At(-50, 0), At(-57, 0), 0.8f, 1.0f},
+    {"Goalkeeper", At(-57, 0), At(-49, 0), At(-55, 0), 0.8f, 1.0f},
     {"Right Back", At(-38, -22), At(-8, -30), At(-46, -20), 0.9f, 1.2f},
     {"Right Centre Back", At(-42, -8), At(-25, -10), At(-50, -7), 0.8f, 1.2f},
     {"Left Centre Back", At(-42, 8), At(-25, 10), At(-50, 7), 0.8f, 1.2f},
