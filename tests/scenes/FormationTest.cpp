@@ -60,6 +60,13 @@ TEST(Formation, GoalkeeperGuardsTheOwnGoalAndAwayMirrorsHome) {
     for (bool home : {true, false}) {
         const auto& f = Formation::For(home);
         const Vec3 ownGoal{GoalLineX(home), kPlayHeight, 0.0f};
+        // He defends from inside his goal area, in front of the mouth: behind the line he would
+        // stand in his own net.
+        const Vec3 keeper = f[squad::kGoalkeeper].DefensePosition;
+        const float out = (keeper.x - ownGoal.x) * (home ? 1.0f : -1.0f);
+        EXPECT_GT(out, 0.0f);
+        EXPECT_LT(out, kGoalAreaDepth);
+        EXPECT_LT(std::abs(keeper.z), kGoalHalfWidth);
         for (int i = 1; i < kSquadSize; ++i) {
             EXPECT_LT(Ground(f[squad::kGoalkeeper].DefensePosition, ownGoal),
                       Ground(f[i].DefensePosition, ownGoal));
