@@ -7,6 +7,13 @@
 #include <fstream>
 #include <iterator>
 
+#if !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -32,26 +39,66 @@ std::string FontDir() {
 
 }  // namespace
 
-Font::~Font() = default;
+namespace {
+
+// Maps a regular file read-only; null when it cannot (the caller then reads it).
+void* MapFile(const std::string& path, std::size_t& size) {
+#if defined(__EMSCRIPTEN__)
+    (void)path;
+    (void)size;
+    return nullptr;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* p = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        size = static_cast<std::size_t>(st.st_size);
+        p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p == MAP_FAILED) p = nullptr;
+    }
+    ::close(fd);
+    return p;
+#endif
+}
+
+}  // namespace
+
+Font::~Font() {
+#if !defined(__EMSCRIPTEN__)
+    if (mapped_) ::munmap(mapped_, size_);
+#endif
+}
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A directory would open as a stream and throw at the first read.
+    std::error_code regular;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, regular)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         DebugLog("Font: cannot open '" + path + "' (install fonts-dejavu-core)");
         return nullptr;
     }
     std::shared_ptr<Font> f(new Font());
     f->path_ = path;
-    // Read at its exact size: grown as it streams in, the buffer would hold up to twice the
-    // file for as long as the font lives.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec) f->data_.reserve(static_cast<std::size_t>(size));
-    f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    f->data_.shrink_to_fit();
+    f->mapped_ = MapFile(path, f->size_);
+    if (f->mapped_) {
+        in.close();
+        f->bytes_ = static_cast<const unsigned char*>(f->mapped_);
+    } else {
+        // Read at its exact size: grown as it streams in, the buffer would hold up to twice
+        // the file for as long as the font lives.
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (!ec) f->data_.reserve(static_cast<std::size_t>(size));
+        f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        f->data_.shrink_to_fit();
+        f->bytes_ = f->data_.data();
+        f->size_ = f->data_.size();
+    }
     f->info_ = std::make_unique<stbtt_fontinfo>();
-    const int offset = f->data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(f->data_.data(), 0) : -1;
-    if (offset < 0 || !stbtt_InitFont(f->info_.get(), f->data_.data(), offset)) {
+    const int offset = f->size_ >= 12 ? stbtt_GetFontOffsetForIndex(f->bytes_, 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(f->info_.get(), f->bytes_, offset)) {
         DebugLog("Font: '" + path + "' is not a TrueType font");
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // rasterised at the size it is shown and stays crisp. The UI and the 3D labels use DejaVu Sans
 // and DejaVu Sans Bold: an install's own copy, else the system's fonts.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ class Font {
     float Scale(float px) const;
 
     std::string path_;
+    // The file's bytes: mapped where the system can, so only the tables and glyphs text
+    // reads come into memory; read whole otherwise.
+    const unsigned char* bytes_ = nullptr;
+    std::size_t size_ = 0;
+    void* mapped_ = nullptr;
     std::vector<unsigned char> data_;
     std::unique_ptr<stbtt_fontinfo> info_;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;

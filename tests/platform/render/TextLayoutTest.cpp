@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/TextLabel3D.h"
@@ -147,4 +151,30 @@ TEST(TextLabel3DSize, ACloseCameraCapsTheLineOnScreenAndAFarOneDoesNot) {
     EXPECT_FLOAT_EQ(label.WorldLine(0.5f, ppu, height), 0.5f);
     label.characterSize = 2.0f;
     EXPECT_FLOAT_EQ(label.WorldLine(40.0f, ppu, height), 1.0f);
+}
+
+TEST(FontLoad, AFontLoadsFromItsFileAndAnythingElseIsRefusedWithALogLine) {
+    // The game's face read back from its own file measures as the shared one does.
+    auto copy = Font::Load(Regular().path());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Advance('W', 20.0f), Regular().Advance('W', 20.0f));
+    EXPECT_EQ(copy->Rasterize('g', 24.0f).coverage, Regular().Rasterize('g', 24.0f).coverage);
+
+    const std::string dir = ::testing::TempDir() + "football-font-load";
+    std::filesystem::create_directories(dir);
+    const struct {
+        std::string name, bytes;
+    } files[] = {{"empty.ttf", ""}, {"short.ttf", "true"}, {"text.ttf", std::string(4096, 'x')}};
+    for (const auto& file : files) {
+        std::ofstream(dir + "/" + file.name, std::ios::binary) << file.bytes;
+        LogCapture log;
+        EXPECT_EQ(Font::Load(dir + "/" + file.name), nullptr) << file.name;
+        EXPECT_EQ(log.Lines().size(), 1u) << file.name;
+    }
+    for (const std::string& path : {dir, dir + "/missing.ttf"}) {
+        LogCapture log;
+        EXPECT_EQ(Font::Load(path), nullptr) << path;
+        EXPECT_EQ(log.Lines().size(), 1u) << path;
+    }
+    std::filesystem::remove_all(dir);
 }
