@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FigureBatch.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlFigureBatch.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -342,6 +343,52 @@ TEST_F(RenderPixels, AFigureBatchDrawsItsPartsAsTheyWouldBeDrawnOneByOne) {
     head->SetActive(false);
     Draw();
     EXPECT_LT(At(int(at.x), int(at.y)).r, 40);
+}
+
+TEST_F(RenderPixels, TeamMatesShareTheirMergedBuffersAndStillWearTheirOwnKits) {
+    // Two figures of the same two parts (one mesh for both parts), each in its own kit.
+    auto square = Square();
+    auto figure = [&](const std::string& name, float x, MaterialPtr kit) {
+        SceneObject* root = scene().CreateObject(name);
+        root->AddComponent<FigureBatch>();
+        root->SetPosition({x, 0, 0});
+        for (float y : {-1.5f, 1.5f}) {
+            SceneObject* o = root->CreateChild("part");
+            o->AddComponent<MeshRenderer>(square, std::vector{kit});
+            o->SetLocalPosition({0, y, 0});
+        }
+        return root;
+    };
+    figure("home", -2.5f, Unlit({1, 0, 0, 1}));
+    SceneObject* away = figure("away", 2.5f, Unlit({0, 0, 1, 1}));
+    const Vec3 home = camera->WorldToScreenPoint({-2.5f, 1.5f, 0}, {kW, kH});
+    const Vec3 awayTop = camera->WorldToScreenPoint({2.5f, 1.5f, 0}, {kW, kH});
+    const Vec3 awayBottom = camera->WorldToScreenPoint({2.5f, -1.5f, 0}, {kW, kH});
+    Draw();
+    EXPECT_EQ(GlFigureBatch::sharedBuffers(), 1u);
+    EXPECT_THAT(At(int(home.x), int(home.y)), Near(glm::ivec4(255, 0, 0, 255), 2));
+    EXPECT_THAT(At(int(awayTop.x), int(awayTop.y)), Near(glm::ivec4(0, 0, 255, 255), 2));
+
+    // A part of one figure made of another mesh: that figure has buffers of its own, and
+    // neither picture moves.
+    auto wide = Square();
+    std::vector<Vec3> positions = wide->positions();
+    for (Vec3& q : positions) q.x *= 0.5f;
+    wide->SetPositions(positions);
+    away->children()[0]->GetComponent<MeshRenderer>()->mesh = wide;
+    Draw();
+    EXPECT_EQ(GlFigureBatch::sharedBuffers(), 2u);
+    EXPECT_THAT(At(int(home.x), int(home.y)), Near(glm::ivec4(255, 0, 0, 255), 2));
+    EXPECT_THAT(At(int(awayTop.x), int(awayTop.y)), Near(glm::ivec4(0, 0, 255, 255), 2));
+    EXPECT_THAT(At(int(awayBottom.x), int(awayBottom.y)), Near(glm::ivec4(0, 0, 255, 255), 2));
+    const Vec3 narrowed = camera->WorldToScreenPoint({2.5f + 0.75f, -1.5f, 0}, {kW, kH});
+    EXPECT_LT(At(int(narrowed.x), int(narrowed.y)).b, 200);  // the narrow part ends sooner
+
+    // The last figure gone, its buffers go with it.
+    scene().Destroy(away);
+    engine.Frame(0.0);
+    Draw();
+    EXPECT_EQ(GlFigureBatch::sharedBuffers(), 1u);
 }
 
 TEST_F(RenderPixels, RoundedRectanglesHaveNoSeamBetweenTheirInsideAndTheirRim) {
