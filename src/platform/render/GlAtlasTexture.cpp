@@ -10,11 +10,12 @@ GlAtlasTexture::~GlAtlasTexture() {
 
 GLuint GlAtlasTexture::Sync(GlyphAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!name_ || size_ != atlas.size()) {
+    if (!name_ || size_ != atlas.size() || height_ != atlas.height()) {
         if (!name_) glGenTextures(1, &name_);
         size_ = atlas.size();
+        height_ = atlas.height();
         glBindTexture(GL_TEXTURE_2D, name_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, height_, 0, GL_RED, GL_UNSIGNED_BYTE,
                      atlas.pixels().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

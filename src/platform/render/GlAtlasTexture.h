@@ -21,7 +21,7 @@ class GlAtlasTexture {
 
   private:
     GLuint name_ = 0;
-    int size_ = 0;
+    int size_ = 0, height_ = 0;
 };
 
 }  // namespace platform

@@ -189,6 +189,12 @@ void GlRenderer::Render(const Scene* scene, const std::vector<const DrawList*>& 
     }
     width_ = std::max(1, static_cast<int>(target.drawableSize.x));
     height_ = std::max(1, static_cast<int>(target.drawableSize.y));
+    if (scene != atlasScene_) {
+        // Another scene shows other text: what the last one needed (an animated title fills
+        // the atlas to its full height) need not stay.
+        atlasScene_ = scene;
+        atlas_.Shrink();
+    }
     atlas_.BeginFrame();
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
@@ -477,7 +483,8 @@ void GlRenderer::DrawMesh(const MeshDraw& d, const FrameView&) {
 
 void GlRenderer::AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v) {
     SpriteBatch& b = *sprites_;
-    const float inv = 1.0f / static_cast<float>(atlas_.size());
+    const float invW = 1.0f / static_cast<float>(atlas_.size());
+    const float invH = 1.0f / static_cast<float>(atlas_.height());
     for (const TextLabel3D* l : labels) {
         if (!l->Visible()) continue;
         const Font* font = l->bold ? Font::Bold() : Font::Regular();
@@ -509,8 +516,8 @@ void GlRenderer::AddLabels(const std::vector<const TextLabel3D*>& labels, const 
                 const float x1 = x0 + a->width, y1 = y0 + a->height;
                 auto at = [&](float x, float y) { return anchor + right * x - up * y; };
                 b.Quad4(at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1), color,
-                        Vec4(a->x * inv, a->y * inv, (a->x + a->width) * inv,
-                             (a->y + a->height) * inv));
+                        Vec4(a->x * invW, a->y * invH, (a->x + a->width) * invW,
+                             (a->y + a->height) * invH));
             }
         }
     }

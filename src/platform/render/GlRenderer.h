@@ -88,6 +88,7 @@ class GlRenderer : public Renderer {
     GLuint emptyVao_ = 0;
     std::shared_ptr<Texture> white_;
     GlyphAtlas atlas_;
+    const Scene* atlasScene_ = nullptr;  // the scene the atlas's text was laid out for
     GlAtlasTexture atlasTexture_;
     std::unique_ptr<SpriteBatch> sprites_;
     std::unique_ptr<UiPass> ui_;

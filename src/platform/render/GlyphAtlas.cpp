@@ -14,19 +14,32 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
     return std::hash<const void*>()(k.font) ^ static_cast<std::size_t>(mix ^ (mix >> 32));
 }
 
-GlyphAtlas::GlyphAtlas(int size) : size_(std::clamp(size, 64, 8192)) {
-    pixels_.assign(static_cast<std::size_t>(size_) * size_, 0);
-    Clear();
+namespace {
+int StartHeight(int size) {
+    return std::max(64, size / 4);
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int size) : size_(std::clamp(size, 64, 8192)), height_(0) {
+    Shrink();
 }
 
 void GlyphAtlas::Clear() {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    if (full_ && height_ < size_) height_ = std::min(size_, height_ * 2);
+    pixels_.assign(static_cast<std::size_t>(size_) * height_, 0);
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     full_ = false;
     dirtyTop_ = 0;
-    dirtyBottom_ = size_;
+    dirtyBottom_ = height_;
     ++generation_;
+}
+
+void GlyphAtlas::Shrink() {
+    height_ = StartHeight(size_);
+    full_ = false;
+    std::vector<std::uint8_t>().swap(pixels_);
+    Clear();
 }
 
 void GlyphAtlas::BeginFrame() {
@@ -47,7 +60,7 @@ const AtlasGlyph* GlyphAtlas::Get(const Font& font, std::uint32_t codepoint, int
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (w > size_ || shelfY_ + h > size_) {
+    if (w > size_ || shelfY_ + h > height_) {
         full_ = true;
         return nullptr;
     }

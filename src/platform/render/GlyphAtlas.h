@@ -4,7 +4,10 @@
 // window size. When the image is full, Get returns null for glyphs that do not fit; the
 // renderer then starts the atlas afresh and lays out that pass's text again, so a frame never
 // shows text with glyphs missing (text sizes that change every frame, as in an animated title,
-// fill it quickly). CPU only: the renderer uploads the rows that changed.
+// fill it quickly). The image starts a quarter as tall as it is wide and doubles its height
+// each time it starts afresh after filling up, until it is square: a match's HUD in a small
+// window needs a fraction of the room large text does. CPU only: the renderer uploads the rows
+// that changed.
 
 #include <cstdint>
 #include <unordered_map>
@@ -24,14 +27,16 @@ class GlyphAtlas {
     static constexpr int kPadding = 1;
     static constexpr int kMaxPixelSize = 256;
 
+    // size is the width and the largest height.
     explicit GlyphAtlas(int size = 1024);
 
     int size() const { return size_; }
+    int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Rows changed since the last MarkUploaded, [dirtyTop, dirtyBottom); empty when equal.
     int dirtyTop() const { return dirtyTop_; }
     int dirtyBottom() const { return dirtyBottom_; }
-    void MarkUploaded() { dirtyTop_ = size_, dirtyBottom_ = 0; }
+    void MarkUploaded() { dirtyTop_ = height_, dirtyBottom_ = 0; }
     // Incremented whenever the atlas is cleared.
     std::uint32_t generation() const { return generation_; }
 
@@ -39,8 +44,11 @@ class GlyphAtlas {
     void BeginFrame();
     // True once a glyph found no room; cleared by Clear.
     bool full() const { return full_; }
-    // Drops every glyph: the whole image is to be uploaded again.
+    // Drops every glyph: the whole image is to be uploaded again. After running out of room
+    // the image is taller, if it can be.
     void Clear();
+    // Drops every glyph and goes back to the starting height (a new scene shows other text).
+    void Shrink();
     // The glyph of codepoint in font at px (clamped to 1..kMaxPixelSize), rasterised on first
     // use; null when there is no room left this frame.
     const AtlasGlyph* Get(const Font& font, std::uint32_t codepoint, int px);
@@ -57,6 +65,7 @@ class GlyphAtlas {
     };
 
     int size_;
+    int height_;
     std::vector<std::uint8_t> pixels_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

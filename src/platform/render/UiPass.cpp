@@ -143,14 +143,15 @@ void UiPass::Text(const DrawCommand& c, Vec2 s, GlyphAtlas& atlas) {
     const UIRect rect{c.rect.x * s.x, c.rect.y * s.y, c.rect.w * s.x, c.rect.h * s.y};
     const TextLayoutResult layout =
         TextLayout::Layout(*font, c.text, static_cast<float>(px), rect, c.align, c.wrap);
-    const float inv = 1.0f / static_cast<float>(atlas.size());
+    const float invW = 1.0f / static_cast<float>(atlas.size());
+    const float invH = 1.0f / static_cast<float>(atlas.height());
     for (const PlacedGlyph& g : layout.glyphs) {
         const AtlasGlyph* a = atlas.Get(*font, g.codepoint, px);
         if (!a || a->width == 0) continue;
         const float x0 = g.x + static_cast<float>(a->left);
         const float y0 = g.baseline + static_cast<float>(a->top);
         Quad(kModeText, nullptr, x0, y0, x0 + a->width, y0 + a->height,
-             Vec4(a->x * inv, a->y * inv, (a->x + a->width) * inv, (a->y + a->height) * inv),
+             Vec4(a->x * invW, a->y * invH, (a->x + a->width) * invW, (a->y + a->height) * invH),
              c.color, 0.0f);
     }
 }

@@ -153,6 +153,39 @@ TEST(TextLabel3DSize, ACloseCameraCapsTheLineOnScreenAndAFarOneDoesNot) {
     EXPECT_FLOAT_EQ(label.WorldLine(40.0f, ppu, height), 1.0f);
 }
 
+TEST(GlyphAtlasTest, TheImageGrowsTallerEachTimeItFillsUntilSquareAndShrinksOnRequest) {
+    const Font& f = Regular();
+    GlyphAtlas atlas(512);
+    EXPECT_EQ(atlas.size(), 512);
+    EXPECT_EQ(atlas.height(), 128);
+    auto fill = [&] {
+        for (int px = 30; !atlas.full() && px < GlyphAtlas::kMaxPixelSize; ++px)
+            for (char32_t c = 'A'; c <= 'Z' && !atlas.full(); ++c) atlas.Get(f, c, px);
+        return atlas.full();
+    };
+    for (int expected : {256, 512, 512}) {
+        ASSERT_TRUE(fill());
+        atlas.Clear();
+        EXPECT_EQ(atlas.height(), expected);
+        EXPECT_EQ(atlas.pixels().size(), static_cast<std::size_t>(512 * expected));
+        // The whole image is to be uploaded, and a glyph lands inside it.
+        EXPECT_EQ(atlas.dirtyTop(), 0);
+        EXPECT_EQ(atlas.dirtyBottom(), expected);
+        const AtlasGlyph* g = atlas.Get(f, 'Q', 60);
+        ASSERT_NE(g, nullptr);
+        EXPECT_LE(g->y + g->height, atlas.height());
+    }
+    // Cleared without having filled up, it keeps its height.
+    atlas.Clear();
+    EXPECT_EQ(atlas.height(), 512);
+    const auto generation = atlas.generation();
+    atlas.Shrink();
+    EXPECT_EQ(atlas.height(), 128);
+    EXPECT_EQ(atlas.pixels().size(), static_cast<std::size_t>(512 * 128));
+    EXPECT_GT(atlas.generation(), generation);
+    EXPECT_NE(atlas.Get(f, 'A', 20), nullptr);
+}
+
 TEST(FontLoad, AFontLoadsFromItsFileAndAnythingElseIsRefusedWithALogLine) {
     // The game's face read back from its own file measures as the shared one does.
     auto copy = Font::Load(Regular().path());
