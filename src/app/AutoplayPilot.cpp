@@ -352,22 +352,22 @@ void AutoplayPilot::PlayStep(platform::Engine& engine, GameController& /*game*/,
     SceneObject* sprint = ChildOf(controls, kSprintButton);
 
     // Restarts, celebrations and a keeper's ball are the game's to play.
-    std::optional<PilotSituation> situation = ReadSituation(mc);
-    if (!situation) {
+    if (!ReadSituation(mc, situation_)) {
         Steer(engine, stick, std::nullopt);
         HoldSprint(engine, sprint, false);
         return;
     }
-    situation->canTap = now >= nextTapTime_;
-    situation->canChange = now >= nextChangeTime_;
-    const PilotChoice choice = ChooseMatchInput(*situation);
+    PilotSituation& situation = situation_;
+    situation.canTap = now >= nextTapTime_;
+    situation.canChange = now >= nextChangeTime_;
+    const PilotChoice choice = ChooseMatchInput(situation);
     Steer(engine, stick, choice.stick);
     HoldSprint(engine, sprint, choice.sprint);
     if (choice.tap == PilotTap::Shoot) {
         Tap(engine, shoot);
     } else if (choice.tap == PilotTap::Pass) {
         Tap(engine, pass);
-        if (situation->play == PilotSituation::Play::Defending)
+        if (situation.play == PilotSituation::Play::Defending)
             nextChangeTime_ = now + kChangeInterval;
     }
 }

@@ -23,6 +23,7 @@
 #include "app/AutoplayReport.h"
 #include "app/AutoplayTournament.h"
 #include "app/AutoplayView.h"
+#include "app/PilotMatchPlay.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -130,6 +131,7 @@ class AutoplayPilot {
     platform::Vec2 stickCentre_{0.0f};
     double nextTapTime_ = 0.0;
     double nextChangeTime_ = 0.0;
+    PilotSituation situation_;  // this frame's snapshot, its lists kept from frame to frame
 
     // The match under way.
     ViewMeter view_;

@@ -304,13 +304,31 @@ PilotChoice ChooseMatchInput(const PilotSituation& s) {
 }
 
 std::optional<PilotSituation> ReadSituation(const MatchController& mc) {
+    PilotSituation s;
+    if (!ReadSituation(mc, s)) return std::nullopt;
+    return s;
+}
+
+bool ReadSituation(const MatchController& mc, PilotSituation& s) {
     PlayerController* sel = mc.SelectedPlayer;
     if (!sel || mc.IsBallExit || mc.IsGoalScored || mc.IsGoalkeeperBall ||
         mc.AwayGoalTransform.empty() || mc.HomeGoalTransform.empty() || !mc.AwayGoalTransform[0] ||
         !mc.HomeGoalTransform[0])
-        return std::nullopt;
+        return false;
     const bool home = mc.IsPlayerHome;
-    PilotSituation s;
+    {
+        // A fresh snapshot in the old one's lists.
+        std::vector<platform::Vec2> goalTargets = std::move(s.goalTargets);
+        std::vector<PilotMate> mates = std::move(s.mates);
+        std::vector<platform::Vec2> opponents = std::move(s.opponents);
+        s = PilotSituation{};
+        goalTargets.clear();
+        mates.clear();
+        opponents.clear();
+        s.goalTargets = std::move(goalTargets);
+        s.mates = std::move(mates);
+        s.opponents = std::move(opponents);
+    }
     s.me = Flat(sel->object()->position());
     s.ball = Flat(mc.BallPosition());
     s.ballVelocity = Flat(mc.BallVelocity());
@@ -341,7 +359,7 @@ std::optional<PilotSituation> ReadSituation(const MatchController& mc) {
         s.play = PilotSituation::Play::OurBall;
     else
         s.play = PilotSituation::Play::Defending;
-    return s;
+    return true;
 }
 
 }  // namespace football

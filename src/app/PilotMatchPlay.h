@@ -62,5 +62,8 @@ PilotChoice ChooseMatchInput(const PilotSituation& s);
 // The user's side seen from the selected footballer; none when there is nothing to play (no
 // selected footballer, a restart, a goal, a keeper holding the ball).
 std::optional<PilotSituation> ReadSituation(const MatchController& mc);
+// The same snapshot written over `into`, whose lists keep their storage: the pilot reads one
+// every frame of play. False (and `into` left as it was) when there is nothing to play.
+bool ReadSituation(const MatchController& mc, PilotSituation& into);
 
 }  // namespace football
