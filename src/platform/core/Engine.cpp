@@ -187,6 +187,7 @@ void Engine::RunUpdates(bool late) {
     bool any = false;
     int lastOrder = 0;
     std::uint64_t lastSeq = 0;
+    std::size_t lacking = 0;
     for (;;) {
         if (version != stepsVersion_[step]) {
             version = stepsVersion_[step];
@@ -205,7 +206,7 @@ void Engine::RunUpdates(bool late) {
         lastOrder = e.order;
         lastSeq = e.seq;
         Component* c = e.component;
-        if (e.seq > createdBefore) continue;
+        if (e.seq > createdBefore || !c->inSteps_[step]) continue;
         // IsActiveAndEnabled, spelled out: this runs for every listed component twice a frame.
         if (!c->started_ || !c->enabled_ || !c->object_ || !c->object_->activeInHierarchy() ||
             c->destroyed_ || c->object_->pendingDestroy())
@@ -214,7 +215,21 @@ void Engine::RunUpdates(bool late) {
             c->LateUpdate();
         else
             c->Update();
-        if (c->lacksStep_[step]) LeaveFrameStep(*c, step);
+        if (c->lacksStep_[step]) {
+            // Out of the list at the end of the pass, all at once: the first frame of a scene
+            // finds most of its components lacking a step, and erasing each one then moved the
+            // rest of a list of thousands. The pass never comes back to an entry behind it.
+            c->inSteps_[step] = false;
+            ++lacking;
+        }
+    }
+    if (lacking > 0) {
+        auto& mutableList = steps_[step];
+        mutableList.erase(
+            std::remove_if(mutableList.begin(), mutableList.end(),
+                           [step](const StepEntry& x) { return !x.component->inSteps_[step]; }),
+            mutableList.end());
+        ++stepsVersion_[step];
     }
 }
 
