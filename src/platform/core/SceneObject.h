@@ -58,7 +58,7 @@ class SceneObject {
     void SetLocalPosition(const Vec3& p) {
         localPosition_ = p;
         ++poseVersion_;
-        InvalidateWorld();
+        InvalidatePlacement();
     }
     void SetLocalRotation(const Quat& q) {
         localRotation_ = q;
@@ -184,6 +184,16 @@ class SceneObject {
             return;
         worldMatrixValid_ = worldRotationValid_ = worldPositionValid_ = worldInverseValid_ = false;
         for (const auto& ch : children_) ch->InvalidateWorld();
+    }
+    // A move keeps every world rotation below: rotations are made of local rotations alone, and
+    // the footballers move their nodes several times a frame and read their models' rotations
+    // in between. The caches a move drops are all made from the parent's matrix, so below a
+    // node without one there is nothing to drop.
+    void InvalidatePlacement() {
+        const bool hadMatrix = worldMatrixValid_;
+        worldMatrixValid_ = worldPositionValid_ = worldInverseValid_ = false;
+        if (!hadMatrix) return;
+        for (const auto& ch : children_) ch->InvalidatePlacement();
     }
     const Mat4& CachedWorldMatrix() const;
     Vec3 ComputePosition() const;
