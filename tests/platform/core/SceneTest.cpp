@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -213,6 +215,49 @@ TEST_F(Scenes, CachedWorldPositionAndPlacementFollowTheNodesOwnMovesAndItsParent
         EXPECT_NEAR(Distance(mate->position(), place), 0.0f, 1e-5f);
         EXPECT_NEAR(Distance(player->position(), place + Vec3(1.0f, 0.0f, 2.0f)), 0.0f, 1e-5f);
     }
+}
+
+TEST_F(Scenes, WorldRotationsKeptThroughMovesFollowTurnsAndMatchAFreshTree) {
+    // A footballer's model: its rotation is read between moves of the footballer's node, so it
+    // stays cached through a move, and must still follow any turn above it, bit for bit as a
+    // tree that never cached it.
+    auto build = [this](const char* name) {
+        SceneObject* team = scene().CreateObject(name);
+        team->SetLocalRotation(Euler(0.0f, 30.0f, 0.0f));
+        SceneObject* player = team->CreateChild("player");
+        player->SetLocalRotation(Euler(0.0f, 20.0f, 5.0f));
+        SceneObject* model = player->CreateChild("model");
+        model->SetLocalRotation(Euler(10.0f, 45.0f, 0.0f));
+        return std::array<SceneObject*, 3>{team, player, model};
+    };
+    auto cached = build("cached");
+    auto expectSame = [&](const char* when) {
+        auto fresh = build("fresh");
+        for (int i = 0; i < 3; ++i) {
+            fresh[i]->SetLocalPosition(cached[i]->localPosition());
+            fresh[i]->SetLocalRotation(cached[i]->localRotation());
+        }
+        const Quat want = fresh[2]->rotation(), got = cached[2]->rotation();
+        EXPECT_TRUE(want.w == got.w && want.x == got.x && want.y == got.y && want.z == got.z)
+            << when;
+        EXPECT_TRUE(fresh[2]->position() == cached[2]->position()) << when;
+        scene().Destroy(fresh[0]);
+    };
+    const Quat before = cached[2]->rotation();
+    cached[1]->SetPosition({4.0f, 0.0f, -2.0f});
+    cached[0]->SetLocalPosition({1.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(cached[2]->rotation() == before);
+    expectSame("after moves");
+    // Turns above the model after moves with no matrix read in between.
+    cached[1]->SetLocalPosition({3.0f, 0.0f, 0.0f});
+    cached[1]->SetLocalRotation(Euler(0.0f, -70.0f, 0.0f));
+    expectSame("after the footballer turned");
+    cached[1]->SetPosition({0.0f, 0.0f, 6.0f});
+    cached[0]->SetLocalRotation(Euler(0.0f, 120.0f, 0.0f));
+    expectSame("after the team turned");
+    cached[2]->SetRotation(Euler(0.0f, 15.0f, 0.0f));
+    cached[1]->SetPosition({-1.0f, 0.0f, 2.0f});
+    expectSame("after the model turned in world space");
 }
 
 TEST_F(Scenes, BadIdsAreLoggedAndIgnored) {
