@@ -215,6 +215,11 @@ class PlayerController : public platform::ComponentOf<PlayerController> {
     double runningHeldUntil_ = 0.0;
     // The automatic tackle fires once per approach: re-armed when the ball gets away from him.
     bool autoTackleArmed_ = true;
+    // The last facing BallFacing made and the direction it was made from: the direction to the
+    // ball is refreshed ten times a second, and facing it is asked for every frame.
+    mutable platform::Vec3 ballFacingFrom_{0.0f};
+    mutable platform::Quat ballFacing_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool ballFacingKnown_ = false;
 };
 
 }  // namespace football

@@ -2,6 +2,7 @@
 // faces, then moves its node by one frame's worth: measured velocity, facing (outfield or
 // goalkeeper), penalty taker, early ends, highlights, outside play, in play, the move.
 #include <algorithm>
+#include <cstring>
 
 #include "match/MatchController.h"
 #include "platform/animation/Animator.h"
@@ -213,8 +214,15 @@ void PlayerController::TurnModelToward(const Quat& target, float degreesPerSecon
 }
 
 Quat PlayerController::BallFacing(Vec3 p) const {
-    if (BallDirection != Vec3(0.0f)) return platform::LookRotation(BallDirection);
-    return platform::LookRotation(Vec3(0.0f - p.x, 1.0f - p.y, 0.0f - p.z));
+    const Vec3 from =
+        BallDirection != Vec3(0.0f) ? BallDirection : Vec3(0.0f - p.x, 1.0f - p.y, 0.0f - p.z);
+    // The same bits give the same rotation (a signed zero is not the same direction here).
+    if (!ballFacingKnown_ || std::memcmp(&from, &ballFacingFrom_, sizeof from) != 0) {
+        ballFacing_ = platform::LookRotation(from);
+        ballFacingFrom_ = from;
+        ballFacingKnown_ = true;
+    }
+    return ballFacing_;
 }
 
 void PlayerController::UpdateHighlights() {
