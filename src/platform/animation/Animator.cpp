@@ -29,6 +29,7 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
+    recentTriggers_[0] = recentTriggers_[1] = -1;
     triggerNames_.clear();
     transitionTrigger_.clear();
     transitionsFrom_.clear();
@@ -52,8 +53,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
 }
 
 int Animator::TriggerIndex(const std::string& trigger) const {
+    // A recent index names the first entry of its name, so a match there is the search's answer.
+    for (const int k : recentTriggers_)
+        if (k >= 0 && triggerNames_[std::size_t(k)] == trigger) return k;
     for (std::size_t i = 0; i < triggerNames_.size(); ++i)
-        if (triggerNames_[i] == trigger) return static_cast<int>(i);
+        if (triggerNames_[i] == trigger) {
+            recentTriggers_[1] = recentTriggers_[0];
+            recentTriggers_[0] = static_cast<int>(i);
+            return static_cast<int>(i);
+        }
     return -1;
 }
 

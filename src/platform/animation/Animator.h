@@ -81,6 +81,9 @@ class Animator : public ComponentOf<Animator> {
     // The controller's triggers by index (first-use order): the footballers set and reset
     // triggers many times a frame, so a set trigger is a flag, not a string in a set.
     int TriggerIndex(const std::string& trigger) const;
+    // The last two indices TriggerIndex found: a footballer resets one trigger and sets another
+    // every frame, and the list is searched by name.
+    mutable int recentTriggers_[2] = {-1, -1};
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<std::string> triggerNames_;
