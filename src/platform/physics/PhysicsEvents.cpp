@@ -46,20 +46,6 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
     std::vector<ColliderPair>& out;
 };
 
-enum class EventKind { Exit, Enter, Stay, Collision };
-
-struct PendingEvent {
-    EventKind kind;
-    ContactInfo contact;  // pair, and for collisions the contact
-};
-
-// What the step left touching, each list sorted by pair with no repeats.
-struct StepContacts {
-    std::vector<ColliderPair> overlapping;  // trigger pairs overlapping now
-    std::vector<ContactInfo> touching;      // solid pairs touching now
-    std::vector<ColliderPair> present;      // solid pairs with contact points at all
-};
-
 // One manifold's verdict: a trigger pair overlaps only at a negative distance; a solid pair
 // with a moving body touches at its closest point within the slop (or one the solver pushed).
 // Predictive manifolds only ever report touches.
@@ -113,8 +99,8 @@ void SweepFastBodies(PhysicsWorld::Impl& im, std::vector<ColliderPair>& overlapp
     }
 }
 
-StepContacts CollectContacts(PhysicsWorld::Impl& im) {
-    StepContacts now;
+void CollectContacts(PhysicsWorld::Impl& im, StepContacts& now) {
+    now.clear();
     for (int i = 0; i < im.dispatcher.getNumManifolds(); ++i)
         ScanManifold(*im.dispatcher.getManifoldByIndexInternal(i), false, now);
     const auto& predictive = im.world.predictiveManifolds();
@@ -129,19 +115,21 @@ StepContacts CollectContacts(PhysicsWorld::Impl& im) {
                     [](const ContactInfo& a, const ContactInfo& b) { return a.pair == b.pair; }),
         now.touching.end());
     SortUnique(now.present);
-    return now;
 }
 
 // Events against the previous step, in delivery order: exits, enters, stays, then new contacts.
-// Afterwards the world remembers this step's overlaps and contacts.
-std::vector<PendingEvent> DiffAgainstLastStep(PhysicsWorld::Impl& im, StepContacts now) {
-    std::vector<PendingEvent> events;
+// Afterwards the world remembers this step's overlaps and contacts (and `now` holds the lists
+// they replaced, to be filled again next step).
+void DiffAgainstLastStep(PhysicsWorld::Impl& im, StepContacts& now,
+                         std::vector<PendingEvent>& events) {
+    events.clear();
     auto add = [&events](EventKind kind, const ColliderPair& pair) {
         PendingEvent e{kind, ContactInfo{}};
         e.contact.pair = pair;
         events.push_back(e);
     };
-    std::vector<ColliderPair> diff;
+    std::vector<ColliderPair>& diff = im.scratch.diff;
+    diff.clear();
     std::set_difference(im.overlaps.begin(), im.overlaps.end(), now.overlapping.begin(),
                         now.overlapping.end(), std::back_inserter(diff));
     for (const auto& pair : diff) add(EventKind::Exit, pair);
@@ -154,7 +142,8 @@ std::vector<PendingEvent> DiffAgainstLastStep(PhysicsWorld::Impl& im, StepContac
                           im.overlaps.end(), std::back_inserter(diff));
     for (const auto& pair : diff) add(EventKind::Stay, pair);
 
-    std::vector<ColliderPair> nextContacts;
+    std::vector<ColliderPair>& nextContacts = im.scratch.nextContacts;
+    nextContacts.clear();
     for (const ContactInfo& c : now.touching) {
         nextContacts.push_back(c.pair);
         if (!std::binary_search(im.contacts.begin(), im.contacts.end(), c.pair))
@@ -164,9 +153,8 @@ std::vector<PendingEvent> DiffAgainstLastStep(PhysicsWorld::Impl& im, StepContac
     std::set_intersection(im.contacts.begin(), im.contacts.end(), now.present.begin(),
                           now.present.end(), std::back_inserter(nextContacts));
     SortUnique(nextContacts);
-    im.overlaps = std::move(now.overlapping);
-    im.contacts = std::move(nextContacts);
-    return events;
+    im.overlaps.swap(now.overlapping);
+    im.contacts.swap(nextContacts);
 }
 
 Collision CollisionSeenBy(const ColliderProxy& self, const ColliderProxy& other,
@@ -202,7 +190,7 @@ void Notify(Component& target, EventKind kind, Collider& other, const Collision&
 // Handlers may move, enable, disable or destroy anything: every delivery looks its two
 // colliders up again by serial and checks they are still live.
 void Deliver(PhysicsWorld::Impl& im, const std::vector<PendingEvent>& events) {
-    std::vector<Component*> targets;  // one list for the call, refilled for each delivery
+    std::vector<Component*>& targets = im.scratch.targets;  // refilled for each delivery
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             const std::uint32_t selfSerial = side == 0 ? e.contact.pair.a : e.contact.pair.b;
@@ -237,7 +225,11 @@ void Deliver(PhysicsWorld::Impl& im, const std::vector<PendingEvent>& events) {
 
 void PhysicsWorld::CollectAndDispatchEvents() {
     Impl& im = *impl_;
-    Deliver(im, DiffAgainstLastStep(im, CollectContacts(im)));
+    EventScratch& scratch = im.scratch;
+    CollectContacts(im, scratch.now);
+    DiffAgainstLastStep(im, scratch.now, scratch.events);
+    // Handlers never step the world, so the events list is not refilled under the delivery.
+    Deliver(im, scratch.events);
 }
 
 }  // namespace platform

@@ -62,6 +62,35 @@ struct ContactInfo {
     Vec3 normalOnB{0.0f};  // points from b towards a
 };
 
+enum class EventKind { Exit, Enter, Stay, Collision };
+
+struct PendingEvent {
+    EventKind kind;
+    ContactInfo contact;  // pair, and for collisions the contact
+};
+
+// What a step left touching, each list sorted by pair with no repeats.
+struct StepContacts {
+    std::vector<ColliderPair> overlapping;  // trigger pairs overlapping now
+    std::vector<ContactInfo> touching;      // solid pairs touching now
+    std::vector<ColliderPair> present;      // solid pairs with contact points at all
+    void clear() {
+        overlapping.clear();
+        touching.clear();
+        present.clear();
+    }
+};
+
+// The lists one step's events are worked out in, kept from step to step so that a step
+// allocates nothing once they have grown.
+struct EventScratch {
+    StepContacts now;
+    std::vector<PendingEvent> events;
+    std::vector<ColliderPair> diff;
+    std::vector<ColliderPair> nextContacts;
+    std::vector<Component*> targets;
+};
+
 // Lets the events see the contacts Bullet makes for fast bodies ahead of time. A static volume
 // (a collider without a rigid body) keeps its bounding box until it moves instead of having it
 // recomputed from its shape every step; the broadphase still gets it each step, as before, so
@@ -115,7 +144,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint32_t, ColliderProxy*> bySerial;
     std::vector<ColliderPair> overlaps;  // trigger pairs overlapping after the last step
     std::vector<ColliderPair> contacts;  // solid pairs in contact after the last step
-    bool refilter = false;               // the layer matrix changed
+    EventScratch scratch;
+    bool refilter = false;  // the layer matrix changed
 
     ColliderProxy* Find(std::uint32_t serial) const {
         auto it = bySerial.find(serial);
