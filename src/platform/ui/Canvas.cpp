@@ -71,4 +71,16 @@ std::vector<Canvas*> Canvas::ActiveInOrder() {
     return out;
 }
 
+Canvas* Canvas::FirstActiveOn(const SceneObject& object) {
+    Canvas* first = nullptr;
+    for (Canvas* c : Registry()) {
+        if (c->object() != &object || !c->IsActiveAndEnabled()) continue;
+        // Activations are numbered uniquely, so the drawing order has no ties.
+        if (!first || c->sortOrder < first->sortOrder ||
+            (c->sortOrder == first->sortOrder && c->activationSeq_ < first->activationSeq_))
+            first = c;
+    }
+    return first;
+}
+
 }  // namespace platform

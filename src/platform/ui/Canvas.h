@@ -35,6 +35,9 @@ class Canvas : public ComponentOf<Canvas> {
 
     // Canvases active now, in drawing order.
     static std::vector<Canvas*> ActiveInOrder();
+    // The first of ActiveInOrder on this object that is active and enabled (null if none),
+    // without making the list: a held control is placed this way every frame.
+    static Canvas* FirstActiveOn(const SceneObject& object);
 
   private:
     void Unregister();

@@ -520,7 +520,8 @@ void UISystem::Visit(const SceneObject& object, const Frame& parent, DrawList* d
 // The place Layout gives one object, found down its own chain of parents only: the canvas that
 // Layout would lay it out in (the top-most one above it), then each node below it.
 std::optional<UISystem::Placement> UISystem::PlaceAlone(const SceneObject& object) const {
-    std::vector<const SceneObject*> chain;  // object first, the top-most canvas's node last
+    std::vector<const SceneObject*>& chain = placeChain_;  // object first, top canvas's last
+    chain.clear();
     std::size_t top = 0;
     bool found = false;
     for (const SceneObject* o = &object; o; o = o->parent()) {
@@ -531,12 +532,7 @@ std::optional<UISystem::Placement> UISystem::PlaceAlone(const SceneObject& objec
         }
     }
     if (!found) return std::nullopt;
-    const Canvas* canvas = nullptr;
-    for (Canvas* c : Canvas::ActiveInOrder())
-        if (c->object() == chain[top] && c->IsActiveAndEnabled()) {
-            canvas = c;
-            break;
-        }
+    const Canvas* canvas = Canvas::FirstActiveOn(*chain[top]);
     if (!canvas) return std::nullopt;
     Frame f = CanvasFrame(*canvas);
     if (top == 0) return Placement{UIRect{0.0f, 0.0f, screen_.x, screen_.y}, f.s};

@@ -158,6 +158,7 @@ class UISystem : public Subsystem {
     std::map<std::int64_t, Capture> captures_;  // ordered: cancels go out in pointer order
     std::vector<UIOverlay*> overlays_;
     mutable std::unordered_map<const SceneObject*, CachedParts> partsCache_;
+    mutable std::vector<const SceneObject*> placeChain_;  // PlaceAlone's, kept between calls
     std::int64_t overlayPointer_ = 0;
     bool overlayHeld_ = false;
     Vec2 lastMouse_{0.0f};
