@@ -137,7 +137,12 @@ void Animator::Advance(double dt) {
             if (!set) continue;
             set = 0;
             --setTriggers_;
-            if (t.to == state_) continue;  // already playing: consumed, not restarted
+            if (t.to == state_) {
+                // Already playing: consumed, not restarted. With no trigger left set, nothing
+                // further down the list can fire (a footballer's run or idle, every frame).
+                if (setTriggers_ == 0) break;
+                continue;
+            }
             Enter(t.to, t.fade);
             break;
         }
