@@ -23,6 +23,8 @@ class LayerMatrix {
         }
     }
     bool Collide(int a, int b) const { return Valid(a) && Valid(b) && ((rows_[a] >> b) & 1u); }
+    // True when layer a collides with no layer at all.
+    bool CollidesWithNothing(int a) const { return !Valid(a) || rows_[a] == 0; }
     static bool Valid(int layer) { return layer >= 0 && layer < 32; }
 
   private:

@@ -63,7 +63,8 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     return a && b && Wanted(*a, *b);
 }
 
-PhysicsWorld::Impl::Impl(const LayerMatrix& layers) : filter(layers) {
+PhysicsWorld::Impl::Impl(const LayerMatrix& layers)
+    : filter(layers), world(&dispatcher, &broadphase, &solver, &config, layers) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
 }
 
@@ -191,7 +192,8 @@ void FootballDynamicsWorld::updateAabbs() {
             p->staticAabbMax += threshold;
             p->staticAabbValid = true;
         }
-        StillAabb(o->getBroadphaseHandle(), p->staticAabbMin, p->staticAabbMax);
+        StillAabb(o->getBroadphaseHandle(), p->staticAabbMin, p->staticAabbMax,
+                  layers_.CollidesWithNothing(p->layer));
     }
 }
 
@@ -200,12 +202,15 @@ void FootballDynamicsWorld::updateAabbs() {
 // box and joins the current stage's list at its head, and the update is counted. That is most
 // colliders on most steps; anything else goes through setAabb itself.
 void FootballDynamicsWorld::StillAabb(btBroadphaseProxy* handle, const btVector3& min,
-                                      const btVector3& max) {
+                                      const btVector3& max, bool lonely) {
     auto* proxy = static_cast<btDbvtProxy*>(handle);
     auto& bp = static_cast<btDbvtBroadphase&>(*m_broadphasePairCache);
     if (proxy->stage == btDbvtBroadphase::STAGECOUNT ||
         !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
-        bp.setAabb(handle, min, max, m_dispatcher1);
+        if (lonely && bp.m_newpairs >= bp.getOverlappingPairCache()->getNumOverlappingPairs())
+            LonelyAabb(proxy, min, max);
+        else
+            bp.setAabb(handle, min, max, m_dispatcher1);
         return;
     }
     ++bp.m_updates_call;
@@ -223,6 +228,57 @@ void FootballDynamicsWorld::StillAabb(btBroadphaseProxy* handle, const btVector3
     proxy->links[1] = to;
     if (to) to->links[0] = proxy;
     to = proxy;
+}
+
+// btDbvtBroadphase::setAabb for a volume whose layer meets none, less the search of both trees
+// for the leaf's new pairs: the layer filter refuses every pair it finds, so the search adds
+// none. It also counts what it finds (m_newpairs), and the end of the step's clean-up checks
+// that many of the pairs, at least; the caller leaves the search out only when the count so far
+// covers every pair there is. Each pair a later search adds counts one too, so then the
+// clean-up checks all of them with or without this search's count, as before. The tree, the
+// stages and the counters change as setAabb changes them.
+void FootballDynamicsWorld::LonelyAabb(btDbvtProxy* proxy, const btVector3& min,
+                                       const btVector3& max) {
+    auto& bp = static_cast<btDbvtBroadphase&>(*m_broadphasePairCache);
+    btDbvtVolume aabb = btDbvtVolume::FromMM(min, max);
+    bool moved = false;
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT) {  // from the fixed set to the dynamic
+        bp.m_sets[1].remove(proxy->leaf);
+        proxy->leaf = bp.m_sets[0].insert(aabb, proxy);
+        moved = true;
+    } else {
+        ++bp.m_updates_call;
+        if (Intersect(proxy->leaf->volume, aabb)) {  // moving
+            const btVector3 delta = min - proxy->m_aabbMin;
+            btVector3 velocity(((proxy->m_aabbMax - proxy->m_aabbMin) / 2) * bp.m_prediction);
+            if (delta[0] < 0) velocity[0] = -velocity[0];
+            if (delta[1] < 0) velocity[1] = -velocity[1];
+            if (delta[2] < 0) velocity[2] = -velocity[2];
+            if (bp.m_sets[0].update(proxy->leaf, aabb, velocity, gDbvtMargin)) {
+                ++bp.m_updates_done;
+                moved = true;
+            }
+        } else {  // teleported
+            bp.m_sets[0].update(proxy->leaf, aabb);
+            ++bp.m_updates_done;
+            moved = true;
+        }
+    }
+    btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
+    if (proxy->links[0])
+        proxy->links[0]->links[1] = proxy->links[1];
+    else
+        from = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->m_aabbMin = min;
+    proxy->m_aabbMax = max;
+    proxy->stage = bp.m_stageCurrent;
+    btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = to;
+    if (to) to->links[0] = proxy;
+    to = proxy;
+    if (moved) bp.m_needcleanup = true;
 }
 
 void PhysicsWorld::Impl::Sync(const Vec3& gravity) {

@@ -95,15 +95,25 @@ struct EventScratch {
 // (a collider without a rigid body) keeps its bounding box until it moves instead of having it
 // recomputed from its shape every step; the broadphase still gets it each step, as before, so
 // pairs are found in the same order (a box the broadphase's leaf still holds is booked the way
-// the broadphase would book it, without the call).
+// the broadphase would book it, without the call). A volume on a layer that meets none (the
+// pass-lane blockers) is booked without the broadphase's search for its new pairs, when that
+// search could change nothing (LonelyAabb).
 class FootballDynamicsWorld : public btDiscreteDynamicsWorld {
   public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    FootballDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                          btConstraintSolver* solver, btCollisionConfiguration* config,
+                          const LayerMatrix& layers)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), layers_(layers) {}
     void updateAabbs() override;
-    void StillAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max);
+    void StillAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max,
+                   bool lonely);
+    void LonelyAabb(btDbvtProxy* proxy, const btVector3& min, const btVector3& max);
     const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
         return m_predictiveManifolds;
     }
+
+  private:
+    const LayerMatrix& layers_;
 };
 
 // Bullet stops a fast body at the first collider in its path but drops the bounce: put it back.
@@ -137,8 +147,8 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    FootballDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
+    FootballDynamicsWorld world;
 
     std::vector<std::unique_ptr<ColliderProxy>> proxies;  // registration order
     std::unordered_map<std::uint32_t, ColliderProxy*> bySerial;
