@@ -62,6 +62,24 @@ class Ranking {
         }
     }
 
+    // Where StableSort by ascending distance would put its first two entries, without sorting:
+    // the smallest keys, the earlier entry first among equal ones. Only for keys that are all
+    // numbers, which order strictly; false when one is NaN.
+    bool SmallestTwo(std::size_t& first, std::size_t& second) const {
+        first = second = size_;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const float d = entries_[i].distance;
+            if (d != d) return false;
+            if (first == size_ || d < entries_[first].distance) {
+                second = first;
+                first = i;
+            } else if (second == size_ || d < entries_[second].distance) {
+                second = i;
+            }
+        }
+        return true;
+    }
+
   private:
     std::array<Entry, kLastSquadIndex + 3> entries_{};
     std::size_t size_ = 0;
@@ -69,6 +87,15 @@ class Ranking {
 
 void SortAscending(Ranking& list) {
     list.StableSort([](const auto& a, const auto& b) { return a.distance < b.distance; });
+}
+
+// The entry at rank 0 or 1 of the list as SortAscending leaves it (the list holds more than
+// rank entries). The nearest-footballer queries want only these, several hundred times a second.
+const Ranking::Entry& AscendingAt(Ranking& list, std::size_t rank) {
+    std::size_t first = 0, second = 0;
+    if (list.SmallestTwo(first, second)) return list[rank == 0 ? first : second];
+    SortAscending(list);
+    return list[rank];
 }
 
 void SortDescending(Ranking& list) {
@@ -136,10 +163,8 @@ PlayerController* MatchController::ClosestPlayerFromBall(bool homeTeam, bool tol
         else
             fallback.push_back(entry);
     }
-    SortAscending(main);
-    SortAscending(fallback);
-    if (!main.empty()) return squad[main.front().playerID];
-    if (!fallback.empty()) return squad[fallback.front().playerID];
+    if (!main.empty()) return squad[AscendingAt(main, 0).playerID];
+    if (!fallback.empty()) return squad[AscendingAt(fallback, 0).playerID];
     return nullptr;
 }
 
@@ -159,8 +184,7 @@ PlayerController* MatchController::SecondClosestPlayerFromBall(bool homeTeam) {
         }
         list.push_back({i, platform::Distance(predicted, PositionOf(c))});
     }
-    SortAscending(list);
-    if (list.size() >= 2) return squad[list[1].playerID];
+    if (list.size() >= 2) return squad[AscendingAt(list, 1).playerID];
     return SquadPlayer(homeTeam, kSecondClosestFallback);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "MatchFixture.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -81,6 +82,31 @@ TEST_F(SelectionQueries, PredictedBallPositionGrowsWithTheSquareOfSpeed) {
     Place(Home(8), Vec3(41.5f, 1, 0));
     EXPECT_EQ(mc->ClosestPlayerFromBall(true, true), Home(6));
     EXPECT_EQ(mc->SecondClosestPlayerFromBall(true), Home(8));
+}
+
+TEST_F(SelectionQueries, NearestAndSecondNearestBreakTiesBySquadOrder) {
+    // Mirrored places are at exactly the same distance from the ball: the lower squad index
+    // ranks first, wherever the footballers come in the squad.
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, float>> places;  // squad index, x offset
+        int nearest, second;
+    };
+    const Case cases[] = {
+        {"a tie ahead of a farther one", {{7, 3.0f}, {4, -3.0f}, {9, 5.0f}}, 4, 7},
+        {"a farther one first in the squad", {{2, 5.0f}, {5, 3.0f}, {8, -3.0f}}, 5, 8},
+        {"three tied", {{9, 3.0f}, {3, -3.0f}, {6, 3.0f}}, 3, 6},
+        {"the tie behind the nearest", {{1, -2.0f}, {10, 4.0f}, {6, -4.0f}}, 1, 6},
+    };
+    mc->IsHomeBall = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParkEveryone();
+        SetBall(Vec3(-30, 0.5f, 0));
+        for (const auto& [index, dx] : c.places) Place(Home(index), Vec3(-30.0f + dx, 1, 0));
+        EXPECT_EQ(mc->ClosestPlayerFromBall(true, true), Home(c.nearest));
+        EXPECT_EQ(mc->SecondClosestPlayerFromBall(true), Home(c.second));
+    }
 }
 
 TEST_F(SelectionQueries, ClosestPlayerFromBallForADefendingSquad) {
