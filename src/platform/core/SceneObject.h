@@ -4,6 +4,7 @@
 // for roots); destruction is deferred to the end of the frame.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,19 +56,25 @@ class SceneObject {
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
+    // Setting the pose a node already has, bit for bit, keeps its caches (the footballers hold
+    // their nodes at the play height every frame, the minimap its dots' scale), so a reader of
+    // worldStamp() sees it did not move; poseVersion() still counts the set.
     void SetLocalPosition(const Vec3& p) {
-        localPosition_ = p;
         ++poseVersion_;
+        if (SameBits(p, localPosition_)) return;
+        localPosition_ = p;
         InvalidatePlacement();
     }
     void SetLocalRotation(const Quat& q) {
-        localRotation_ = q;
         ++poseVersion_;
+        if (SameBits(q, localRotation_)) return;
+        localRotation_ = q;
         InvalidateWorld();
     }
     void SetLocalScale(const Vec3& s) {
-        localScale_ = s;
         ++poseVersion_;
+        if (SameBits(s, localScale_)) return;
+        localScale_ = s;
         InvalidateWorld();
     }
 
@@ -85,7 +92,7 @@ class SceneObject {
     Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
     void LookAt(const Vec3& worldTarget);
-    // Counts changes of this node's local pose (the physics layer uses it to spot teleports).
+    // Counts sets of this node's local pose, changing or not.
     std::uint64_t poseVersion() const { return poseVersion_; }
     // Names the world matrix as last computed, unique in the run, or 0 while it is not cached:
     // a reader that saw a stamp and sees it again knows nothing at or above the node moved.
@@ -176,6 +183,10 @@ class SceneObject {
     // already).
     static std::uint64_t NextComponentsStamp();
     void ComponentsChanged() { componentsStamp_ = NextComponentsStamp(); }
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     // A child's caches are made from this node's matrix or rotation, so a node with nothing
     // cached has nothing cached below it either.
     void InvalidateWorld() {

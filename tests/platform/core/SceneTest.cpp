@@ -260,6 +260,31 @@ TEST_F(Scenes, WorldRotationsKeptThroughMovesFollowTurnsAndMatchAFreshTree) {
     expectSame("after the model turned in world space");
 }
 
+TEST_F(Scenes, SettingTheSamePoseKeepsTheStampAndAnyChangeDropsIt) {
+    // The physics sync reads a collider's pose again only when its node's stamp changed.
+    SceneObject* player = scene().CreateObject("player");
+    SceneObject* volume = player->CreateChild("volume");
+    player->SetLocalPosition({1.0f, 0.5f, 2.0f});
+    volume->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    volume->WorldMatrix();
+    const std::uint64_t stamp = volume->worldStamp();
+    ASSERT_NE(stamp, 0u);
+    player->SetPosition(player->position());
+    player->SetLocalRotation(player->localRotation());
+    player->SetLocalScale(player->localScale());
+    EXPECT_EQ(volume->worldStamp(), stamp) << "nothing moved";
+    // A signed zero is another pose: the world matrix is made again.
+    player->SetLocalPosition({1.0f, 0.5f, 2.0f});
+    volume->SetLocalPosition({-0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(volume->worldStamp(), 0u);
+    volume->WorldMatrix();
+    const std::uint64_t moved = volume->worldStamp();
+    EXPECT_NE(moved, stamp);
+    player->SetLocalScale({1.0f, 2.0f, 1.0f});
+    EXPECT_EQ(volume->worldStamp(), 0u);
+    EXPECT_NEAR(Distance(volume->position(), {1.0f, 2.5f, 2.0f}), 0.0f, 1e-6f);
+}
+
 TEST_F(Scenes, BadIdsAreLoggedAndIgnored) {
     SceneObject* o = scene().CreateObject("o");
     LogCapture log;
