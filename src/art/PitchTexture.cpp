@@ -145,6 +145,9 @@ std::shared_ptr<platform::Texture> PitchTexture::Shared(const PitchMarkings& m) 
         if (markings == m) return texture;
     auto texture = platform::Texture::Deferred(
         Width(m), Height(m), [m] { return std::move(Generate(m).pixels()); }, "pitch");
+    // The largest picture of a match (about 9 MB with its levels at four bytes a pixel): grass
+    // and chalk need no alpha and keep their look in dithered 16-bit colour.
+    texture->storage = platform::Texture::Storage::Rgb565;
     made.emplace_back(m, texture);
     return texture;
 }

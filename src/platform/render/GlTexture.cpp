@@ -36,8 +36,20 @@ GLuint GlTexture::Ensure(const Texture& t, const std::shared_ptr<void>& context)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t.pixels().data());
+    const bool packed = t.storage == Texture::Storage::Rgb565;
+    const auto upload = [packed](GLint level, int w, int h, const std::vector<std::uint8_t>& rgba) {
+        if (!packed) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.data());
+            return;
+        }
+        const std::vector<std::uint16_t> rgb = PackRgb565(rgba, w, h);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     rgb.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    };
+    upload(0, t.width(), t.height(), t.pixels());
     if (mips) {
         // Made here, down to 1 x 1, rather than by glGenerateMipmap (see MipLevels.h).
         const std::vector<std::uint8_t>* from = &t.pixels();
@@ -49,8 +61,7 @@ GLuint GlTexture::Ensure(const Texture& t, const std::shared_ptr<void>& context)
             w = nextW;
             h = nextH;
             from = &level;
-            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.data());
+            upload(i, w, h, level);
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);

@@ -68,4 +68,27 @@ std::vector<std::uint8_t> NextMipLevel(const std::vector<std::uint8_t>& rgba, in
     return out;
 }
 
+std::vector<std::uint16_t> PackRgb565(const std::vector<std::uint8_t>& rgba, int width,
+                                      int height) {
+    // Bayer thresholds: neighbouring pixels round at different points of a step, so a shade
+    // between two 16-bit values comes out as a fine mix of both.
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const auto quantise = [](int value, int levels, int threshold) {
+        // floor(value * levels / 255 + (threshold + 0.5) / 16), in integers.
+        const int q = (value * levels * 32 + (2 * threshold + 1) * 255) / (255 * 32);
+        return q > levels ? levels : q;
+    };
+    std::vector<std::uint16_t> out(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * width + x;
+            const std::uint8_t* p = &rgba[i * 4];
+            const int t = kBayer[y & 3][x & 3];
+            out[i] = static_cast<std::uint16_t>(quantise(p[0], 31, t) << 11 |
+                                                quantise(p[1], 63, t) << 5 | quantise(p[2], 31, t));
+        }
+    return out;
+}
+
 }  // namespace platform

@@ -60,6 +60,10 @@ class Texture {
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
     bool mipmaps = true;
+    // How the GPU keeps the picture. Rgb565 halves the driver's copy of a large opaque picture
+    // whose shades survive 16-bit colour (dithered when packed); alpha is dropped.
+    enum class Storage { Rgba8, Rgb565 };
+    Storage storage = Storage::Rgba8;
 
     // Renderer side: bumped on every change of pixels.
     std::uint64_t version() const {

@@ -6,6 +6,7 @@
 #include "platform/render/MipLevels.h"
 
 using platform::NextMipLevel;
+using platform::PackRgb565;
 
 namespace {
 
@@ -86,6 +87,40 @@ TEST(MipLevels, PixelsShorterThanTheSizeGiveABlankLevelNotAReadPastTheEnd) {
     int w = 0, h = 0;
     const auto out = NextMipLevel(std::vector<std::uint8_t>(10, 255), 8, 8, w, h);
     EXPECT_EQ(out, std::vector<std::uint8_t>(4 * 4 * 4, 0));
+}
+
+TEST(Rgb565, ColoursOnTheSixteenBitGridPackExactlyAtEveryDitherPosition) {
+    struct Case {
+        std::uint8_t r, g, b;
+        std::uint16_t packed;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0x0000},   {255, 255, 255, 0xFFFF}, {255, 0, 0, 0xF800},
+        {0, 255, 0, 0x07E0}, {0, 0, 255, 0x001F},     {255, 0, 255, 0xF81F},
+    };
+    for (const Case& c : cases) {
+        const auto out = PackRgb565(Solid(4, 4, c.r, c.g, c.b, 17), 4, 4);
+        ASSERT_EQ(out.size(), 16u);
+        for (std::uint16_t v : out) EXPECT_EQ(v, c.packed) << int(c.r) << "," << int(c.g);
+    }
+}
+
+TEST(Rgb565, AShadeBetweenTwoStepsKeepsItsAverageOverADitherBlock) {
+    // Grass greens fall between 16-bit steps; plain rounding would band them.
+    for (int shade : {37, 100, 131, 200, 250}) {
+        const auto v = static_cast<std::uint8_t>(shade);
+        const auto out = PackRgb565(Solid(8, 8, v, v, v, 255), 8, 8);
+        double r = 0, g = 0, b = 0;
+        for (std::uint16_t p : out) {
+            r += (p >> 11) * 255.0 / 31.0;
+            g += ((p >> 5) & 63) * 255.0 / 63.0;
+            b += (p & 31) * 255.0 / 31.0;
+        }
+        const double n = static_cast<double>(out.size());
+        EXPECT_NEAR(r / n, shade, 1.0) << shade;
+        EXPECT_NEAR(g / n, shade, 1.0) << shade;
+        EXPECT_NEAR(b / n, shade, 1.0) << shade;
+    }
 }
 
 }  // namespace
