@@ -135,8 +135,15 @@ GlRenderer::GlRenderer(bool es)
       meshShader_("mesh", shaders::kMeshVertex, shaders::kMeshFragment, es),
       figureShader_("figure", shaders::kFigureVertex, shaders::kMeshFragment, es),
       skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment, es),
-      spriteShader_("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, es),
       white_(Texture::Solid(Vec4(1.0f))) {
+    static_assert(SpriteBatch::kShadow == 0 && SpriteBatch::kConfetti == 1 &&
+                  SpriteBatch::kSpark == 2 && SpriteBatch::kText == 3);
+    const char* names[4] = {"sprite-shadow", "sprite-confetti", "sprite-spark", "sprite-label"};
+    const char* bodies[4] = {shaders::kShadowFragment, shaders::kConfettiFragment,
+                             shaders::kSparkFragment, shaders::kLabelFragment};
+    for (int i = 0; i < 4; ++i)
+        spriteShaders_[i] =
+            std::make_unique<GlShader>(names[i], shaders::kSpriteVertex, bodies[i], es);
     glGenVertexArrays(1, &emptyVao_);
     sprites_ = std::make_unique<SpriteBatch>();
     ui_ = std::make_unique<UiPass>(es, context_);
@@ -156,7 +163,8 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::ok() const {
     return meshShader_.valid() && figureShader_.valid() && skyShader_.valid() &&
-           spriteShader_.valid();
+           std::all_of(std::begin(spriteShaders_), std::end(spriteShaders_),
+                       [](const auto& s) { return s->valid(); });
 }
 
 const MaterialPtr& GlRenderer::MissingMaterial() {
@@ -348,14 +356,11 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
     DrawSky(v, camera);
 
     BuildSprites(v, target);
-    spriteShader_.Use();
-    spriteShader_.Set("uViewProj", v.viewProj);
-    spriteShader_.Set("uTexture", 0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    DrawSprites(SpriteBatch::kShadow);
+    DrawSprites(SpriteBatch::kShadow, v);
 
     std::sort(transparent.begin(), transparent.end(),
               [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
@@ -363,11 +368,10 @@ void GlRenderer::DrawScene(const Scene& scene, const Camera& camera, const Rende
         meshShader_.Use();
         for (const MeshDraw& d : transparent) DrawMesh(d, v);
         glDisable(GL_CULL_FACE);
-        spriteShader_.Use();
     }
-    DrawSprites(SpriteBatch::kConfetti);
-    DrawSprites(SpriteBatch::kSpark);
-    DrawSprites(SpriteBatch::kText);
+    DrawSprites(SpriteBatch::kConfetti, v);
+    DrawSprites(SpriteBatch::kSpark, v);
+    DrawSprites(SpriteBatch::kText, v);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
@@ -566,17 +570,20 @@ void GlRenderer::BuildSprites(const FrameView& v, const RenderTarget&) {
     b.Upload();
 }
 
-void GlRenderer::DrawSprites(int mode) {
-    if (!spriteShader_.valid()) return;
+void GlRenderer::DrawSprites(int mode, const FrameView& v) {
+    GlShader& shader = *spriteShaders_[mode];
+    if (!shader.valid()) return;
     const auto ranges = sprites_->RangesOf(static_cast<SpriteBatch::Mode>(mode));
     if (ranges.empty()) return;
+    shader.Use();
+    shader.Set("uViewProj", v.viewProj);
+    shader.Set("uTexture", 0);
     if (mode == SpriteBatch::kText) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlasTexture_.Sync(atlas_));
     }
     if (mode == SpriteBatch::kShadow)
         glPolygonOffset(-1.0f, -1.0f), glEnable(GL_POLYGON_OFFSET_FILL);
-    spriteShader_.Set("uMode", mode);
     sprites_->Bind();
     for (const auto& r : ranges) {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));

@@ -77,14 +77,15 @@ class GlRenderer : public Renderer {
     void BuildSprites(const FrameView& view, const RenderTarget& target);
     // The 3D labels' glyph quads, into the sprite batch's open text range.
     void AddLabels(const std::vector<const TextLabel3D*>& labels, const FrameView& v);
-    void DrawSprites(int mode);
+    void DrawSprites(int mode, const FrameView& view);
 
     bool es_;
     std::shared_ptr<int> context_ = std::make_shared<int>(0);  // GPU copies check it is alive
     GlShader meshShader_;
     GlShader figureShader_;
     GlShader skyShader_;
-    GlShader spriteShader_;
+    // One program per sprite mode (SpriteBatch::Mode).
+    std::unique_ptr<GlShader> spriteShaders_[4];
     GLuint emptyVao_ = 0;
     std::shared_ptr<Texture> white_;
     GlyphAtlas atlas_;

@@ -129,7 +129,11 @@ void main() {
 }
 )";
 
-// World-space quads: blob shadows (mode 0), confetti (1), sparks (2), label text (3).
+// World-space quads: blob shadows, confetti, sparks and label text, each kind its own program
+// (a software rasteriser runs every side of a branch, so one program choosing by a uniform would
+// make confetti pay for the shadow's falloff and the text's texture read). No discard: the sprites
+// never write depth, a fragment of alpha 0 blends to nothing, and a program without discard keeps
+// the depth test ahead of its shading, so sprites hidden behind the scene cost little.
 inline constexpr const char* kSpriteVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -144,29 +148,30 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSpriteFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform int uMode;
-uniform sampler2D uTexture;
-out vec4 fragColor;
+#define FOOTBALL_SPRITE_FRAGMENT_HEAD \
+    "in vec2 vUv;\nin vec4 vColor;\nuniform sampler2D uTexture;\nout vec4 fragColor;\n"
+
+inline constexpr const char* kShadowFragment = FOOTBALL_SPRITE_FRAGMENT_HEAD R"(
 void main() {
-    if (uMode == 0) {
-        float r = length(vUv * 2.0 - 1.0);
-        float a = 1.0 - smoothstep(0.15, 1.0, r);
-        fragColor = vec4(vColor.rgb, vColor.a * a * a);
-    } else if (uMode == 1) {
-        fragColor = vColor;
-    } else if (uMode == 2) {
-        float r = length(vUv * 2.0 - 1.0);
-        float a = clamp(1.0 - r, 0.0, 1.0);
-        fragColor = vec4(mix(vColor.rgb, vec3(1.0), a * a), vColor.a * a);
-    } else {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    }
-    if (fragColor.a < 0.004) discard;
+    float r = length(vUv * 2.0 - 1.0);
+    float a = 1.0 - smoothstep(0.15, 1.0, r);
+    fragColor = vec4(vColor.rgb, vColor.a * a * a);
 }
 )";
+inline constexpr const char* kConfettiFragment =
+    FOOTBALL_SPRITE_FRAGMENT_HEAD "void main() { fragColor = vColor; }\n";
+inline constexpr const char* kSparkFragment = FOOTBALL_SPRITE_FRAGMENT_HEAD R"(
+void main() {
+    float r = length(vUv * 2.0 - 1.0);
+    float a = clamp(1.0 - r, 0.0, 1.0);
+    fragColor = vec4(mix(vColor.rgb, vec3(1.0), a * a), vColor.a * a);
+}
+)";
+inline constexpr const char* kLabelFragment = FOOTBALL_SPRITE_FRAGMENT_HEAD R"(
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
+)";
+
+#undef FOOTBALL_SPRITE_FRAGMENT_HEAD
 
 // UI in drawable pixels. Rounded corners from a distance field, so edges are crisp at any size.
 // One program per kind of rectangle, so a pixel pays only for what its rectangle needs: a
