@@ -97,6 +97,10 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.gles = true; }},
         {"--no-vsync", nullptr, "do not wait for the display's refresh",
          [](Options& o, const std::string&) { return !(o.vsync = false); }},
+        {"--unpaced", nullptr,
+         "with a window: draw frames as fast as the machine can instead of at most 60 a second "
+         "(to measure the frame rate it could reach; with --no-vsync)",
+         [](Options& o, const std::string&) { return o.unpaced = true; }},
         {"--msaa", "N", "multisampling samples, 0 to 16 (default 4 on a GPU, 0 in software)",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.msaa) && o.msaa >= 0 && o.msaa <= 16;

@@ -49,6 +49,7 @@ struct Options {
     bool checkTeams = false;  // print the scan of the team database and exit
     int ceremonyTeam = -1;    // stage the trophy ceremony for this team id; -1: no
     std::string frameLog;     // --frame-log: one JSON line per frame for the benchmarks
+    bool unpaced = false;     // --unpaced: a window's frames come as fast as they are drawn
     // How hard the computer's side plays in this run (not saved); empty: the saved setting.
     std::optional<Difficulty> difficulty;
 };

@@ -326,6 +326,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<football::AutoplayPilot> pilot;
     loop.fixedStep = options.fixedStep;
     loop.fastForward = options.fastForward;
+    loop.paced = !options.unpaced;
     loop.afterPicture = [&audio](platform::Engine&) { audio.HoldSynthesis(false); };
     if (options.autoplay) {
         pilot = std::make_unique<football::AutoplayPilot>(options.matches);

@@ -81,6 +81,12 @@ TEST(CommandLine, AdsModeAndAnExplicitWindowMode) {
     EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).options.fullscreen);
 }
 
+TEST(CommandLine, UnpacedIsAFlagOffByDefault) {
+    EXPECT_FALSE(ParseCommandLine({}).options.unpaced);
+    EXPECT_TRUE(ParseCommandLine({"--unpaced", "--no-vsync"}).options.unpaced);
+    EXPECT_NE(HelpText().find("--unpaced"), std::string::npos);
+}
+
 TEST(CommandLine, FrameLogTakesAFile) {
     EXPECT_EQ(ParseCommandLine({"--frame-log", "frames.jsonl"}).options.frameLog, "frames.jsonl");
     EXPECT_EQ(ParseCommandLine({"--frame-log"}).error, "option --frame-log needs a value FILE");

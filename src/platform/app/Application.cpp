@@ -62,7 +62,7 @@ bool Application::Step() {
         if (backend_.Idle()) {
             const double spare = kIdleFrameSeconds - (backend_.Now() - frameStart);
             if (spare > 0.0) backend_.WaitForInput(spare);
-        } else if (fps > 0) {
+        } else if (fps > 0 && settings_.paced) {
             const double spare = 1.0 / fps - (backend_.Now() - frameStart);
             if (spare > 0.0) backend_.Sleep(spare);
         }

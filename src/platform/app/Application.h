@@ -27,6 +27,10 @@ struct LoopSettings {
     // Fixed steps, and as many frames as fit in about 50 ms run before each picture (which
     // shows the last), so a watched autoplay run goes at the machine's pace.
     bool fastForward = false;
+    // A window's frames wait out the rest of their time at the target rate; off, they come as
+    // fast as they are drawn (a benchmark's measure of what the machine could show). A picture
+    // that does not change still waits for input either way.
+    bool paced = true;
     // Runs once when the loop ends, with the number of frames run; its value is the process's
     // exit code where the loop cannot return one (the browser).
     std::function<int(std::int64_t frames)> onEnd;

@@ -52,6 +52,15 @@ TEST(ApplicationLoop, AnUnchangingPictureSlowsTheLoopAndWaitsForInputInsteadOfSp
     EXPECT_EQ(window.sleeps.size(), 2u);  // paced at the target rate while things change
     ASSERT_EQ(window.waits.size(), 3u);
     for (double w : window.waits) EXPECT_DOUBLE_EQ(w, kIdleFrameSeconds);
+
+    // Unpaced, changing frames never sleep; a still picture waits for input all the same.
+    Engine unpacedEngine;
+    StillWindow unpacedWindow;
+    Application unpacedApp(unpacedEngine, unpacedWindow);
+    loop.paced = false;
+    unpacedApp.Run(loop);
+    EXPECT_TRUE(unpacedWindow.sleeps.empty());
+    EXPECT_EQ(unpacedWindow.waits.size(), 3u);
 }
 
 }  // namespace
