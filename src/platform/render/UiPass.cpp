@@ -68,9 +68,11 @@ void UiPass::Quad(int mode, const Texture* texture, float x0, float y0, float x1
         Piece(flat, texture, x0, y0, x1, y1, x0, y0, x1, y1, uv, color, 0.0f);
         return;
     }
-    // Only the rim, within the radius (and a pixel) of an edge, can be partly covered: the
-    // distance field runs there, and the inside is drawn flat.
-    const float band = std::max(radius, 1.0f);
+    // Only the rim can be partly covered: the distance field runs there, and the inside is drawn
+    // flat. The inside reaches into each corner as far as the square inscribed in the corner's
+    // arc, a pixel in from it, so a round button is more than half flat rather than all rim.
+    constexpr float kInscribed = 0.70710678f;  // half the side of a square in a unit circle
+    const float band = std::max(radius - (radius - 1.0f) * kInscribed, 1.0f);
     const float ix0 = x0 + band, ix1 = x1 - band, iy0 = y0 + band, iy1 = y1 - band;
     if (ix0 >= ix1 || iy0 >= iy1) {
         Piece(mode, texture, x0, y0, x1, y1, x0, y0, x1, y1, uv, color, radius);

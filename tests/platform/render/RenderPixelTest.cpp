@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -406,6 +407,17 @@ TEST_F(RenderPixels, RoundedRectanglesHaveNoSeamBetweenTheirInsideAndTheirRim) {
     c.color = {1, 1, 1, 1};
     c.texture = Texture::Create(2, 2, img);
     ui.commands.push_back(c);
+    // A round button: a half-transparent circle, its radius half its size.
+    c.kind = DrawCommand::Kind::Rect;
+    c.texture = nullptr;
+    c.rect = {230.4f, 90.7f, 80.0f, 80.0f};
+    c.color = {1, 1, 1, 0.5f};
+    c.cornerRadius = 40;
+    ui.commands.push_back(c);
+    const glm::ivec4 clear = [&] {
+        Draw();
+        return At(kW - 1, 0);
+    }();
     Draw(&ui);
     const glm::ivec4 inside = At(110, 40);
     EXPECT_GT(inside.r, 100);
@@ -415,6 +427,20 @@ TEST_F(RenderPixels, RoundedRectanglesHaveNoSeamBetweenTheirInsideAndTheirRim) {
     // The rounded image: white inside, its corner cut.
     for (int x = 11; x < 69; ++x) EXPECT_THAT(At(x, 130), Near(glm::ivec4(255), 1)) << "x " << x;
     EXPECT_LT(At(10, 100).r, 100);
+    // Each pixel of the circle is covered as far as its centre is inside the edge (half a pixel
+    // of smoothing, within the square), the flat inside and the rim alike: a piece of the inside
+    // reaching past the edge, an overlap or a gap between the pieces shows.
+    const Vec2 centre(270.4f, 130.7f);
+    for (int y = 88; y < 174; ++y)
+        for (int x = 228; x < 314; ++x) {
+            const Vec2 p(x + 0.5f, y + 0.5f);
+            const float d = glm::length(p - centre) - 40.0f;
+            const bool inSquare =
+                std::abs(p.x - centre.x) < 40.0f && std::abs(p.y - centre.y) < 40.0f;
+            const float cover = inSquare ? std::clamp(0.5f - d, 0.0f, 1.0f) : 0.0f;
+            const glm::ivec4 want(glm::round(Vec4(clear) + Vec4(inside - clear) * cover));
+            EXPECT_THAT(At(x, y), Near(want, 2)) << "x " << x << " y " << y;
+        }
 }
 
 TEST_F(RenderPixels, NameLabelsShowAndCharacterSizeZeroHidesThem) {
