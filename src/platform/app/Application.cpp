@@ -60,11 +60,19 @@ bool Application::Step() {
     if (!backend_.Headless() && !settings_.fastForward) {
         const int fps = engine_.time().targetFrameRate;
         if (backend_.Idle()) {
+            nextDue_ = -1.0;
             const double spare = kIdleFrameSeconds - (backend_.Now() - frameStart);
             if (spare > 0.0) backend_.WaitForInput(spare);
         } else if (fps > 0 && settings_.paced) {
-            const double spare = 1.0 / fps - (backend_.Now() - frameStart);
-            if (spare > 0.0) backend_.Sleep(spare);
+            // Frames are due on a steady beat rather than a period after each one began: a
+            // frame that runs long (the first after a sleep often does, its cores gone cold)
+            // is made up by a shorter wait after the next, so the rate holds while the machine
+            // has the headroom. After a stall the beat starts afresh instead of rushing.
+            const double period = 1.0 / fps;
+            const double now = backend_.Now();
+            nextDue_ = nextDue_ < 0.0 ? frameStart + period : nextDue_ + period;
+            if (nextDue_ < now - period) nextDue_ = now;
+            if (nextDue_ > now) backend_.Sleep(nextDue_ - now);
         }
     }
 #endif

@@ -55,6 +55,8 @@ class Application {
     LoopSettings settings_;
     std::int64_t frames_ = 0;
     double lastTime_ = -1.0;
+    // When the next paced frame is due; negative: none yet (the first, or after a still picture).
+    double nextDue_ = -1.0;
 };
 
 }  // namespace platform

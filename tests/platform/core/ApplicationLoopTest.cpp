@@ -63,5 +63,53 @@ TEST(ApplicationLoop, AnUnchangingPictureSlowsTheLoopAndWaitsForInputInsteadOfSp
     EXPECT_EQ(unpacedWindow.waits.size(), 3u);
 }
 
+// A window whose frames take given times to draw; sleeping passes time too.
+class TimedWindow : public Backend {
+  public:
+    explicit TimedWindow(std::vector<double> work) : work(std::move(work)) {}
+    const char* Name() const override { return "timed"; }
+    bool Headless() const override { return false; }
+    void PollEvents(Engine& engine) override { engine.input().BeginFrame(); }
+    void Present(Engine&) override {
+        now += work[shown.size() % work.size()];
+        shown.push_back(now);
+    }
+    double Now() const override { return now; }
+    void Sleep(double seconds) override { now += seconds; }
+    std::vector<double> work, shown;
+    double now = 0.0;
+};
+
+TEST(ApplicationLoop, PacedFramesKeepTheBeatWhenSomeRunLongAndNeverRushAfterAStall) {
+    constexpr double kPeriod = 1.0 / 60.0;
+    // Every other frame runs past its sixtieth of a second, the ones between well inside it:
+    // 60 frames still take a second, not a sixtieth more for each long one.
+    {
+        Engine engine;
+        engine.time().targetFrameRate = 60;
+        TimedWindow window({0.019, 0.012});
+        Application app(engine, window);
+        LoopSettings loop;
+        loop.maxFrames = 61;
+        app.Run(loop);
+        ASSERT_EQ(window.shown.size(), 61u);
+        EXPECT_NEAR(window.shown.back() - window.shown.front(), 60 * kPeriod, 0.003);
+    }
+    // A stall of half a second is not made up by a burst of frames after it.
+    {
+        Engine engine;
+        engine.time().targetFrameRate = 60;
+        std::vector<double> work(20, 0.004);
+        work[5] = 0.5;
+        TimedWindow window(work);
+        Application app(engine, window);
+        LoopSettings loop;
+        loop.maxFrames = 20;
+        app.Run(loop);
+        for (std::size_t i = 6; i + 1 < window.shown.size(); ++i)
+            EXPECT_GE(window.shown[i + 1] - window.shown[i], kPeriod * 0.99) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace platform
