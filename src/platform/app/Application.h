@@ -55,8 +55,11 @@ class Application {
     LoopSettings settings_;
     std::int64_t frames_ = 0;
     double lastTime_ = -1.0;
+#ifndef __EMSCRIPTEN__
     // When the next paced frame is due; negative: none yet (the first, or after a still picture).
+    // The browser paces its animation frames itself.
     double nextDue_ = -1.0;
+#endif
 };
 
 }  // namespace platform
