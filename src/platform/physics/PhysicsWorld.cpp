@@ -197,6 +197,27 @@ void FootballDynamicsWorld::updateAabbs() {
     }
 }
 
+namespace {
+// Books a proxy's new box and moves it to the broadphase's current stage list, as
+// btDbvtBroadphase::setAabb does after updating the tree.
+void Restage(btDbvtBroadphase& bp, btDbvtProxy* proxy, const btVector3& min, const btVector3& max) {
+    btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
+    if (proxy->links[0])
+        proxy->links[0]->links[1] = proxy->links[1];
+    else
+        from = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->m_aabbMin = min;
+    proxy->m_aabbMax = max;
+    proxy->stage = bp.m_stageCurrent;
+    btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = to;
+    if (to) to->links[0] = proxy;
+    to = proxy;
+}
+}  // namespace
+
 // What btDbvtBroadphase::setAabb does for a box its tree leaf still holds (a collider standing
 // still, or moved within the leaf's margin): the leaf and the pairs stay, the proxy keeps the
 // box and joins the current stage's list at its head, and the update is counted. That is most
@@ -214,20 +235,7 @@ void FootballDynamicsWorld::StillAabb(btBroadphaseProxy* handle, const btVector3
         return;
     }
     ++bp.m_updates_call;
-    btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
-    if (proxy->links[0])
-        proxy->links[0]->links[1] = proxy->links[1];
-    else
-        from = proxy->links[1];
-    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
-    proxy->m_aabbMin = min;
-    proxy->m_aabbMax = max;
-    proxy->stage = bp.m_stageCurrent;
-    btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
-    proxy->links[0] = nullptr;
-    proxy->links[1] = to;
-    if (to) to->links[0] = proxy;
-    to = proxy;
+    Restage(bp, proxy, min, max);
 }
 
 // btDbvtBroadphase::setAabb for a volume whose layer meets none, less the search of both trees
@@ -264,20 +272,7 @@ void FootballDynamicsWorld::LonelyAabb(btDbvtProxy* proxy, const btVector3& min,
             moved = true;
         }
     }
-    btDbvtProxy*& from = bp.m_stageRoots[proxy->stage];
-    if (proxy->links[0])
-        proxy->links[0]->links[1] = proxy->links[1];
-    else
-        from = proxy->links[1];
-    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
-    proxy->m_aabbMin = min;
-    proxy->m_aabbMax = max;
-    proxy->stage = bp.m_stageCurrent;
-    btDbvtProxy*& to = bp.m_stageRoots[bp.m_stageCurrent];
-    proxy->links[0] = nullptr;
-    proxy->links[1] = to;
-    if (to) to->links[0] = proxy;
-    to = proxy;
+    Restage(bp, proxy, min, max);
     if (moved) bp.m_needcleanup = true;
 }
 
