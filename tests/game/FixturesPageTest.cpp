@@ -107,7 +107,9 @@ TEST_F(FixturesPage, TheUsersFixturesAreMarkedAndOnlyTheOneToPlayNowIsNext) {
             const bool mine = static_cast<int>(i) == c.mine;
             EXPECT_EQ(page.lines[i].mine, mine) << "line " << i;
             EXPECT_EQ(page.lines[i].next, mine && c.next) << "line " << i;
-            if (mine) EXPECT_TRUE(page.lines[i].homeID == user || page.lines[i].awayID == user);
+            if (mine) {
+                EXPECT_TRUE(page.lines[i].homeID == user || page.lines[i].awayID == user);
+            }
         }
     }
 }

@@ -305,7 +305,9 @@ TEST_F(MatchControls, EveryKickOffHandsTheUserHisFootballerNearestTheBall) {
         EXPECT_EQ(mc->SelectedPlayer, nearest);
         EXPECT_TRUE(nearest->SelectedPlayer);
         EXPECT_EQ(SelectedCount(), 1);
-        if (userKicksOff) EXPECT_EQ(nearest, Home(10)) << "the taker on the spot";
+        if (userKicksOff) {
+            EXPECT_EQ(nearest, Home(10)) << "the taker on the spot";
+        }
     }
 }
 

@@ -185,7 +185,9 @@ TEST_F(BallPhysics, AStaticVolumeMovedThroughItsParentCollidesWhereItIsNow) {
         EXPECT_NEAR(Find("Ball")->position().y, kBallRadius, 0.02f);
         if (readBetween) (void)Find("Ground")->position();
         Find("Stand")->SetLocalPosition({0, -10.0f, 0});
-        if (readBetween) EXPECT_NEAR(Find("Ground")->position().y, -10.5f, 1e-5f);
+        if (readBetween) {
+            EXPECT_NEAR(Find("Ground")->position().y, -10.5f, 1e-5f);
+        }
         Steps(150);
         EXPECT_GT(Find("Ball")->position().y, -10.0f) << "read between: " << readBetween;
         EXPECT_LT(Find("Ball")->position().y, -8.0f) << "read between: " << readBetween;
