@@ -86,6 +86,23 @@ TEST(SdlAudio, TheDevicePullsTheMixWhileTheSourcesMoveOnByRealTime) {
     EXPECT_GT(sdl->mixedFrames(), 0u);
 }
 
+// What SDL's disk driver wrote: interleaved stereo floats.
+std::vector<float> ReadStream(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<float> samples;
+    float x;
+    while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
+    return samples;
+}
+
+// Frames at about the window's pace, so the device's thread mixes while the game runs.
+void PacedFrames(Engine& engine, int n) {
+    for (int i = 0; i < n; ++i) {
+        engine.Frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+}
+
 struct Stream {
     std::size_t frames = 0;  // stereo frames in the file
     std::size_t first = 0;   // first and last frame with sound
@@ -138,12 +155,7 @@ TEST(SdlAudio, AStalledMainThreadLeavesNoGapInTheStream) {
         crowd->loop = true;
         AudioSource* kick = Source(engine, "Kick");
         kick->clip = Sine("kick", 882.0, 0.1, 0.4f);
-        auto frames = [&engine](int n) {
-            for (int i = 0; i < n; ++i) {
-                engine.Frame(1.0 / 60);
-                std::this_thread::sleep_for(std::chrono::milliseconds(16));
-            }
-        };
+        auto frames = [&engine](int n) { PacedFrames(engine, n); };
         // On a busy machine the device's thread can fall behind the wall clock: wait for what
         // it has mixed, not for time, wherever the check needs the device to have moved on.
         auto mixedFor = [&](double ms) {
@@ -166,11 +178,8 @@ TEST(SdlAudio, AStalledMainThreadLeavesNoGapInTheStream) {
         mixedFor(100.0);
     }  // the device closes: the file is complete
 
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::vector<float> samples;
-    float x;
-    while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
+    ASSERT_TRUE(std::ifstream(path, std::ios::binary)) << path;
+    const std::vector<float> samples = ReadStream(path);
     const Stream m = Measure(samples);
     std::printf(
         "stalled stream: %.0f ms written, sound from %.0f to %.0f ms, longest silence "
@@ -210,12 +219,7 @@ TEST(SdlAudio, HeldMusicIsHeardFromItsFirstSampleOnceMade) {
             ++made;
             return pcm;
         });
-        auto frames = [&engine](int n) {
-            for (int i = 0; i < n; ++i) {
-                engine.Frame(1.0 / 60);
-                std::this_thread::sleep_for(std::chrono::milliseconds(16));
-            }
-        };
+        auto frames = [&engine](int n) { PacedFrames(engine, n); };
         audio.HoldSynthesis(true);
         music->Play();
         frames(6);
@@ -228,11 +232,8 @@ TEST(SdlAudio, HeldMusicIsHeardFromItsFirstSampleOnceMade) {
         EXPECT_EQ(made, 1);
     }
 
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::vector<float> samples;
-    float x;
-    while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
+    ASSERT_TRUE(std::ifstream(path, std::ios::binary)) << path;
+    const std::vector<float> samples = ReadStream(path);
     const Stream m = Measure(samples);
     ASSERT_GE(m.frames, m.first + pcm.size());
     // Every sample of the clip, from the first, on both sides (each kept as its nearest 16-bit
